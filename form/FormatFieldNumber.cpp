@@ -1,0 +1,3 @@
+#include "form/FormatFieldNumber.h"
+
+FieldText FormatFieldNumber(double, int) { return {}; }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+// Significant digits a field shows.
+inline constexpr int kDoubleFieldPrecision = 15;
+inline constexpr int kSingleFieldPrecision = 6;
+
+// The text a field shows: at most 22 characters for precisions 6 and 15, kept in
+// a fixed buffer so formatting never allocates.
+class FieldText {
+public:
+  static constexpr std::size_t kCapacity = 31;
+
+  std::string_view view() const { return {chars_.data(), size_}; }
+  const char* c_str() const { return chars_.data(); }
+  std::size_t size() const { return size_; }
+
+  void push_back(char c) { chars_[size_++] = c; chars_[size_] = '\0'; }
+
+private:
+  std::array<char, kCapacity + 1> chars_{};
+  std::size_t size_ = 0;
+};
+
+// The text of `value` with `precision` significant digits ("%.*g" with three-digit
+// exponents, "0" for both zeros, and "1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN"
+// forms for the special values).
+FieldText FormatFieldNumber(double value, int precision);

@@ -1,0 +1,3 @@
+#include "form/ParseFieldNumber.h"
+
+std::optional<double> ParseFieldNumber(std::string_view) { return std::nullopt; }
