@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/Types.h"
+
+class CWnd;
+
+// One exchange between a window's members and its controls.
+class CDataExchange {
+public:
+  CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+
+  BOOL m_bSaveAndValidate;
+  CWnd* m_pDlgWnd;
+  HWND m_hWndLast = nullptr;
+  BOOL m_bLastIsEdit = FALSE;
+
+  // Find control `nIDC` and remember it as the one a failure goes back to.
+  HWND PrepareCtrl(int nIDC);
+  HWND PrepareEditCtrl(int nIDC);
+
+  // Puts the focus (and for an edit, a whole-text selection) on the last
+  // control and abandons the exchange with a CUserException.
+  [[noreturn]] void Fail();
+};
+
+// One numeric field: the single-precision field shows 6 significant digits,
+// a double field 15.
+void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
+void DDX_Text(CDataExchange* pDX, int nIDC, double& value);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/CCmdTarget.h"
+#include "platform/CommandIds.h"
+#include "platform/Types.h"
+
+#include <string>
+#include <string_view>
+
+class CWnd;
+
+// The application object; a program has exactly one.
+class CWinApp : public CCmdTarget {
+public:
+  explicit CWinApp(const char* lpszAppName = nullptr);
+  ~CWinApp() override;
+  CWinApp(const CWinApp&) = delete;
+  CWinApp& operator=(const CWinApp&) = delete;
+
+  const MessageMap* GetMessageMap() const override;
+  static const MessageMap* GetThisMessageMap();
+
+  virtual BOOL InitInstance();
+  virtual int ExitInstance();
+
+  // Shows a message box with the title as caption; see AfxMessageBox.
+  virtual int DoMessageBox(std::string_view prompt, UINT nType, UINT nIDPrompt);
+
+  // Asks the help engine for `dwData`; shows the failure to start it.
+  virtual void WinHelp(DWORD dwData, UINT nCmd = HELP_CONTEXT);
+
+  // ID_HELP.
+  void OnHelp();
+
+  HICON LoadIcon(UINT nIDResource) const;
+
+  // Names derived from the program file (the windowing layer's entry point sets them).
+  const char* m_pszAppName = nullptr;
+  const char* m_pszExeName = nullptr;
+  const char* m_pszHelpFilePath = nullptr;
+  const char* m_pszProfileName = nullptr;
+  void SetNames(std::string exeName, std::string appName, std::string helpFilePath, std::string profileName);
+
+  CWnd* m_pMainWnd = nullptr;
+  DWORD m_dwPromptContext = 0;
+  BOOL m_bHelpMode = FALSE;
+
+private:
+  std::string m_exeName, m_appName, m_helpFilePath, m_profileName;
+};
+
+CWinApp* AfxGetApp();
+
+// Shows string `nIDPrompt` through the application's DoMessageBox; a help id
+// of (UINT)-1 stands for the string id.
+int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "platform/CCmdTarget.h"
+#include "platform/CRect.h"
+#include "platform/Types.h"
+
+#include <string>
+#include <string_view>
+
+class CDataExchange;
+class CMenu;
+class ControlHost;
+
+// A window object. Its window exists while a ControlHost is attached; messages
+// reach it through WindowProc, which looks them up in the class's message map
+// chain and hands what no entry takes to the default processing.
+class CWnd : public CCmdTarget {
+public:
+  CWnd() = default;
+  CWnd(const CWnd&) = delete;
+  CWnd& operator=(const CWnd&) = delete;
+  ~CWnd() override;
+
+  const MessageMap* GetMessageMap() const override;
+  static const MessageMap* GetThisMessageMap();
+
+  // The window behind the object; the windowing layer attaches and detaches it.
+  void AttachHost(ControlHost* host);
+  void DetachHost();
+  ControlHost* GetHost() const { return m_host; }
+  HWND GetSafeHwnd() const;
+
+  // Delivers a message as the windowing layer does, and returns its result.
+  LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+  virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // The default processing of the message now being handled, with its own parameters.
+  LRESULT Default();
+
+  // WM_COMMAND: control notifications, menu items, accelerators, dialog keys.
+  virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
+
+  // The exchange of the window's data with its controls; the base exchanges nothing.
+  virtual void DoDataExchange(CDataExchange* pDX);
+  BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+
+  // Window operations.
+  HWND GetDlgItem(int id) const;
+  CWnd* GetParent() const { return m_pParentWnd; }
+  BOOL IsIconic() const;
+  BOOL IsWindowEnabled() const;
+  BOOL EnableWindow(BOOL enable);
+  void GetClientRect(CRect* rect) const;
+  HICON SetIcon(HICON icon, BOOL bigIcon);
+  CMenu* GetSystemMenu(BOOL revert) const;
+
+  // The most recently active pop-up window this window owns, or itself.
+  virtual CWnd* GetLastActivePopup();
+
+protected:
+  void OnHelp();  // WM_HELP: asks the main window for the help command
+
+  ControlHost* m_host = nullptr;
+  CWnd* m_pParentWnd = nullptr;
+
+private:
+  struct CurrentMessage {
+    UINT message = WM_NULL;
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+  };
+  CurrentMessage m_current;
+};
+
+// The window whose control notifications the current thread holds back, if any.
+CWnd* AfxGetLockoutWindow();
+CWnd* AfxSetLockoutWindow(CWnd* window);  // returns the previous one

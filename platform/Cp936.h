@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Conversions between UTF-8 and the user interface's code page 936 (through
+// iconv). A character that code page 936 cannot hold becomes "?", and a byte
+// sequence that is not valid in the source encoding becomes one replacement
+// character ("?" or U+FFFD), so neither direction fails.
+std::string Utf8ToCp936(std::string_view utf8);
+std::string Cp936ToUtf8(std::string_view cp936);

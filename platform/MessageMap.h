@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Messages.h"
+#include "platform/Types.h"
+
+#include <span>
+#include <variant>
+
+class CCmdTarget;
+
+// A handler as a message map keeps it: a member of some class derived from
+// CCmdTarget, in one of the forms the messages call for.
+using MessageHandler = std::variant<
+    void (CCmdTarget::*)(),                  // commands, WM_PAINT
+    void (CCmdTarget::*)(UINT, LPARAM),      // WM_SYSCOMMAND
+    HCURSOR (CCmdTarget::*)(),               // WM_QUERYDRAGICON
+    LRESULT (CCmdTarget::*)(WPARAM, LPARAM)  // messages answered with a result
+    >;
+
+struct MessageMapEntry {
+  UINT message;
+  UINT code;  // WM_COMMAND: the notification code
+  UINT id;    // WM_COMMAND: the command or control id
+  MessageHandler handler;
+};
+
+// One class's entries, in order, and the map of its base class.
+struct MessageMap {
+  const MessageMap* base;
+  std::span<const MessageMapEntry> entries;
+};
+
+// Entry builders, so a class's table reads as a list of messages and handlers.
+template <class T>
+MessageMapEntry OnMessage(UINT message, void (T::*handler)()) {
+  return {message, 0, 0, static_cast<void (CCmdTarget::*)()>(handler)};
+}
+template <class T>
+MessageMapEntry OnMessage(UINT message, void (T::*handler)(UINT, LPARAM)) {
+  return {message, 0, 0, static_cast<void (CCmdTarget::*)(UINT, LPARAM)>(handler)};
+}
+template <class T>
+MessageMapEntry OnMessage(UINT message, HCURSOR (T::*handler)()) {
+  return {message, 0, 0, static_cast<HCURSOR (CCmdTarget::*)()>(handler)};
+}
+template <class T>
+MessageMapEntry OnMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
+  return {message, 0, 0, static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(handler)};
+}
+template <class T>
+MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
+  return {WM_COMMAND, 0, id, static_cast<void (CCmdTarget::*)()>(handler)};
+}
+template <class T>
+MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)()) {
+  return {WM_COMMAND, code, id, static_cast<void (CCmdTarget::*)()>(handler)};
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <span>
+#include <string_view>
+
+// The program's resources are plain constant tables that the program's res/
+// defines; the framework finds them by id, as a resource section is searched.
+
+struct StringResource {
+  UINT id;
+  std::string_view text;  // UTF-8
+};
+
+enum class ControlKind { Static, Edit, Button };
+
+struct DialogItemTemplate {
+  ControlKind kind;
+  int id;
+  std::string_view text;  // UTF-8; empty for edits
+  UINT iconId;            // SS_ICON statics: the icon resource shown
+  short x, y, cx, cy;     // dialog units
+  DWORD style;
+  DWORD exStyle;
+  DWORD helpId;
+};
+
+struct DialogTemplate {
+  UINT id;
+  bool extended;
+  DWORD style;
+  DWORD exStyle;
+  DWORD helpId;
+  short x, y, cx, cy;  // dialog units
+  std::string_view caption;  // UTF-8
+  int pointSize;
+  std::string_view faceName;  // UTF-8
+  int weight;
+  bool italic;
+  int charset;
+  std::span<const DialogItemTemplate> items;
+};
+
+struct IconResource {
+  UINT id;
+  std::span<const unsigned char> icoFile;  // the whole .ico file, every image in it
+};
+
+struct ResourceSet {
+  std::span<const StringResource> strings;  // sorted by id
+  std::span<const DialogTemplate> dialogs;
+  std::span<const IconResource> icons;
+};
+
+// Defined once by the program (res/): the resources linked into it.
+const ResourceSet& ProgramResources();
+
+// Look-ups by id; null when the program has no such resource.
+const StringResource* FindStringResource(UINT id);
+const DialogTemplate* FindDialogTemplate(UINT id);
+HICON FindIconResource(UINT id);

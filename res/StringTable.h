@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Resources.h"
+
+#include <span>
+
+extern const std::span<const StringResource> kStrings;

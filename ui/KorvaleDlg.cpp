@@ -1,0 +1,113 @@
+#include "ui/KorvaleDlg.h"
+
+#include "calc/ComputePressureDrop.h"
+#include "platform/CDataExchange.h"
+#include "platform/CMenu.h"
+#include "platform/CPaintDC.h"
+#include "platform/CString.h"
+#include "platform/CWinApp.h"
+#include "platform/WindowSystem.h"
+#include "res/ResourceIds.h"
+
+// ---------------------------------------------------------------------------
+// The About box
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
+
+const MessageMap* CAboutDlg::GetThisMessageMap() {
+  static const MessageMap map{CDialog::GetThisMessageMap(), {}};
+  return &map;
+}
+
+const MessageMap* CAboutDlg::GetMessageMap() const { return GetThisMessageMap(); }
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
+
+// ---------------------------------------------------------------------------
+// The calculator window
+
+CKorvaleDlg::CKorvaleDlg(CWnd* pParent)
+    : CDialog(IDD_MAIN_DIALOG, pParent),
+      m_pipeDiameter(0.0f),
+      m_pipeLength(0.0),
+      m_manningN(0.0),
+      m_flowRate(0.0),
+      m_pressureDrop(0.0),
+      m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+
+const MessageMap* CKorvaleDlg::GetThisMessageMap() {
+  static const MessageMapEntry entries[] = {
+      OnMessage(WM_SYSCOMMAND, &CKorvaleDlg::OnSysCommand),
+      OnMessage(WM_PAINT, &CKorvaleDlg::OnPaint),
+      OnMessage(WM_QUERYDRAGICON, &CKorvaleDlg::OnQueryDragIcon),
+      OnNotify(BN_CLICKED, IDC_CALCULATE, &CKorvaleDlg::OnCalculate),
+  };
+  static const MessageMap map{CDialog::GetThisMessageMap(), entries};
+  return &map;
+}
+
+const MessageMap* CKorvaleDlg::GetMessageMap() const { return GetThisMessageMap(); }
+
+void CKorvaleDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Text(pDX, IDC_PIPE_DIAMETER, m_pipeDiameter);
+  DDX_Text(pDX, IDC_PIPE_LENGTH, m_pipeLength);
+  DDX_Text(pDX, IDC_MANNING_N, m_manningN);
+  DDX_Text(pDX, IDC_FLOW_RATE, m_flowRate);
+  // The user cannot type into the result, so only ever write it: reading it back
+  // would refuse a NaN or infinite result the user can do nothing about.
+  if (!pDX->m_bSaveAndValidate) DDX_Text(pDX, IDC_PRESSURE_DROP, m_pressureDrop);
+}
+
+BOOL CKorvaleDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    CString strAboutMenu;
+    strAboutMenu.LoadString(IDS_ABOUTBOX);
+    if (!strAboutMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+    }
+  }
+
+  SetIcon(m_hIcon, TRUE);
+  SetIcon(m_hIcon, FALSE);
+  return TRUE;
+}
+
+void CKorvaleDlg::OnSysCommand(UINT nID, LPARAM) {
+  if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
+  } else {
+    Default();
+  }
+}
+
+int CKorvaleDlg::IconOffset(int clientExtent, int iconExtent) {
+  return (clientExtent - iconExtent + 1) / 2;
+}
+
+void CKorvaleDlg::OnPaint() {
+  if (!IsIconic()) {
+    Default();
+    return;
+  }
+  CPaintDC dc(this);
+  SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+  const int cxIcon = GetSystemMetrics(SM_CXICON);
+  const int cyIcon = GetSystemMetrics(SM_CYICON);
+  CRect rect;
+  GetClientRect(&rect);
+  dc.DrawIcon(IconOffset(rect.Width(), cxIcon), IconOffset(rect.Height(), cyIcon), m_hIcon);
+}
+
+HCURSOR CKorvaleDlg::OnQueryDragIcon() { return m_hIcon; }
+
+void CKorvaleDlg::OnCalculate() {
+  UpdateData(TRUE);
+  m_pressureDrop = ComputePressureDrop(m_pipeLength, m_manningN, m_pipeDiameter, m_flowRate);
+  UpdateData(FALSE);
+}
