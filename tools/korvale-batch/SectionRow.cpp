@@ -1,0 +1,127 @@
+#include "SectionRow.h"
+
+#include "calc/ComputePressureDrop.h"
+#include "form/FormatFieldNumber.h"
+#include "form/ParseFieldNumber.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kInputNames = {"L", "n", "D", "Q"};
+
+// A cell's text as a diagnostic shows it: short, on one line.
+std::string Quoted(std::string_view text) {
+  constexpr std::size_t kShown = 40;
+  std::string shown = "\"";
+  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+    const char c = text[i];
+    if (c == '\n') shown += "\\n";
+    else if (c == '\r') shown += "\\r";
+    else if (c == '\t') shown += "\\t";
+    else if (static_cast<unsigned char>(c) < 0x20) shown += '?';
+    else shown += c;
+  }
+  if (text.size() > kShown) shown += "...";
+  shown += '"';
+  return shown;
+}
+
+}  // namespace
+
+bool FindSectionColumns(const CsvRow& header, SectionColumns& columns, std::string& problem) {
+  std::array<std::size_t*, 4> slots = {&columns.L, &columns.n, &columns.D, &columns.Q};
+  std::array<bool, 4> found{};
+  columns.count = header.size();
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string_view name = header.cell(i);
+    if (name == "h") {
+      problem = "the header already has a column h; remove or rename it";
+      return false;
+    }
+    for (std::size_t k = 0; k < kInputNames.size(); ++k) {
+      if (name != kInputNames[k]) continue;
+      if (found[k]) {
+        problem = "the header names column " + std::string(name) + " twice";
+        return false;
+      }
+      found[k] = true;
+      *slots[k] = i;
+    }
+  }
+  std::string missing;
+  for (std::size_t k = 0; k < kInputNames.size(); ++k) {
+    if (found[k]) continue;
+    if (!missing.empty()) missing += ", ";
+    missing += kInputNames[k];
+  }
+  if (!missing.empty()) {
+    problem = "the header has no column " + missing + " (columns L, n, D and Q are needed)";
+    return false;
+  }
+  return true;
+}
+
+void WriteHeader(const CsvRow& header, CsvWriter& out) {
+  for (std::size_t i = 0; i < header.size(); ++i) out.Cell(header.cell(i));
+  out.Cell("h");
+  out.EndRow();
+}
+
+RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, CsvWriter& out, std::string& problem) {
+  if (row.blank()) {
+    out.EndRow();
+    return RowOutcome::kBlank;
+  }
+
+  auto copyUnchanged = [&](bool withEmptyH) {
+    for (std::size_t i = 0; i < row.size(); ++i) out.Cell(row.cell(i));
+    if (withEmptyH) out.Cell({});
+    out.EndRow();
+    return RowOutcome::kRefused;
+  };
+
+  if (row.size() != columns.count) {
+    problem = "the record has " + std::to_string(row.size()) + " cells, the header " +
+              std::to_string(columns.count) + "; copied unchanged";
+    return copyUnchanged(false);
+  }
+
+  const std::array<std::size_t, 4> at = {columns.L, columns.n, columns.D, columns.Q};
+  std::array<double, 4> value{};
+  problem.clear();
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    const std::string_view text = row.cell(at[k]);
+    const std::optional<double> parsed = ParseFieldNumber(text);
+    if (parsed) {
+      value[k] = *parsed;
+      continue;
+    }
+    problem += problem.empty() ? "not a number: " : ", ";
+    problem += "column ";
+    problem += kInputNames[k];
+    problem += ' ';
+    problem += Quoted(text);
+  }
+  if (!problem.empty()) return copyUnchanged(true);
+
+  const double L = value[0], n = value[1], Q = value[3];
+  // The diameter is held in single precision, as the calculator's field holds it.
+  const float D = static_cast<float>(value[2]);
+  const std::array<FieldText, 4> texts = {
+      FormatFieldNumber(L, kDoubleFieldPrecision), FormatFieldNumber(n, kDoubleFieldPrecision),
+      FormatFieldNumber(static_cast<double>(D), kSingleFieldPrecision), FormatFieldNumber(Q, kDoubleFieldPrecision)};
+  const FieldText h = FormatFieldNumber(ComputePressureDrop(L, n, D, Q), kDoubleFieldPrecision);
+
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    std::string_view cell = row.cell(i);
+    for (std::size_t k = 0; k < at.size(); ++k)
+      if (i == at[k]) cell = texts[k].view();
+    out.Cell(cell);
+  }
+  out.Cell(h.view());
+  out.EndRow();
+  return RowOutcome::kComputed;
+}

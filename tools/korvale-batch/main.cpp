@@ -1,0 +1,213 @@
+// korvale-batch: computes the head loss of every pipe section in a CSV table.
+
+#include "CsvReader.h"
+#include "CsvWriter.h"
+#include "SectionRow.h"
+#include "res/Version.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr const char* kName = "korvale-batch";
+constexpr int kAllComputed = 0;
+constexpr int kSomeRefused = 1;
+constexpr int kFailed = 2;
+
+constexpr std::size_t kReadChunk = std::size_t{1} << 18;
+constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+
+constexpr const char* kUsage =
+    "Usage: korvale-batch [FILE]\n"
+    "Computes the head loss h of each pipe section in a CSV table.\n"
+    "\n"
+    "Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
+    "whose header names the columns L (length, m), n (Manning roughness), D (diameter,\n"
+    "m) and Q (flow, L/s) in any order; other columns are carried through. A header\n"
+    "that already has a column h is refused. Writes the table to standard output with\n"
+    "L, n, D and Q as the calculator shows them and a last column h.\n"
+    "\n"
+    "A record with a value that is not a number, or with a different number of cells\n"
+    "than the header, is copied unchanged with h empty (nothing is added when the cells\n"
+    "do not line up) and reported on standard error. Diagnostics name the input line\n"
+    "on which the record starts; the header is line 1. Empty lines are copied.\n"
+    "\n"
+    "Options:\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
+    "\n"
+    "Exit status: 0 when every record was computed, 1 when some were refused,\n"
+    "2 on a usage error, a bad header, malformed CSV or an input or output error.\n";
+
+void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kName, message.c_str()); }
+
+// Standard output through write(2), so a failed write (a closed pipe, a full disk)
+// is seen at once; SIGPIPE is ignored for the same reason.
+class Output {
+public:
+  bool Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        error_ = errno;
+        return false;
+      }
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+  }
+  int error() const { return error_; }
+
+private:
+  int error_ = 0;
+};
+
+struct Options {
+  const char* path = nullptr;  // nullptr for standard input
+};
+
+// -1 to go on, or the exit status.
+int ParseArguments(int argc, char** argv, Options& options) {
+  bool positional = false;
+  bool endOfOptions = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (!endOfOptions && arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return std::fflush(stdout) == 0 ? kAllComputed : kFailed;
+    }
+    if (!endOfOptions && arg == "--version") {
+      std::printf("%s %s\n", kName, KORVALE_VERSION_STRING);
+      return std::fflush(stdout) == 0 ? kAllComputed : kFailed;
+    }
+    if (!endOfOptions && arg == "--") {
+      endOfOptions = true;
+      continue;
+    }
+    if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
+      Complain("unknown option '" + std::string(arg) + "' (try --help)");
+      return kFailed;
+    }
+    if (positional) {
+      Complain("too many arguments: only one input file is read (try --help)");
+      return kFailed;
+    }
+    positional = true;
+    options.path = arg == "-" ? nullptr : argv[i];
+  }
+  return -1;
+}
+
+int OpenInput(const Options& options, std::string& name) {
+  if (options.path == nullptr) {
+    name = "standard input";
+    return STDIN_FILENO;
+  }
+  name = "'" + std::string(options.path) + "'";
+  const int fd = ::open(options.path, O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    Complain("cannot open " + name + ": " + std::strerror(errno));
+    return -1;
+  }
+  struct stat info {};
+  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    Complain("cannot read " + name + ": " + std::strerror(EISDIR));
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+int Run(int fd, const std::string& inputName) {
+  Output output;
+  std::string pending;
+  pending.reserve(kFlushAt + CsvReader::kMaxRowBytes);
+  CsvWriter writer(pending);
+  CsvReader reader;
+  CsvRow row;
+  SectionColumns columns;
+  std::string problem;
+  std::vector<char> buffer(kReadChunk);
+  bool haveHeader = false;
+  bool anyRefused = false;
+
+  auto flush = [&] {
+    if (!output.Write(pending)) {
+      Complain(std::string("cannot write the output: ") + std::strerror(output.error()));
+      return false;
+    }
+    pending.clear();
+    return true;
+  };
+
+  for (;;) {
+    const CsvReader::Status status = reader.Next(row);
+    if (status == CsvReader::Status::kNeedInput) {
+      const ssize_t got = ::read(fd, buffer.data(), buffer.size());
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        Complain("cannot read " + inputName + ": " + std::strerror(errno));
+        flush();
+        return kFailed;
+      }
+      if (got == 0) reader.FinishInput();
+      else reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
+      continue;
+    }
+    if (status == CsvReader::Status::kError) {
+      if (flush()) Complain("malformed CSV in " + inputName + ": " + reader.error());
+      return kFailed;
+    }
+    if (status == CsvReader::Status::kEnd) break;
+
+    if (!haveHeader) {
+      if (!FindSectionColumns(row, columns, problem)) {
+        Complain(inputName + ": " + problem);
+        return kFailed;
+      }
+      if (reader.hadByteOrderMark()) pending.append("\xEF\xBB\xBF");
+      WriteHeader(row, writer);
+      haveHeader = true;
+    } else if (WriteSectionRow(columns, row, writer, problem) == RowOutcome::kRefused) {
+      anyRefused = true;
+      // Keep the diagnostics in step with the output that is already written.
+      if (!flush()) return kFailed;
+      Complain("line " + std::to_string(row.line()) + ": " + problem);
+    }
+    if (pending.size() >= kFlushAt && !flush()) return kFailed;
+  }
+
+  if (!haveHeader) {
+    Complain(inputName + " is empty: a header row naming L, n, D and Q is needed");
+    return kFailed;
+  }
+  if (!flush()) return kFailed;
+  return anyRefused ? kSomeRefused : kAllComputed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+
+  Options options;
+  if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
+
+  std::string inputName;
+  const int fd = OpenInput(options, inputName);
+  if (fd < 0) return kFailed;
+  const int status = Run(fd, inputName);
+  if (fd != STDIN_FILENO) ::close(fd);
+  return status;
+}
