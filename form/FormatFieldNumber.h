@@ -19,6 +19,9 @@ public:
   std::size_t size() const { return size_; }
 
   void push_back(char c) { chars_[size_++] = c; chars_[size_] = '\0'; }
+  void append(std::string_view chars) {
+    for (char c : chars) push_back(c);
+  }
 
 private:
   std::array<char, kCapacity + 1> chars_{};
@@ -27,5 +30,6 @@ private:
 
 // The text of `value` with `precision` significant digits ("%.*g" with three-digit
 // exponents, "0" for both zeros, and "1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN"
-// forms for the special values).
+// forms for the special values). Precisions outside 1 to 17 count as the
+// nearer end of that range.
 FieldText FormatFieldNumber(double value, int precision);
