@@ -22,6 +22,12 @@ public:
   virtual void OnOK();
   virtual void OnCancel();
 
+  // Commands the dialog's map leaves go on to its parent and then the application.
+  BOOL OnCmdMsg(UINT id, UINT code) override;
+
+  // WM_CLOSE becomes the Cancel command; the rest is CWnd's.
+  LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
   UINT TemplateId() const { return m_nIDTemplate; }
   UINT m_nIDHelp;
 
@@ -30,10 +36,12 @@ public:
   int m_nModalResult = -1;
 
   CWnd* GetLastActivePopup() override;
-  CDialog* m_pActivePopup = nullptr;  // a modal dialog this one owns while it runs
+  // A modal dialog this one owns while it runs; the owner's DoModal sets and clears it.
+  CDialog* m_pActivePopup = nullptr;
 
 protected:
   LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);  // WM_COMMANDHELP
+  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);  // WM_INITDIALOG: runs OnInitDialog
 
 private:
   UINT m_nIDTemplate;
