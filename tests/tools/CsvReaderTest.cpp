@@ -1,0 +1,143 @@
+#include "CsvReader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<std::vector<std::string>>;
+
+struct Parsed {
+  Rows rows;
+  std::vector<long> lines;
+  std::string error;
+  bool bom = false;
+};
+
+// Feeds `input` in chunks of `chunkSize` bytes, so every split point is tried.
+Parsed Parse(const std::string& input, std::size_t chunkSize) {
+  Parsed parsed;
+  CsvReader reader;
+  CsvRow row;
+  std::size_t at = 0;
+  for (;;) {
+    const CsvReader::Status status = reader.Next(row);
+    if (status == CsvReader::Status::kNeedInput) {
+      if (at == input.size()) {
+        reader.FinishInput();
+      } else {
+        const std::size_t size = std::min(chunkSize, input.size() - at);
+        reader.Feed(std::string_view(input).substr(at, size));
+        at += size;
+      }
+      continue;
+    }
+    if (status == CsvReader::Status::kError) {
+      parsed.error = reader.error();
+      break;
+    }
+    if (status == CsvReader::Status::kEnd) break;
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < row.size(); ++i) cells.emplace_back(row.cell(i));
+    if (row.blank()) cells = {"<blank>"};
+    parsed.rows.push_back(cells);
+    parsed.lines.push_back(row.line());
+  }
+  parsed.bom = reader.hadByteOrderMark();
+  return parsed;
+}
+
+struct GoodCase {
+  const char* what;
+  std::string input;
+  Rows rows;
+  std::vector<long> lines;
+};
+
+const GoodCase kGoodCases[] = {
+    {"plain", "a,b,c\n1,2,3\n", {{"a", "b", "c"}, {"1", "2", "3"}}, {1, 2}},
+    {"no final line end", "a,b\n1,2", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+    {"CRLF", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}, {1, 2}},
+    {"empty cells", ",a,,\n", {{"", "a", "", ""}}, {1}},
+    {"quoted cells", "\"a\",\"b,c\",\"\"\n", {{"a", "b,c", ""}}, {1}},
+    {"doubled quotes", "\"say \"\"hi\"\"\",\"\"\"\"\n", {{"say \"hi\"", "\""}}, {1}},
+    {"line breaks inside quotes", "\"a\nb\",\"c\r\nd\"\nx,y\n", {{"a\nb", "c\r\nd"}, {"x", "y"}}, {1, 4}},
+    {"quoted cell then CRLF", "\"a\"\r\n\"b\"", {{"a"}, {"b"}}, {1, 2}},
+    {"blank lines", "a\n\nb\r\n\r\n", {{"a"}, {"<blank>"}, {"b"}, {"<blank>"}}, {1, 2, 3, 4}},
+    {"quoted empty line is a cell", "\"\"\n", {{""}}, {1}},
+    {"UTF-8 text", "\xE6\xB5\x81\xE9\x87\x8F,\xF0\x9F\x92\xA7\n", {{"\xE6\xB5\x81\xE9\x87\x8F", "\xF0\x9F\x92\xA7"}}, {1}},
+    {"spaces kept", " a , b \n", {{" a ", " b "}}, {1}},
+    {"empty input", "", {}, {}},
+};
+
+TEST(CsvReader, SplitsRecordsWhateverTheChunkSize) {
+  for (const GoodCase& c : kGoodCases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1000}}) {
+      SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
+      const Parsed parsed = Parse(c.input, chunk);
+      EXPECT_EQ(parsed.error, "");
+      EXPECT_EQ(parsed.rows, c.rows);
+      EXPECT_EQ(parsed.lines, c.lines);
+    }
+  }
+}
+
+TEST(CsvReader, ByteOrderMarkIsNotCellText) {
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{1000}}) {
+    const Parsed parsed = Parse("\xEF\xBB\xBF\"L\",n\n", chunk);
+    EXPECT_TRUE(parsed.bom);
+    EXPECT_EQ(parsed.rows, (Rows{{"L", "n"}}));
+    // A character that merely starts like the mark stays text (U+FEC0 here).
+    const Parsed other = Parse("\xEF\xBB\x80x\n", chunk);
+    EXPECT_FALSE(other.bom);
+    EXPECT_EQ(other.rows, (Rows{{"\xEF\xBB\x80x"}}));
+  }
+}
+
+struct BadCase {
+  const char* what;
+  std::string input;
+  std::string error;
+};
+
+const BadCase kBadCases[] = {
+    {"unterminated quote", "a,b\n1,\"2\n3\n", "line 2: quoted cell not closed before the end of the input"},
+    {"quote inside an unquoted cell", "a,b\nx\"y\",2\n", "line 2: quote inside an unquoted cell"},
+    {"text after closing quote", "\"a\"b\n", "line 1: text after the closing quote of a cell"},
+    {"lone carriage return", "a\rb\n", "line 1: carriage return not followed by a line feed outside quotes"},
+    {"carriage return at the end", "a\r", "line 1: carriage return not followed by a line feed outside quotes"},
+    {"invalid byte", "a\nb\n\xFF\n", "line 3: invalid UTF-8 byte 0xFF"},
+    {"invalid byte in quotes", "\"a\n\xC0\xAF\"\n", "line 2: invalid UTF-8 byte 0xC0"},
+    {"overlong form", "\xE0\x80\xAF\n", "line 1: invalid UTF-8 byte 0x80"},
+    {"surrogate", "\xED\xA0\x80\n", "line 1: invalid UTF-8 byte 0xA0"},
+    {"above U+10FFFF", "\xF4\x90\x80\x80\n", "line 1: invalid UTF-8 byte 0x90"},
+    {"sequence cut short", "\xE6\xB5,\n", "line 1: invalid UTF-8: sequence cut short by byte 0x2C"},
+    {"sequence cut by the end", "a\n\xE6\xB5", "line 2: invalid UTF-8: sequence cut short by the end of the input"},
+};
+
+TEST(CsvReader, ReportsMalformedInputWithItsLine) {
+  for (const BadCase& c : kBadCases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{1000}}) {
+      SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
+      EXPECT_EQ(Parse(c.input, chunk).error, c.error);
+    }
+  }
+}
+
+TEST(CsvReader, RecordsBeforeAnErrorAreDelivered) {
+  const Parsed parsed = Parse("a,b\n1,2\n\"3", 1000);
+  EXPECT_EQ(parsed.rows, (Rows{{"a", "b"}, {"1", "2"}}));
+  EXPECT_NE(parsed.error, "");
+}
+
+TEST(CsvReader, BoundsTheSizeOfARecord) {
+  const std::string big(CsvReader::kMaxRowBytes + 1, 'x');
+  EXPECT_EQ(Parse("a\n" + big + "\nb\n", 1 << 16).error, "line 2: record longer than 1048576 bytes");
+  EXPECT_EQ(Parse("a\n\"" + big + "\"\n", 1 << 16).error, "line 2: record longer than 1048576 bytes");
+  const std::string fits(CsvReader::kMaxRowBytes - 1, 'x');
+  EXPECT_EQ(Parse(fits + "\n", 1 << 16).rows.size(), 1u);
+}
+
+}  // namespace
