@@ -3,7 +3,15 @@
 void CsvWriter::Cell(std::string_view text) {
   if (!first_) out_.push_back(',');
   first_ = false;
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+  bool needsQuotes = false;
+  // A plain loop: find_first_of with a set runs a memchr per byte.
+  for (char c : text) {
+    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+      needsQuotes = true;
+      break;
+    }
+  }
+  if (!needsQuotes) {
     out_.append(text);
     return;
   }
