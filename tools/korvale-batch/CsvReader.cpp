@@ -7,6 +7,21 @@ namespace {
 
 constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
 
+// Bytes that end a run of plain cell text: separators, quotes and non-ASCII
+// bytes (which go through the UTF-8 check one at a time).
+struct SpecialBytes {
+  bool table[256] = {};
+  constexpr SpecialBytes() {
+    for (int b = 0x80; b < 256; ++b) table[b] = true;
+    table[static_cast<unsigned char>(',')] = true;
+    table[static_cast<unsigned char>('"')] = true;
+    table[static_cast<unsigned char>('\r')] = true;
+    table[static_cast<unsigned char>('\n')] = true;
+  }
+  bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr SpecialBytes kEndsUnquotedRun;
+
 }  // namespace
 
 CsvReader::Status CsvReader::Fail(std::string message) {
@@ -105,9 +120,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
         } else {
           // Take the run of ordinary ASCII bytes in one go.
           const char* runEnd = p;
-          while (runEnd < end && *runEnd != ',' && *runEnd != '\n' && *runEnd != '\r' && *runEnd != '"' &&
-                 static_cast<std::uint8_t>(*runEnd) < 0x80)
-            ++runEnd;
+          while (runEnd < end && !kEndsUnquotedRun(*runEnd)) ++runEnd;
           row.text_.append(p - 1, static_cast<std::size_t>(runEnd - (p - 1)));
           p = runEnd;
           state_ = State::kUnquoted;
