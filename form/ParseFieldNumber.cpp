@@ -2,6 +2,7 @@
 
 #include "form/FieldCharClasses.h"
 #include "form/FieldNumberScanner.h"
+#include "form/FieldNumberShortcut.h"
 #include "form/FieldNumberValue.h"
 
 std::optional<double> ParseFieldNumber(std::string_view text) {
@@ -11,12 +12,15 @@ std::optional<double> ParseFieldNumber(std::string_view text) {
   // Zero is taken only from a text that visibly starts with the digit zero.
   const bool startsWithZero = i < size && text[i] == '0';
 
-  const ScannedNumber number = ScanFieldNumber(text, i);
-  const double value = FieldNumberValue(number);
-  if (value == 0.0 && !startsWithZero) return std::nullopt;
+  FieldNumberRead read;
+  if (!ReadCommonFieldNumber(text, i, read)) {
+    const ScannedNumber number = ScanFieldNumber(text, i);
+    read = {FieldNumberValue(number), number.end};
+  }
+  if (read.value == 0.0 && !startsWithZero) return std::nullopt;
 
-  i = number.end;
+  i = read.end;
   while (i < size && IsFieldBlank(text[i])) ++i;
   if (i != size) return std::nullopt;
-  return value == 0.0 ? 0.0 : value;  // an accepted zero is +0
+  return read.value == 0.0 ? 0.0 : read.value;  // an accepted zero is +0
 }
