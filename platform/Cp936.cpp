@@ -1,0 +1,88 @@
+#include "platform/Cp936.h"
+
+#include <cerrno>
+#include <iconv.h>
+
+namespace {
+
+// One conversion direction, opened once per thread and closed with it.
+class Converter {
+public:
+  // The second pair of names is tried when the C library does not know the first.
+  Converter(const char* to, const char* from, const char* otherTo, const char* otherFrom)
+      : cd_(iconv_open(to, from)) {
+    if (cd_ == kInvalid) cd_ = iconv_open(otherTo, otherFrom);
+  }
+  ~Converter() {
+    if (cd_ != kInvalid) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+
+  bool valid() const { return cd_ != kInvalid; }
+
+  // Converts `input`; at a sequence iconv refuses, appends `replacement` and
+  // steps over skip(rest) bytes.
+  template <class Skip>
+  std::string convert(std::string_view input, std::string_view replacement, Skip skip) {
+    std::string out;
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+      char* outPtr = buffer;
+      std::size_t outLeft = sizeof buffer;
+      const std::size_t rc = iconv(cd_, &in, &inLeft, &outPtr, &outLeft);
+      out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+      if (rc != static_cast<std::size_t>(-1)) continue;
+      if (errno == E2BIG) continue;
+      out.append(replacement);
+      if (errno == EINVAL) break;  // cut off at the end
+      const std::size_t n = skip(std::string_view(in, inLeft));
+      in += n;
+      inLeft -= n;
+    }
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    iconv(cd_, nullptr, nullptr, &outPtr, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    return out;
+  }
+
+private:
+  static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
+  iconv_t cd_;
+};
+
+// The length of the well-formed UTF-8 character at the start of `text`, or 1
+// when the bytes there form none, so a refused character is stepped over whole.
+std::size_t Utf8SequenceLength(std::string_view text) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(0);
+  std::size_t length = 0;
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
+  else return 1;
+  if (text.size() < length) return 1;
+  for (std::size_t i = 1; i < length; ++i)
+    if ((byte(i) & 0xC0) != 0x80) return 1;
+  return length;
+}
+
+}  // namespace
+
+std::string Utf8ToCp936(std::string_view utf8) {
+  thread_local Converter converter("CP936", "UTF-8", "GBK", "UTF-8");
+  // Without the C library's converter, ASCII texts still come through unchanged.
+  if (!converter.valid()) return std::string(utf8);
+  return converter.convert(utf8, "?", Utf8SequenceLength);
+}
+
+std::string Cp936ToUtf8(std::string_view cp936) {
+  thread_local Converter converter("UTF-8", "CP936", "UTF-8", "GBK");
+  if (!converter.valid()) return std::string(cp936);
+  return converter.convert(cp936, "\xEF\xBF\xBD", [](std::string_view) -> std::size_t { return 1; });
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "platform/CMenu.h"
+#include "platform/CRect.h"
+#include "platform/ControlHost.h"
+#include "platform/Resources.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CDialog;
+
+// A dialog window held in memory: the controls of a template with their texts,
+// the focus and selection, the window's flags, and a record of what the
+// framework asked of it. Texts are code page 936 bytes, as on the real window.
+class MemoryControlHost : public ControlHost {
+public:
+  struct Control {
+    ControlKind kind;
+    int id;
+    DWORD style;
+    std::string text;
+    int setTextCount = 0;      // SetText calls by the framework
+    bool wholeTextSelected = false;
+  };
+  struct DrawnIcon {
+    int x, y;
+    HICON icon;
+  };
+  struct Message {
+    UINT message;
+    WPARAM wParam;
+    LPARAM lParam;
+  };
+
+  explicit MemoryControlHost(const DialogTemplate& dialogTemplate);
+  ~MemoryControlHost() override;
+  MemoryControlHost(const MemoryControlHost&) = delete;
+  MemoryControlHost& operator=(const MemoryControlHost&) = delete;
+
+  // Attaches `dialog`, sends WM_INITDIALOG and, when that answers TRUE, puts the
+  // focus on the first tab stop as the dialog manager does. Returns the answer.
+  LRESULT Open(CDialog& dialog);
+  void Close();  // detaches the dialog: the window is gone
+  CDialog* Dialog() const { return m_dialog; }
+
+  // What the user does. Typing replaces the text and notifies the dialog (EN_CHANGE).
+  void Type(int id, std::string_view cp936Text);
+  void Click(int id);         // BN_CLICKED from the button
+  void PressEnter();          // IDOK, from no control
+  void PressEscape();         // IDCANCEL, from no control
+  void PressF1();             // WM_HELP
+  void SysCommand(UINT command, LPARAM lParam = 0);
+
+  // What the window shows and what happened to it.
+  Control* FindById(int id);
+  const std::string& Text(int id);
+  int SetTextCount(int id);
+  int FocusId() const;  // 0 when no control has the focus
+  bool WholeTextSelected(int id);
+  const std::vector<Control>& Controls() const { return m_controls; }
+  std::optional<int> EndResult() const { return m_endResult; }
+  int EndDialogCount() const { return m_endDialogCount; }
+  const std::vector<Message>& DefaultProcessed() const { return m_defaultProcessed; }
+  bool DefaultProcessedContains(UINT message, WPARAM wParam) const;
+  HICON BigIcon() const { return m_bigIcon; }
+  HICON SmallIcon() const { return m_smallIcon; }
+  int SetIconCount() const { return m_setIconCount; }
+  const std::vector<DrawnIcon>& DrawnIcons() const { return m_drawnIcons; }
+  int OpenPaintContexts() const { return m_openPaintContexts; }
+  CMenu& SystemMenu() { return m_systemMenu; }
+
+  // Settable state of the window.
+  void SetIconic(bool iconic) { m_iconic = iconic; }
+  void SetClientRect(CRect rect) { m_clientRect = rect; }
+  void SetPaintFails(bool fails) { m_paintFails = fails; }
+
+  // ControlHost
+  HWND Handle() override;
+  HWND FindControl(int id) override;
+  std::string GetText(HWND control) override;
+  void SetText(HWND control, std::string_view text) override;
+  void SetFocus(HWND control) override;
+  void SelectAll(HWND control) override;
+  bool IsEnabled() override { return m_enabled; }
+  void Enable(bool enable) override { m_enabled = enable; }
+  bool IsIconic() override { return m_iconic; }
+  CRect GetClientRect() override { return m_clientRect; }
+  void SetIcon(HICON icon, bool big) override;
+  CMenu* GetSystemMenu() override { return &m_systemMenu; }
+  HDC BeginPaint() override;
+  void DrawIcon(HDC dc, int x, int y, HICON icon) override;
+  void EndPaint(HDC dc) override;
+  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void EndDialog(int result) override;
+
+private:
+  Control* FromHandle(HWND control);
+  HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
+  void Notify(Control& control, UINT code);
+
+  std::vector<Control> m_controls;  // never resized after construction: handles point into it
+  CDialog* m_dialog = nullptr;
+  Control* m_focus = nullptr;
+  bool m_enabled = true;
+  bool m_iconic = false;
+  bool m_paintFails = false;
+  CRect m_clientRect;
+  CMenu m_systemMenu;
+  HICON m_bigIcon = nullptr;
+  HICON m_smallIcon = nullptr;
+  int m_setIconCount = 0;
+  std::vector<DrawnIcon> m_drawnIcons;
+  int m_openPaintContexts = 0;
+  char m_paintContext = 0;  // its address is the paint context's handle
+  std::vector<Message> m_defaultProcessed;
+  std::optional<int> m_endResult;
+  int m_endDialogCount = 0;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/WindowSystem.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// The desktop in memory: records message boxes and help calls. Installs itself
+// as the window system for its lifetime and puts the previous one back after.
+class MemoryWindowSystem : public WindowSystem {
+public:
+  struct Box {
+    HWND owner;
+    std::string text;     // code page 936
+    std::string caption;  // code page 936
+    UINT style;
+  };
+  struct HelpCall {
+    HWND window;
+    std::string helpFile;
+    UINT command;
+    DWORD data;
+  };
+
+  MemoryWindowSystem();
+  ~MemoryWindowSystem() override;
+  MemoryWindowSystem(const MemoryWindowSystem&) = delete;
+  MemoryWindowSystem& operator=(const MemoryWindowSystem&) = delete;
+
+  int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) override;
+  bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
+  int GetSystemMetrics(int index) override;
+
+  std::vector<Box> boxes;
+  int buttonToReturn = 1;                   // IDOK
+  std::function<void(const Box&)> whileBoxShows;  // the user's actions while a box is up
+
+  std::vector<HelpCall> helpCalls;
+  bool helpStarts = true;
+
+  std::map<int, int> metrics;  // SM_CXICON and SM_CYICON start at 32
+
+private:
+  WindowSystem* m_previous;
+};
