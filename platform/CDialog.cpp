@@ -15,8 +15,8 @@ CDialog::~CDialog() = default;
 
 const MessageMap* CDialog::GetThisMessageMap() {
   static const MessageMapEntry entries[] = {
-      ::OnCommand(static_cast<UINT>(IDOK), &CDialog::OnOK),
-      ::OnCommand(static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
+      OnCommand(static_cast<UINT>(IDOK), &CDialog::OnOK),
+      OnCommand(static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
       OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp),
       OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog),
   };

@@ -41,6 +41,13 @@ public:
   // WM_COMMAND: control notifications, menu items, accelerators, dialog keys.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
+  // The entry builder of the same name, which the member above would hide in
+  // the message maps of window classes.
+  template <class T>
+  static MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
+    return ::OnCommand(id, handler);
+  }
+
   // The exchange of the window's data with its controls; the base exchanges nothing.
   virtual void DoDataExchange(CDataExchange* pDX);
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
