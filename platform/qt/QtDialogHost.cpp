@@ -1,0 +1,626 @@
+#include "platform/qt/QtDialogHost.h"
+
+#include "platform/CDialog.h"
+#include "platform/CWinApp.h"
+#include "platform/CommandIds.h"
+#include "platform/Cp936.h"
+#include "platform/Diagnostics.h"
+#include "platform/Messages.h"
+#include "platform/Styles.h"
+#include "platform/WindowSystem.h"
+#include "platform/qt/QtIcon.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QWindow>
+
+#include <exception>
+
+namespace {
+
+// Windows' MulDiv: a * b / c rounded to nearest, halves away from zero.
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// A text with its mnemonic marks removed: "&x" shows x, "&&" shows "&".
+QString StripMnemonics(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+bool IsInputEvent(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+// The QDialog of a host; it only forwards what the host turns into messages.
+class QtDialogWindow final : public QDialog {
+public:
+  QtDialogWindow(QtDialogHost* host, QWidget* owner)
+      : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint),
+        m_host(host) {}
+
+  void DefaultPaint(QPaintEvent* event) { QDialog::paintEvent(event); }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (auto* target = qobject_cast<QWidget*>(watched); target != nullptr && m_host->FilterEvent(target, event))
+      return true;
+    return QDialog::eventFilter(watched, event);
+  }
+  bool event(QEvent* event) override {
+    if (m_host->FilterEvent(this, event)) return true;
+    return QDialog::event(event);
+  }
+  void keyPressEvent(QKeyEvent* event) override {
+    // The dialog keys are the host's; QDialog's own Enter and Esc handling must not run.
+    if (!m_host->HandleDialogKey(event)) QWidget::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    m_host->CloseRequested();
+  }
+  void paintEvent(QPaintEvent* event) override { m_host->Paint(event); }
+  void showEvent(QShowEvent* event) override {
+    QDialog::showEvent(event);
+    m_host->Shown();
+  }
+  void contextMenuEvent(QContextMenuEvent* event) override {
+    const QPoint at = event->reason() == QContextMenuEvent::Mouse ? event->globalPos() : mapToGlobal(QPoint(0, 0));
+    m_host->ShowSystemMenu(at);
+  }
+
+private:
+  QtDialogHost* m_host;
+};
+
+QFont DialogFont(const DialogTemplate& tmpl) {
+  static const bool substituted = [] {
+    // The template's Song face and its Latin name, on the fonts a Linux desktop has.
+    const QStringList song{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                           QStringLiteral("Noto Sans CJK SC")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
+    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
+    return true;
+  }();
+  (void)substituted;
+
+  QFont font(QString::fromUtf8(tmpl.faceName.data(), static_cast<qsizetype>(tmpl.faceName.size())));
+  // Points at 96 dpi, as the template's layout was made for; the device pixel
+  // ratio and QT_SCALE_FACTOR then scale text and layout together.
+  font.setPixelSize(MulDiv(tmpl.pointSize > 0 ? tmpl.pointSize : 9, 96, 72));
+  if (tmpl.weight > 0) font.setWeight(QFont::Weight(qBound(1, tmpl.weight, 1000)));
+  font.setItalic(tmpl.italic);
+  return font;
+}
+
+DialogBaseUnits MeasureBaseUnits(const QFont& font) {
+  const QFontMetrics metrics(font);
+  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+  return {(letters / 26 + 1) / 2, metrics.height()};
+}
+
+QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
+  const int left = MulDiv(x, units.x, 4);
+  const int top = MulDiv(y, units.y, 8);
+  return {left, top, MulDiv(x + cx, units.x, 4) - left, MulDiv(y + cy, units.y, 8) - top};
+}
+
+QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* owner)
+    : m_dialog(dialog), m_template(tmpl), m_owner(owner) {
+  m_widget = std::make_unique<QtDialogWindow>(this, owner);
+  m_font = DialogFont(tmpl);
+  m_units = MeasureBaseUnits(m_font);
+
+  m_widget->setFont(m_font);
+  m_widget->setWindowTitle(QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
+  m_widget->setFixedSize(MapDialogRect(m_units, 0, 0, tmpl.cx, tmpl.cy).size());
+  m_widget->setSizeGripEnabled(false);
+  m_widget->setFocusPolicy(Qt::NoFocus);
+  CreateControls();
+
+  m_systemMenu.AppendMenu(MF_STRING, SC_MOVE, Utf8ToCp936("移动(&M)"));
+  m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, Utf8ToCp936("关闭(&C)\tAlt+F4"));
+}
+
+QtDialogHost::~QtDialogHost() {
+  m_painter.reset();
+  m_widget.reset();
+}
+
+void QtDialogHost::CreateControls() {
+  QWidget* previousTabStop = nullptr;
+  std::vector<QLabel*> labelsWithoutBuddy;
+
+  for (const DialogItemTemplate& item : m_template.items) {
+    QWidget* widget = nullptr;
+    const QString text = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+    QRect rect = MapDialogRect(m_units, item.x, item.y, item.cx, item.cy);
+
+    switch (item.kind) {
+      case ControlKind::Static: {
+        auto* label = new QLabel(m_widget.get());
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if ((item.style & SS_TYPEMASK) == SS_ICON) {
+          // An icon static takes the size of the icon, at the large-icon size.
+          const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
+          const qreal ratio = qApp->devicePixelRatio();
+          QImage image = IconImage(FindIconResource(item.iconId), qRound(size * ratio));
+          image.setDevicePixelRatio(ratio);
+          label->setPixmap(QPixmap::fromImage(image));
+          rect.setSize(QSize(size, size));
+        } else {
+          label->setWordWrap(true);
+          label->setText(text);
+          if ((item.style & SS_NOPREFIX) == 0) labelsWithoutBuddy.push_back(label);
+        }
+        widget = label;
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(m_widget.get());
+        edit->setFrame((item.style & WS_BORDER) != 0);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if ((item.style & ES_READONLY) != 0) {
+          edit->setReadOnly(true);
+          // A read-only field shows the window's colour, so it reads as output.
+          QPalette palette = edit->palette();
+          palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+          edit->setPalette(palette);
+        }
+        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id = item.id, edit] {
+          Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
+        });
+        widget = edit;
+        break;
+      }
+      case ControlKind::Button: {
+        auto* button = new QPushButton(text, m_widget.get());
+        // Enter is the host's: it presses the focused button or sends the default command.
+        button->setAutoDefault(false);
+        button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        QObject::connect(button, &QPushButton::clicked, button, [this, id = item.id, button] {
+          Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        });
+        widget = button;
+        break;
+      }
+    }
+
+    widget->setGeometry(rect);
+    if (item.kind != ControlKind::Static) {
+      widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+      // A static's mnemonic moves the focus to the control after it.
+      for (QLabel* label : labelsWithoutBuddy) label->setBuddy(widget);
+      labelsWithoutBuddy.clear();
+      if ((item.style & WS_TABSTOP) != 0) {
+        if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
+        previousTabStop = widget;
+      }
+    }
+    if (item.kind == ControlKind::Edit) {
+      // A screen reader names a field by the label before it.
+      for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
+        if (it->item->kind != ControlKind::Static) break;
+        if ((it->item->style & SS_TYPEMASK) == SS_ICON) continue;
+        const QString label = QString::fromUtf8(it->item->text.data(), static_cast<qsizetype>(it->item->text.size()));
+        widget->setAccessibleName(StripMnemonics(label));
+        break;
+      }
+    }
+    if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
+    if ((item.style & WS_VISIBLE) == 0) widget->hide();
+    widget->installEventFilter(m_widget.get());
+    m_controls.push_back({&item, widget});
+  }
+  // A mnemonic with no control after it has nothing to move to: show the text without marks.
+  for (QLabel* label : labelsWithoutBuddy) label->setText(StripMnemonics(label->text()));
+}
+
+QDialog* QtDialogHost::Widget() const { return m_widget.get(); }
+
+QWidget* QtDialogHost::ControlAt(std::size_t index) const {
+  return index < m_controls.size() ? m_controls[index].widget : nullptr;
+}
+
+LRESULT QtDialogHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Nothing may unwind through Qt's event handling.
+  try {
+    return m_dialog != nullptr && m_dialog->GetHost() == this ? m_dialog->SendMessage(message, wParam, lParam) : 0;
+  } catch (const std::exception& e) {
+    AfxDiagnostic("Error: message 0x%04X ended in an exception: %s", message, e.what());
+  } catch (...) {
+    AfxDiagnostic("Error: message 0x%04X ended in an exception.", message);
+  }
+  return 0;
+}
+
+bool QtDialogHost::FilterEvent(QWidget* target, QEvent* event) {
+  const QEvent::Type type = event->type();
+  // A disabled dialog (the owner of a running modal box) takes no input.
+  if (!m_enabled && IsInputEvent(type)) return true;
+  if (type == QEvent::KeyPress && target != m_widget.get()) return HandleDialogKey(static_cast<QKeyEvent*>(event));
+  if (type == QEvent::ContextMenu && target != m_widget.get()) {
+    // Keyboard menus are the system menu's (opened on the key itself); a right
+    // click in an edit keeps the edit's own menu, elsewhere it opens the system menu.
+    auto* menuEvent = static_cast<QContextMenuEvent*>(event);
+    if (menuEvent->reason() != QContextMenuEvent::Mouse) return true;
+    if (qobject_cast<QLineEdit*>(target) == nullptr) {
+      ShowSystemMenu(menuEvent->globalPos());
+      return true;
+    }
+  }
+  return false;
+}
+
+QWidget* QtDialogHost::DefaultButton() const {
+  for (const Control& control : m_controls)
+    if (control.item->kind == ControlKind::Button && (control.item->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+      return control.widget;
+  return nullptr;
+}
+
+bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key();
+  const bool plain = modifiers == Qt::NoModifier;
+
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
+    // A focused push button is pressed; otherwise the default button, or IDOK when there is none.
+    if (auto* button = qobject_cast<QPushButton*>(m_widget->focusWidget()); button != nullptr && button->isEnabled()) {
+      button->click();
+    } else if (auto* defaultButton = qobject_cast<QPushButton*>(DefaultButton()); defaultButton != nullptr) {
+      if (defaultButton->isEnabled()) defaultButton->click();
+    } else {
+      Send(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    }
+    return true;
+  }
+  if (key == Qt::Key_Escape && plain) {
+    Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(FindControl(IDCANCEL)));
+    return true;
+  }
+  if (key == Qt::Key_F1 && plain) {
+    Send(WM_HELP);
+    return true;
+  }
+  if (key == Qt::Key_F4 && modifiers == Qt::AltModifier) {
+    Send(WM_SYSCOMMAND, SC_CLOSE);
+    return true;
+  }
+  if ((key == Qt::Key_Space && modifiers == Qt::AltModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
+      (key == Qt::Key_Menu && plain)) {
+    Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    return true;
+  }
+  return false;
+}
+
+void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
+  if (!m_enabled) return;
+  QMenu menu(m_widget.get());
+  for (const CMenu::Item& item : m_systemMenu.Items()) {
+    if ((item.flags & MF_SEPARATOR) != 0) {
+      menu.addSeparator();
+      continue;
+    }
+    // "\t" parts the item's text from its shortcut label, as QMenu shows it.
+    QAction* action = menu.addAction(QString::fromStdString(Cp936ToUtf8(item.text)));
+    action->setData(item.id);
+  }
+  QPointer<QWidget> alive(m_widget.get());
+  QAction* chosen = menu.exec(globalPos);
+  if (chosen != nullptr && alive) Send(WM_SYSCOMMAND, chosen->data().toUInt());
+}
+
+void QtDialogHost::Paint(QPaintEvent* event) {
+  m_paintEvent = event;
+  Send(WM_PAINT);
+  m_paintEvent = nullptr;
+  m_painter.reset();  // a CPaintDC that did not end its painting
+}
+
+void QtDialogHost::Shown() {
+  if (m_pendingFocus) {
+    m_pendingFocus->setFocus(Qt::TabFocusReason);
+    m_pendingFocus = nullptr;
+  }
+}
+
+void QtDialogHost::CloseRequested() {
+  // The title bar's close box and the window manager's close: a close command,
+  // which the dialog turns into Cancel. A disabled owner does not close.
+  if (m_enabled && m_running) Send(WM_SYSCOMMAND, SC_CLOSE);
+}
+
+void QtDialogHost::FocusFirstTabStop() {
+  for (const Control& control : m_controls) {
+    if ((control.item->style & WS_TABSTOP) != 0 && !control.widget->isHidden() && control.widget->isEnabled()) {
+      SetFocus(ToHwnd(control.widget));
+      return;
+    }
+  }
+}
+
+void QtDialogHost::Place() {
+  // Centred over a visible owner, else in the work area of the main window's
+  // screen (the primary screen when there is none); kept inside the work area.
+  QWidget* reference = m_owner && m_owner->isVisible() && !m_owner->isMinimized() ? m_owner.data() : nullptr;
+  QScreen* screen = nullptr;
+  QRect centre;
+  QMargins frame;
+  if (reference != nullptr) {
+    screen = reference->screen();
+    centre = reference->frameGeometry();
+    // The window manager's frame is known only once a window is mapped; the
+    // owner's frame stands in for this one's.
+    const QRect outer = reference->frameGeometry();
+    const QRect inner = reference->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+  } else {
+    CWinApp* app = AfxGetApp();
+    CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
+    QWidget* mainWidget = mainWnd != nullptr && mainWnd != m_dialog ? ToWidget(mainWnd->GetSafeHwnd()) : nullptr;
+    screen = mainWidget != nullptr && mainWidget->isVisible() ? mainWidget->screen() : QGuiApplication::primaryScreen();
+  }
+  if (screen == nullptr) return;
+  const QRect area = screen->availableGeometry();
+  if (reference == nullptr) centre = area;
+
+  const QSize size = m_widget->size().grownBy(frame);
+  // Right and bottom just outside the rectangle, as the placement rule counts them.
+  const int centreRight = centre.left() + centre.width();
+  const int centreBottom = centre.top() + centre.height();
+  int left = (centre.left() + centreRight) / 2 - size.width() / 2;
+  int top = (centre.top() + centreBottom) / 2 - size.height() / 2;
+  const int areaRight = area.left() + area.width();
+  const int areaBottom = area.top() + area.height();
+  if (left < area.left())
+    left = area.left();
+  else if (left + size.width() > areaRight)
+    left = areaRight - size.width();
+  if (top < area.top())
+    top = area.top();
+  else if (top + size.height() > areaBottom)
+    top = areaBottom - size.height();
+  m_widget->move(left, top);
+}
+
+void QtDialogHost::RunModal() {
+  if (m_ended) return;
+  m_widget->setWindowModality(m_owner ? Qt::WindowModal : Qt::ApplicationModal);
+  m_running = true;
+  m_widget->exec();
+  m_running = false;
+}
+
+void QtDialogHost::Hide() {
+  m_running = false;
+  m_widget->hide();
+  if (m_owner && m_owner->isVisible()) m_owner->activateWindow();
+}
+
+HWND QtDialogHost::Handle() { return ToHwnd(m_widget.get()); }
+
+HWND QtDialogHost::FindControl(int id) {
+  for (const Control& control : m_controls)
+    if (control.item->id == id) return ToHwnd(control.widget);
+  return nullptr;
+}
+
+std::string QtDialogHost::GetText(HWND control) {
+  QWidget* widget = ToWidget(control);
+  QString text;
+  if (widget == m_widget.get())
+    text = m_widget->windowTitle();
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    text = edit->text();
+  else if (auto* label = qobject_cast<QLabel*>(widget))
+    text = label->text();
+  else if (auto* button = qobject_cast<QPushButton*>(widget))
+    text = button->text();
+  // A character code page 936 cannot hold becomes "?", which no number contains.
+  return Utf8ToCp936(text.toStdString());
+}
+
+void QtDialogHost::SetText(HWND control, std::string_view text) {
+  QWidget* widget = ToWidget(control);
+  const QString utf16 = QString::fromStdString(Cp936ToUtf8(text));
+  if (widget == m_widget.get())
+    m_widget->setWindowTitle(utf16);
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+    edit->setText(utf16);
+  else if (auto* label = qobject_cast<QLabel*>(widget))
+    label->setText(utf16);
+  else if (auto* button = qobject_cast<QPushButton*>(widget))
+    button->setText(utf16);
+}
+
+void QtDialogHost::SetFocus(HWND control) {
+  QWidget* widget = ToWidget(control);
+  if (widget == nullptr) return;
+  if (m_widget->isVisible()) {
+    widget->setFocus(Qt::OtherFocusReason);
+    m_pendingFocus = nullptr;
+  } else {
+    // Focus set before the window is shown takes effect when it is.
+    m_pendingFocus = widget;
+  }
+}
+
+void QtDialogHost::SelectAll(HWND control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(control))) edit->selectAll();
+}
+
+bool QtDialogHost::IsEnabled() { return m_enabled; }
+
+void QtDialogHost::Enable(bool enable) {
+  // Only input is held back: the controls keep their look, as a disabled owner's do.
+  m_enabled = enable;
+}
+
+bool QtDialogHost::IsIconic() { return m_widget->isMinimized(); }
+
+CRect QtDialogHost::GetClientRect() { return {0, 0, m_widget->width(), m_widget->height()}; }
+
+void QtDialogHost::SetIcon(HICON icon, bool big) {
+  (big ? m_bigIcon : m_smallIcon) = icon;
+  QIcon windowIcon = IconToQIcon(m_bigIcon);
+  if (m_smallIcon != m_bigIcon)
+    for (const QSize& size : IconToQIcon(m_smallIcon).availableSizes())
+      if (size.width() <= 16) windowIcon.addPixmap(IconToQIcon(m_smallIcon).pixmap(size));
+  m_widget->setWindowIcon(windowIcon);
+}
+
+CMenu* QtDialogHost::GetSystemMenu() { return &m_systemMenu; }
+
+HDC QtDialogHost::BeginPaint() {
+  // A paint context exists only while Qt paints the window.
+  if (m_paintEvent == nullptr || m_painter) return nullptr;
+  m_painter = std::make_unique<QPainter>(m_widget.get());
+  return reinterpret_cast<HDC>(m_painter.get());
+}
+
+void QtDialogHost::DrawIcon(HDC dc, int x, int y, HICON icon) {
+  if (dc == nullptr || reinterpret_cast<QPainter*>(dc) != m_painter.get()) return;
+  const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
+  m_painter->drawImage(QRect(x, y, size, size), IconImage(icon, qRound(size * m_widget->devicePixelRatioF())));
+}
+
+void QtDialogHost::EndPaint(HDC dc) {
+  if (dc != nullptr && reinterpret_cast<QPainter*>(dc) == m_painter.get()) m_painter.reset();
+}
+
+LRESULT QtDialogHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;  // let the focus go to the first tab stop
+    case WM_PAINT:
+      if (m_paintEvent != nullptr) static_cast<QtDialogWindow*>(m_widget.get())->DefaultPaint(m_paintEvent);
+      return 0;
+    case WM_ICONERASEBKGND:
+      if (auto* painter = reinterpret_cast<QPainter*>(wParam); painter != nullptr && painter == m_painter.get())
+        painter->fillRect(m_widget->rect(), m_widget->palette().window());
+      return 1;
+    case WM_CLOSE:
+      Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(FindControl(IDCANCEL)));
+      return 0;
+    case WM_SYSCOMMAND:
+      switch (wParam & 0xFFF0) {
+        case SC_CLOSE:
+          Send(WM_CLOSE);
+          break;
+        case SC_MOVE:
+          // Not every desktop lets a program start a move; then nothing happens.
+          if (QWindow* window = m_widget->windowHandle()) window->startSystemMove();
+          break;
+        case SC_KEYMENU:
+          ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0)));
+          break;
+        case SC_MINIMIZE:
+          m_widget->showMinimized();
+          break;
+        case SC_RESTORE:
+          m_widget->showNormal();
+          break;
+        default:
+          break;
+      }
+      return 0;
+    default:
+      (void)lParam;
+      return 0;
+  }
+}
+
+void QtDialogHost::EndDialog(int result) {
+  m_result = result;
+  m_ended = true;
+  if (auto* dialog = dynamic_cast<CDialog*>(m_dialog)) dialog->m_nModalResult = result;
+  if (m_running) m_widget->done(result);
+}
+
+// ---------------------------------------------------------------------------
+// The modal run of a dialog object
+
+int CDialog::DoModal() {
+  const DialogTemplate* tmpl = FindDialogTemplate(TemplateId());
+  if (tmpl == nullptr) {
+    AfxDiagnostic("Warning: dialog template %u not found.", TemplateId());
+    return -1;
+  }
+
+  // The owner: the main window's most recently active pop-up, when that is another window.
+  CWinApp* app = AfxGetApp();
+  CWnd* owner = app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this
+                    ? app->m_pMainWnd->GetLastActivePopup()
+                    : nullptr;
+  if (owner == this || (owner != nullptr && owner->GetHost() == nullptr)) owner = nullptr;
+  auto* ownerDialog = dynamic_cast<CDialog*>(owner);
+
+  QtDialogHost host(this, *tmpl, owner != nullptr ? QtDialogHost::ToWidget(owner->GetSafeHwnd()) : nullptr);
+  AttachHost(&host);
+  m_nModalResult = -1;
+
+  const bool disabledOwner = owner != nullptr && owner->IsWindowEnabled();
+  if (disabledOwner) owner->EnableWindow(FALSE);
+  CDialog* previousPopup = ownerDialog != nullptr ? ownerDialog->m_pActivePopup : nullptr;
+  if (ownerDialog != nullptr) ownerDialog->m_pActivePopup = this;
+
+  m_bInModalRun = true;
+  const LRESULT focusFirst = SendMessage(WM_INITDIALOG);
+  if (!host.Ended()) {
+    if (focusFirst != 0) host.FocusFirstTabStop();
+    host.Place();
+    host.RunModal();
+  }
+  m_bInModalRun = false;
+
+  if (ownerDialog != nullptr) ownerDialog->m_pActivePopup = previousPopup;
+  if (disabledOwner) owner->EnableWindow(TRUE);
+  host.Hide();
+  if (host.Ended()) m_nModalResult = host.Result();
+  DetachHost();
+  return m_nModalResult;
+}

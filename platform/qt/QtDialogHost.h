@@ -1,0 +1,119 @@
+#pragma once
+
+#include "platform/CMenu.h"
+#include "platform/ControlHost.h"
+#include "platform/Resources.h"
+
+#include <QFont>
+#include <QPointer>
+#include <QRect>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class CWnd;
+class QDialog;
+class QEvent;
+class QKeyEvent;
+class QPaintEvent;
+class QPainter;
+class QPoint;
+class QWidget;
+
+// Dialog base units of a template's font in device-independent pixels: the
+// average width of the Latin letters and the font's height.
+struct DialogBaseUnits {
+  int x = 0;
+  int y = 0;
+};
+
+// The font a template asks for. "宋体" (SimSun) is mapped to the Song-style
+// fonts a Linux desktop has; the point size is taken at the 96 dpi that
+// dialog units were laid out for, so a scale factor enlarges everything alike.
+QFont DialogFont(const DialogTemplate& tmpl);
+DialogBaseUnits MeasureBaseUnits(const QFont& font);
+
+// Dialog units to pixels: x * baseX / 4 and y * baseY / 8, rounded to nearest.
+QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);
+
+// The real window behind a dialog object: a QDialog built from a template.
+// Qt's events become the framework's messages, sent to the dialog object.
+class QtDialogHost final : public ControlHost {
+public:
+  QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* owner);
+  ~QtDialogHost() override;
+  QtDialogHost(const QtDialogHost&) = delete;
+  QtDialogHost& operator=(const QtDialogHost&) = delete;
+
+  QDialog* Widget() const;
+  const DialogTemplate& Template() const { return m_template; }
+  DialogBaseUnits BaseUnits() const { return m_units; }
+  QWidget* ControlAt(std::size_t index) const;  // in template order
+  static QWidget* ToWidget(HWND hwnd) { return reinterpret_cast<QWidget*>(hwnd); }
+  static HWND ToHwnd(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
+
+  // The steps of a modal run, in the order DoModal takes them.
+  void FocusFirstTabStop();
+  void Place();
+  void RunModal();
+  bool Ended() const { return m_ended; }
+  int Result() const { return m_result; }
+  void Hide();
+
+  // Opens the system menu at `globalPos` and sends the chosen command.
+  void ShowSystemMenu(const QPoint& globalPos);
+
+  // ControlHost
+  HWND Handle() override;
+  HWND FindControl(int id) override;
+  std::string GetText(HWND control) override;
+  void SetText(HWND control, std::string_view text) override;
+  void SetFocus(HWND control) override;
+  void SelectAll(HWND control) override;
+  bool IsEnabled() override;
+  void Enable(bool enable) override;
+  bool IsIconic() override;
+  CRect GetClientRect() override;
+  void SetIcon(HICON icon, bool big) override;
+  CMenu* GetSystemMenu() override;
+  HDC BeginPaint() override;
+  void DrawIcon(HDC dc, int x, int y, HICON icon) override;
+  void EndPaint(HDC dc) override;
+  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void EndDialog(int result) override;
+
+private:
+  friend class QtDialogWindow;
+  struct Control {
+    const DialogItemTemplate* item;
+    QWidget* widget;
+  };
+
+  void CreateControls();
+  LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  bool FilterEvent(QWidget* target, QEvent* event);
+  bool HandleDialogKey(QKeyEvent* event);
+  void Paint(QPaintEvent* event);
+  void Shown();
+  void CloseRequested();
+  QWidget* DefaultButton() const;
+
+  CWnd* m_dialog;
+  const DialogTemplate& m_template;
+  QPointer<QWidget> m_owner;
+  std::unique_ptr<QDialog> m_widget;
+  QFont m_font;
+  DialogBaseUnits m_units;
+  std::vector<Control> m_controls;
+  CMenu m_systemMenu;
+  HICON m_bigIcon = nullptr;
+  HICON m_smallIcon = nullptr;
+  bool m_enabled = true;
+  bool m_running = false;
+  bool m_ended = false;
+  int m_result = -1;
+  QPointer<QWidget> m_pendingFocus;
+  QPaintEvent* m_paintEvent = nullptr;
+  std::unique_ptr<QPainter> m_painter;
+};

@@ -1,0 +1,69 @@
+// The program's entry point on Qt: names from the program file, then the
+// application object's InitInstance and ExitInstance.
+
+#include "platform/CWinApp.h"
+#include "platform/CommandIds.h"
+#include "platform/Cp936.h"
+#include "platform/Resources.h"
+#include "platform/qt/ProgramNames.h"
+#include "platform/qt/QtWindowSystem.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <filesystem>
+
+namespace {
+
+bool HasDisplay() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::string ProgramPath() {
+  std::error_code error;
+  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("korvale") : path.string();
+}
+
+}  // namespace
+
+// The command line is not the program's: it reads no option and no file.
+int main() {
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr) {
+    std::fputs("korvale: the program has no application object\n", stderr);
+    return 1;
+  }
+  if (!HasDisplay()) {
+    std::fputs("korvale: no display to show the calculator window on\n", stderr);
+    return 1;
+  }
+
+  std::optional<std::string_view> title;
+  if (const StringResource* string = FindStringResource(IDS_APP_TITLE)) title = string->text;
+  const ProgramNames names = DeriveProgramNames(ProgramPath(), title);
+  // Shown texts are code page 936; the help file's path stays as the file system spells it.
+  app->SetNames(Utf8ToCp936(names.exeName), Utf8ToCp936(names.appName), names.helpFilePath, names.profileName);
+
+  // Only the program's name reaches Qt, so options such as -style or -reverse change nothing.
+  static char programName[] = "korvale";
+  static char* arguments[] = {programName, nullptr};
+  int argumentCount = 1;
+  QApplication application(argumentCount, arguments);
+
+  QtWindowSystem windowSystem;
+  AfxSetWindowSystem(&windowSystem);
+
+  app->InitInstance();
+  app->ExitInstance();
+  AfxSetWindowSystem(nullptr);
+  return 0;
+}
