@@ -1,5 +1,6 @@
 #include "form/FieldDecimalDigits.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -9,28 +10,29 @@ namespace {
 // at most), so std::to_chars has nothing left to round.
 constexpr int kExactPrecision = 780;
 
-// Reads std::to_chars' scientific form "d.ddd...e±xx": the first 18 digits
-// (zeros past the end of a shorter form) and the exponent.
-DecimalDigits FromScientific(const char* text, const char* end) {
+// Reads std::to_chars' scientific form with `precision` digits after the point,
+// "d.ddd...e+xx" (two or three exponent digits): the first 18 digits, zeros
+// past the end of a shorter form, and the exponent.
+DecimalDigits FromScientific(const char* text, int precision) {
   DecimalDigits d;
-  const char* e = static_cast<const char*>(std::memchr(text, 'e', static_cast<std::size_t>(end - text)));
   d.digits.fill('0');
-  int count = 0;
-  for (const char* p = text; p != e && count < DecimalDigits::kCapacity; ++p) {
-    if (*p != '.') d.digits[static_cast<std::size_t>(count++)] = *p;
-  }
+  d.digits[0] = text[0];
+  const auto fraction = static_cast<std::size_t>(std::min(precision, DecimalDigits::kCapacity - 1));
+  std::memcpy(d.digits.data() + 1, text + 2, fraction);
   d.count = DecimalDigits::kCapacity;
-  const char* exponent = e + 1;
-  if (*exponent == '+') ++exponent;
-  std::from_chars(exponent, end, d.exponent);
+  const char* e = text + 2 + precision;
+  int exponent = (e[2] - '0') * 10 + (e[3] - '0');
+  if (e[4] >= '0' && e[4] <= '9') exponent = exponent * 10 + (e[4] - '0');
+  d.exponent = e[1] == '-' ? -exponent : exponent;
   return d;
 }
 
 // std::to_chars with `precision` digits after the point, read as above.
 template <std::size_t N>
 DecimalDigits RoundedDigits(double magnitude, int precision, char (&buffer)[N]) {
-  const auto result = std::to_chars(buffer, buffer + N, magnitude, std::chars_format::scientific, precision);
-  return FromScientific(buffer, result.ptr);
+  const auto result = std::to_chars(buffer, buffer + N - 1, magnitude, std::chars_format::scientific, precision);
+  *result.ptr = '\0';  // ends the exponent for the reading above
+  return FromScientific(buffer, precision);
 }
 
 }  // namespace
@@ -63,16 +65,31 @@ DecimalDigits SeventeenDigits(double magnitude) {
   DecimalDigits d = RoundedDigits(magnitude, 17, shortBuffer);
   if (d.digits[17] == '5') {
     constexpr int kLongPrecision = 24;
-    const auto result = std::to_chars(shortBuffer, shortBuffer + sizeof shortBuffer, magnitude,
-                                      std::chars_format::scientific, kLongPrecision);
+    d = RoundedDigits(magnitude, kLongPrecision, shortBuffer);
     // digits 18 to 25 sit at offsets 18 to 25 (after "d.")
     if (std::memcmp(shortBuffer + 18, "50000000", 8) == 0) {
       char exactBuffer[kExactPrecision + 16];
       d = RoundedDigits(magnitude, kExactPrecision, exactBuffer);
-    } else {
-      d = FromScientific(shortBuffer, result.ptr);
     }
   }
   RoundHalfUp(d, 17);
+  return d;
+}
+
+DecimalDigits FieldDigits(double magnitude, int precision) {
+  // Three digits past the kept ones, correctly rounded, settle both stages unless
+  // they read 500: the second stage goes up from a rest of 0.4999...95 (17 - P
+  // digits) on, which lies inside that one case only while 17 - P >= 3.
+  if (precision <= 14) {
+    char buffer[40];
+    DecimalDigits d = RoundedDigits(magnitude, precision + 2, buffer);
+    const char* rest = d.digits.data() + precision;
+    if (!(rest[0] == '5' && rest[1] == '0' && rest[2] == '0')) {
+      RoundHalfUp(d, precision);
+      return d;
+    }
+  }
+  DecimalDigits d = SeventeenDigits(magnitude);
+  RoundHalfUp(d, precision);
   return d;
 }

@@ -19,3 +19,8 @@ void RoundHalfUp(DecimalDigits& d, int keep);
 // The first 17 digits of the exact decimal expansion of `magnitude` (finite,
 // greater than zero), rounded half up on the 18th digit alone.
 DecimalDigits SeventeenDigits(double magnitude);
+
+// `magnitude` reduced in the two stages to `precision` significant digits (1 to
+// 17): the same as RoundHalfUp(SeventeenDigits(magnitude), precision), cheaper
+// for short precisions.
+DecimalDigits FieldDigits(double magnitude, int precision);

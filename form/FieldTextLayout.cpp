@@ -1,36 +1,43 @@
 #include "form/FieldTextLayout.h"
 
 #include <cstdlib>
+#include <cstring>
 
 FieldText LayOutFieldText(bool negative, const DecimalDigits& d, int precision) {
-  FieldText text;
-  if (negative) text.push_back('-');
+  char chars[FieldText::kCapacity + 1];
+  char* out = chars;
+  auto copyDigits = [&](int from, int to) {  // digits [from, to), zeros past the last
+    for (int i = from; i < to; ++i) *out++ = i < d.count ? d.digits[static_cast<std::size_t>(i)] : '0';
+  };
+  if (negative) *out++ = '-';
   const int x = d.exponent;
-  auto digit = [&](int i) { return i < d.count ? d.digits[static_cast<std::size_t>(i)] : '0'; };
 
   if (x < -4 || x >= precision) {
-    text.push_back(d.digits[0]);
+    *out++ = d.digits[0];
     if (d.count > 1) {
-      text.push_back('.');
-      for (int i = 1; i < d.count; ++i) text.push_back(digit(i));
+      *out++ = '.';
+      copyDigits(1, d.count);
     }
-    text.push_back('e');
-    text.push_back(x < 0 ? '-' : '+');
     const int magnitude = std::abs(x);  // at most 324
-    text.push_back(static_cast<char>('0' + magnitude / 100));
-    text.push_back(static_cast<char>('0' + magnitude / 10 % 10));
-    text.push_back(static_cast<char>('0' + magnitude % 10));
+    *out++ = 'e';
+    *out++ = x < 0 ? '-' : '+';
+    *out++ = static_cast<char>('0' + magnitude / 100);
+    *out++ = static_cast<char>('0' + magnitude / 10 % 10);
+    *out++ = static_cast<char>('0' + magnitude % 10);
   } else if (x >= 0) {
-    for (int i = 0; i <= x; ++i) text.push_back(digit(i));
+    copyDigits(0, x + 1);
     if (d.count > x + 1) {
-      text.push_back('.');
-      for (int i = x + 1; i < d.count; ++i) text.push_back(digit(i));
+      *out++ = '.';
+      copyDigits(x + 1, d.count);
     }
   } else {
-    text.push_back('0');
-    text.push_back('.');
-    for (int i = 0; i < -x - 1; ++i) text.push_back('0');
-    for (int i = 0; i < d.count; ++i) text.push_back(digit(i));
+    *out++ = '0';
+    *out++ = '.';
+    std::memset(out, '0', static_cast<std::size_t>(-x - 1));
+    out += -x - 1;
+    copyDigits(0, d.count);
   }
+  FieldText text;
+  text.append({chars, static_cast<std::size_t>(out - chars)});
   return text;
 }

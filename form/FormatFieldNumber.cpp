@@ -36,7 +36,6 @@ FieldText FormatFieldNumber(double value, int precision) {
   if (value == 0.0) return TextOf("0");
   if (!std::isfinite(value)) return SpecialText(value);
   precision = std::clamp(precision, 1, 17);
-  DecimalDigits digits = SeventeenDigits(std::fabs(value));
-  RoundHalfUp(digits, precision);
+  const DecimalDigits digits = FieldDigits(std::fabs(value), precision);
   return LayOutFieldText(std::signbit(value), digits, precision);
 }

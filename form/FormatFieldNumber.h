@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 // Significant digits a field shows.
@@ -19,8 +20,12 @@ public:
   std::size_t size() const { return size_; }
 
   void push_back(char c) { chars_[size_++] = c; chars_[size_] = '\0'; }
+  // Keeps what fits; the texts of FormatFieldNumber always do.
   void append(std::string_view chars) {
-    for (char c : chars) push_back(c);
+    const std::size_t n = chars.size() < kCapacity - size_ ? chars.size() : kCapacity - size_;
+    std::memcpy(chars_.data() + size_, chars.data(), n);
+    size_ += n;
+    chars_[size_] = '\0';
   }
 
 private:

@@ -30,6 +30,13 @@ int Uniform(std::mt19937_64& rng, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(rng);
 }
 
+// The standard reading of a decimal text; 0.5 when it is out of range.
+double ToDouble(const std::string& text) {
+  double value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  return result.ec == std::errc{} ? value : 0.5;
+}
+
 struct GeneratedText {
   std::string field;     // in the field grammar
   std::string standard;  // the same number for std::from_chars, without sign
@@ -173,7 +180,7 @@ TEST(FieldNumberProperty, SeventeenDigitsMatchTheExactExpansion) {
         value = static_cast<double>(100000000000000 + rng() % 900000000000000) + 0.125 * static_cast<double>(1 + 2 * (rng() % 4));
         break;
       default:  // a double close to a 17-digit half: 18 digits may round to ...5
-        value = std::nextafter(std::stod(RandomDigits(rng, 1) + "." + RandomDigits(rng, 16) + "5e" + std::to_string(Uniform(rng, -300, 300))),
+        value = std::nextafter(ToDouble(RandomDigits(rng, 1) + "." + RandomDigits(rng, 16) + "5e" + std::to_string(Uniform(rng, -300, 300))),
                                (rng() & 1) ? INFINITY : 0.0);
         if (value == 0 || !std::isfinite(value)) value = 1;
         break;
@@ -183,6 +190,34 @@ TEST(FieldNumberProperty, SeventeenDigitsMatchTheExactExpansion) {
     const DecimalDigits d = SeventeenDigits(value);
     ASSERT_EQ(std::string(d.digits.data(), static_cast<std::size_t>(d.count)), expected) << value;
     ASSERT_EQ(d.exponent, exponent) << value;
+  }
+}
+
+// The shortcut for short precisions agrees with the two stages done in full,
+// also next to the halves of the kept digits, where it has to step aside.
+TEST(FieldNumberProperty, ShortPrecisionDigitsMatchTheTwoStages) {
+  std::mt19937_64 rng(31);
+  for (int i = 0; i < 40000; ++i) {
+    const int precision = Uniform(rng, 1, 17);
+    double value;
+    if (i % 2 == 0) {
+      do value = std::fabs(std::bit_cast<double>(rng())); while (!std::isfinite(value) || value == 0);
+    } else {  // a half at the precision, with a rest of 4s, 9s or 0s behind it
+      const char tail = "490"[rng() % 3];
+      const std::string text = RandomDigits(rng, precision) + (rng() % 2 ? "5" : "4") +
+                               std::string(static_cast<std::size_t>(Uniform(rng, 0, 14)), tail) + "e" +
+                               std::to_string(Uniform(rng, -300, 280));
+      value = std::nextafter(ToDouble(text), (rng() % 3 == 0) ? INFINITY : 0.0);
+      if (rng() % 3 == 0) value = ToDouble(text);
+      if (value == 0 || !std::isfinite(value)) value = 0.5;
+    }
+    DecimalDigits full = SeventeenDigits(value);
+    RoundHalfUp(full, precision);
+    const DecimalDigits quick = FieldDigits(value, precision);
+    ASSERT_EQ(std::string(quick.digits.data(), static_cast<std::size_t>(quick.count)),
+              std::string(full.digits.data(), static_cast<std::size_t>(full.count)))
+        << value << " at precision " << precision;
+    ASSERT_EQ(quick.exponent, full.exponent) << value << " at precision " << precision;
   }
 }
 
