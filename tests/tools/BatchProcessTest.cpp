@@ -30,7 +30,10 @@ std::string ReadFile(const std::string& path) {
 
 std::string Fixture(const std::string& name) { return kFixtures + "/" + name; }
 
-std::string TempPath(const std::string& name) { return ::testing::TempDir() + "korvale-batch-" + name; }
+// ctest runs the cases of this file as parallel processes: keep their files apart.
+std::string TempPath(const std::string& name) {
+  return ::testing::TempDir() + "korvale-batch-" + std::to_string(getpid()) + "-" + name;
+}
 
 struct Result {
   int status = -1;  // exit status, or -1 when killed by a signal
