@@ -79,6 +79,8 @@ Run Process(std::string_view input, std::size_t chunk) {
         run.status = 2;
         return run;
       }
+      // As the tool does: a byte order mark read is written back.
+      if (reader.hadByteOrderMark()) run.output.append("\xEF\xBB\xBF");
       WriteHeader(row, writer);
       haveHeader = true;
     } else {
