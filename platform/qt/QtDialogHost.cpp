@@ -238,16 +238,6 @@ void QtDialogHost::CreateControls() {
         previousTabStop = widget;
       }
     }
-    if (item.kind == ControlKind::Edit) {
-      // A screen reader names a field by the label before it.
-      for (auto it = m_controls.rbegin(); it != m_controls.rend(); ++it) {
-        if (it->item->kind != ControlKind::Static) break;
-        if ((it->item->style & SS_TYPEMASK) == SS_ICON) continue;
-        const QString label = QString::fromUtf8(it->item->text.data(), static_cast<qsizetype>(it->item->text.size()));
-        widget->setAccessibleName(StripMnemonics(label));
-        break;
-      }
-    }
     if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
     widget->installEventFilter(m_widget.get());
@@ -255,6 +245,38 @@ void QtDialogHost::CreateControls() {
   }
   // A mnemonic with no control after it has nothing to move to: show the text without marks.
   for (QLabel* label : labelsWithoutBuddy) label->setText(StripMnemonics(label->text()));
+  NameFieldsByTheirLabels();
+}
+
+void QtDialogHost::NameFieldsByTheirLabels() {
+  // A screen reader names a field by its label: the nearest static text on its
+  // row to the left of it, or else the nearest one above it. Templates list
+  // their labels apart from their fields, so the layout tells, not the order.
+  for (const Control& field : m_controls) {
+    if (field.item->kind != ControlKind::Edit) continue;
+    const QRect at = field.widget->geometry();
+    const Control* best = nullptr;
+    int bestDistance = 0;
+    bool bestOnRow = false;
+    for (const Control& label : m_controls) {
+      if (label.item->kind != ControlKind::Static || (label.item->style & SS_TYPEMASK) == SS_ICON ||
+          label.item->text.empty())
+        continue;
+      const QRect l = label.widget->geometry();
+      const bool onRow = l.top() < at.bottom() && l.bottom() > at.top() && l.left() < at.left();
+      const bool above = l.bottom() <= at.top() && l.left() < at.right() && l.right() > at.left();
+      if (!onRow && !above) continue;
+      const int distance = onRow ? at.left() - l.right() : at.top() - l.bottom();
+      if (best == nullptr || (onRow && !bestOnRow) || (onRow == bestOnRow && distance < bestDistance)) {
+        best = &label;
+        bestDistance = distance;
+        bestOnRow = onRow;
+      }
+    }
+    if (best != nullptr)
+      field.widget->setAccessibleName(
+          StripMnemonics(QString::fromUtf8(best->item->text.data(), static_cast<qsizetype>(best->item->text.size()))));
+  }
 }
 
 QDialog* QtDialogHost::Widget() const { return m_widget.get(); }
@@ -388,16 +410,20 @@ void QtDialogHost::Place() {
   QWidget* reference = m_owner && m_owner->isVisible() && !m_owner->isMinimized() ? m_owner.data() : nullptr;
   QScreen* screen = nullptr;
   QRect centre;
-  QMargins frame;
+  // The frame as far as the platform knows it before the window is shown; a
+  // window manager tells only once the window is mapped, and then the owner's
+  // frame stands in for this one's.
+  m_widget->winId();
+  QMargins frame = m_widget->windowHandle() != nullptr ? m_widget->windowHandle()->frameMargins() : QMargins();
   if (reference != nullptr) {
     screen = reference->screen();
     centre = reference->frameGeometry();
-    // The window manager's frame is known only once a window is mapped; the
-    // owner's frame stands in for this one's.
-    const QRect outer = reference->frameGeometry();
-    const QRect inner = reference->geometry();
-    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                     outer.bottom() - inner.bottom());
+    if (frame.isNull()) {
+      const QRect outer = reference->frameGeometry();
+      const QRect inner = reference->geometry();
+      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                       outer.bottom() - inner.bottom());
+    }
   } else {
     CWinApp* app = AfxGetApp();
     CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;

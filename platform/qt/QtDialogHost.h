@@ -91,6 +91,7 @@ private:
   };
 
   void CreateControls();
+  void NameFieldsByTheirLabels();
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   bool FilterEvent(QWidget* target, QEvent* event);
   bool HandleDialogKey(QKeyEvent* event);

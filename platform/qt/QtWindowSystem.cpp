@@ -110,6 +110,8 @@ int QtWindowSystem::MessageBox(HWND owner, std::string_view text, std::string_vi
   for (QAbstractButton* button : box.buttons()) button->installEventFilter(&helpKey);
 
   box.exec();
+  // Back to the owner, as a desktop does when a box closes.
+  if (parent != nullptr && parent->isVisible()) parent->activateWindow();
   const QMessageBox::StandardButton pressed = box.standardButton(box.clickedButton());
   for (const Choice& choice : choices)
     if (choice.button == pressed) return choice.result;
