@@ -4,6 +4,7 @@
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -15,8 +16,11 @@ constexpr std::array<std::string_view, 4> kInputNames = {"L", "n", "D", "Q"};
 // A cell's text as a diagnostic shows it: short, on one line.
 std::string Quoted(std::string_view text) {
   constexpr std::size_t kShown = 40;
+  // Cut before a character, never inside one: the cell is UTF-8 and so is the diagnostic.
+  std::size_t end = std::min(text.size(), kShown);
+  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
   std::string shown = "\"";
-  for (std::size_t i = 0; i < text.size() && i < kShown; ++i) {
+  for (std::size_t i = 0; i < end; ++i) {
     const char c = text[i];
     if (c == '\n') shown += "\\n";
     else if (c == '\r') shown += "\\r";
