@@ -1,5 +1,7 @@
 #include "form/FieldDecimalDigits.h"
 
+#include "form/FieldDigitsShortcut.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -77,6 +79,7 @@ DecimalDigits SeventeenDigits(double magnitude) {
 }
 
 DecimalDigits FieldDigits(double magnitude, int precision) {
+  if (DecimalDigits scaled; ScaledFieldDigits(magnitude, precision, scaled)) return scaled;
   // Three digits past the kept ones, correctly rounded, settle both stages unless
   // they read 500: the second stage goes up from a rest of 0.4999...95 (17 - P
   // digits) on, which lies inside that one case only while 17 - P >= 3.
