@@ -30,10 +30,42 @@ CsvReader::Status CsvReader::Fail(std::string message) {
   return Status::kError;
 }
 
-void CsvReader::EndCell(CsvRow& row) { row.ends_.push_back(row.text_.size()); }
+void CsvReader::EndCell(CsvRow& row) {
+  row.ends_.push_back(row.text_.size());
+  row.text_.push_back(',');
+}
 
-bool CsvReader::CheckSize(const CsvRow& row) {
-  return row.text_.size() + row.ends_.size() <= kMaxRowBytes;
+// The cell text and one byte for each cell ended so far.
+bool CsvReader::CheckSize(const CsvRow& row) { return row.text_.size() <= kMaxRowBytes; }
+
+// Most records are one line of plain ASCII cells, whole in the chunk: such a
+// record is taken in one scan and one copy. Anything else (quotes, CR, non-ASCII
+// bytes, a record cut by the chunk's end, an oversized one) is left untouched
+// for the byte-by-byte reading, which also words the errors.
+bool CsvReader::TakePlainRecord(CsvRow& row) {
+  if (state_ != State::kCellStart || inRow_ || bomMatched_ >= 0 || !utf8_.AtBoundary()) return false;
+  const char* const begin = chunk_.data();
+  const char* const end = begin + chunk_.size();
+  row.ends_.clear();
+  for (const char* p = begin; p < end; ++p) {
+    if (!kEndsUnquotedRun(*p)) continue;
+    if (*p == ',') {
+      row.ends_.push_back(static_cast<std::size_t>(p - begin));
+    } else if (*p == '\n') {
+      const auto length = static_cast<std::size_t>(p - begin);
+      if (length + 1 > kMaxRowBytes) break;
+      row.ends_.push_back(length);
+      row.text_.assign(begin, length + 1);  // the line feed stands as the last separator
+      row.blank_ = length == 0;
+      ++line_;
+      chunk_.remove_prefix(length + 1);
+      return true;
+    } else {
+      break;
+    }
+  }
+  row.ends_.clear();
+  return false;
 }
 
 CsvReader::Status CsvReader::Next(CsvRow& row) {
@@ -41,6 +73,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
   if (ended_) return Status::kEnd;
 
   if (!inRow_) row.Clear(line_);
+  if (TakePlainRecord(row)) return Status::kRow;
 
   const char* p = chunk_.data();
   const char* const end = p + chunk_.size();

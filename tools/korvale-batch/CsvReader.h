@@ -7,12 +7,13 @@
 #include <string_view>
 #include <vector>
 
-// One CSV record: its cells, unquoted, stored back to back.
+// One CSV record: its cells, unquoted, each followed by one separator byte, so
+// that a plain record is stored as its line in a single copy.
 class CsvRow {
 public:
   std::size_t size() const { return ends_.size(); }
   std::string_view cell(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1] + 1;
     return std::string_view(text_).substr(begin, ends_[i] - begin);
   }
   // The input line on which the record starts (the first line is 1).
@@ -65,6 +66,7 @@ private:
   Status Fail(std::string message);
   void EndCell(CsvRow& row);
   bool CheckSize(const CsvRow& row);
+  bool TakePlainRecord(CsvRow& row);
 
   std::string_view chunk_;
   bool finished_ = false;
