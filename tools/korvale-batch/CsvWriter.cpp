@@ -1,24 +1,37 @@
 #include "CsvWriter.h"
 
+namespace {
+
+// The bytes that make a cell need quotes.
+struct QuotedBytes {
+  bool table[256] = {};
+  constexpr QuotedBytes() {
+    for (const char c : {',', '"', '\r', '\n'}) table[static_cast<unsigned char>(c)] = true;
+  }
+  bool operator()(char c) const { return table[static_cast<unsigned char>(c)]; }
+};
+constexpr QuotedBytes kNeedsQuotes;
+
+}  // namespace
+
 void CsvWriter::Cell(std::string_view text) {
-  if (!first_) out_.push_back(',');
-  first_ = false;
   bool needsQuotes = false;
-  // A plain loop: find_first_of with a set runs a memchr per byte.
-  for (char c : text) {
-    if (c == ',' || c == '"' || c == '\r' || c == '\n') {
+  for (const char c : text) {
+    if (kNeedsQuotes(c)) {
       needsQuotes = true;
       break;
     }
   }
   if (!needsQuotes) {
-    out_.append(text);
+    PlainCell(text);
     return;
   }
-  out_.push_back('"');
-  for (char c : text) {
-    if (c == '"') out_.push_back('"');
-    out_.push_back(c);
+  if (!first_) out_ += ',';
+  first_ = false;
+  out_ += '"';
+  for (const char c : text) {
+    if (c == '"') out_ += '"';
+    out_ += c;
   }
-  out_.push_back('"');
+  out_ += '"';
 }

@@ -10,8 +10,14 @@ public:
   explicit CsvWriter(std::string& out) : out_(out) {}
 
   void Cell(std::string_view text);
+  // A cell known to hold none of those bytes, such as a formatted number.
+  void PlainCell(std::string_view text) {
+    if (!first_) out_ += ',';
+    first_ = false;
+    out_ += text;
+  }
   void EndRow() {
-    out_.push_back('\n');
+    out_ += '\n';
     first_ = true;
   }
 

@@ -5,6 +5,7 @@
 #include "form/ParseFieldNumber.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -119,13 +120,13 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
       FormatFieldNumber(static_cast<double>(D), kSingleFieldPrecision), FormatFieldNumber(Q, kDoubleFieldPrecision)};
   const FieldText h = FormatFieldNumber(ComputePressureDrop(L, n, D, Q), kDoubleFieldPrecision);
 
+  // Formatted numbers never need quotes; only the other cells are looked at.
   for (std::size_t i = 0; i < row.size(); ++i) {
-    std::string_view cell = row.cell(i);
-    for (std::size_t k = 0; k < at.size(); ++k)
-      if (i == at[k]) cell = texts[k].view();
-    out.Cell(cell);
+    const auto k = static_cast<std::size_t>(std::find(at.begin(), at.end(), i) - at.begin());
+    if (k < at.size()) out.PlainCell(texts[k].view());
+    else out.Cell(row.cell(i));
   }
-  out.Cell(h.view());
+  out.PlainCell(h.view());
   out.EndRow();
   return RowOutcome::kComputed;
 }
