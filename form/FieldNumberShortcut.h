@@ -42,8 +42,10 @@ inline bool ReadCommonFieldNumber(std::string_view text, std::size_t pos, FieldN
   if (last - p > kLongestCommonFieldNumber) return false;
 
   constexpr double kSmallestNormal = std::numeric_limits<double>::min();
-  if (magnitude == kSmallestNormal) return false;  // needs the exact tie test
-  if (magnitude < kSmallestNormal) magnitude = 0;  // zero, or an underflow
+  if (magnitude <= kSmallestNormal) {
+    if (magnitude == kSmallestNormal) return false;  // needs the exact tie test
+    magnitude = 0;                                   // zero, or an underflow
+  }
   read.value = negative ? -magnitude : magnitude;
   read.end = static_cast<std::size_t>(last - text.data());
   return true;
