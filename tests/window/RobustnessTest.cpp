@@ -79,7 +79,7 @@ void Commit(QLineEdit* edit, const QString& text) {
 
 const QString kRefusal = QString::fromUtf8("请键入一个数。");
 
-TEST(WindowRobustness, MegabyteOfDigitsPastedIsCutToTheFieldAndComputed) {
+TEST(WindowRobustness, MegabyteOfDigitsPastedIsReadWhole) {
   CKorvaleDlg dlg;
   const int result = RunCalculator(dlg, [&](QtDialogHost&) {
     QLineEdit* length = Edit(dlg, IDC_PIPE_LENGTH);
@@ -92,9 +92,25 @@ TEST(WindowRobustness, MegabyteOfDigitsPastedIsCutToTheFieldAndComputed) {
     BoxAnswerer boxes;
     QTest::mouseClick(QtDialogHost::ToWidget(dlg.GetDlgItem(IDC_CALCULATE)), Qt::LeftButton);
     EXPECT_EQ(boxes.count(), 0) << boxes.texts().join("|").toStdString();
-    // Only the first 31 bytes of a field are read: 31 ones, a long but finite pipe.
-    EXPECT_EQ(Edit(dlg, IDC_PIPE_LENGTH)->text().toStdString(), "1.11111111111111e+030");
-    EXPECT_FALSE(Edit(dlg, IDC_PRESSURE_DROP)->text().contains('#')) << Edit(dlg, IDC_PRESSURE_DROP)->text().toStdString();
+    // The whole text is read: tens of thousands of digits lie beyond the double range.
+    EXPECT_EQ(Edit(dlg, IDC_PIPE_LENGTH)->text().toStdString(), "1.#INF");
+    EXPECT_EQ(Edit(dlg, IDC_PRESSURE_DROP)->text().toStdString(), "1.#INF");
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+TEST(WindowRobustness, LongDigitTextWithALetterAtItsEndIsRefused) {
+  CKorvaleDlg dlg;
+  const int result = RunCalculator(dlg, [&](QtDialogHost&) {
+    QLineEdit* length = Edit(dlg, IDC_PIPE_LENGTH);
+    const QString typed = QString(40000, QChar('1')) + 'x';
+    length->setMaxLength(static_cast<int>(typed.size()));
+    Paste(length, typed);
+    BoxAnswerer boxes;
+    QTest::mouseClick(QtDialogHost::ToWidget(dlg.GetDlgItem(IDC_CALCULATE)), Qt::LeftButton);
+    EXPECT_EQ(boxes.count(), 1);
+    // Refused, and the field shows its last value again.
+    EXPECT_EQ(Edit(dlg, IDC_PIPE_LENGTH)->text().toStdString(), "0");
   });
   EXPECT_EQ(result, IDCANCEL);
 }

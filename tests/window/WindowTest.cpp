@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <QPointer>
 #include <QTimer>
 #include <QWindow>
 
@@ -60,8 +61,9 @@ QWidget* Control(CWnd& wnd, int id) { return QtDialogHost::ToWidget(wnd.GetDlgIt
 
 QLineEdit* Edit(CWnd& wnd, int id) { return qobject_cast<QLineEdit*>(Control(wnd, id)); }
 
-// Calls `f` with the first new modal window to show up; the returned timer can be deleted to give up.
-QTimer* WhenModal(std::function<void(QWidget*)> f) {
+// Calls `f` with the first new modal window to show up; the returned timer can be
+// deleted to give up. It deletes itself once it fired, so hold it in a QPointer.
+QPointer<QTimer> WhenModal(std::function<void(QWidget*)> f) {
   QWidget* before = QApplication::activeModalWidget();
   auto* timer = new QTimer(qApp);
   QObject::connect(timer, &QTimer::timeout, timer, [timer, before, f] {
@@ -327,11 +329,13 @@ private slots:
     QFETCH(QString, how);
     CKorvaleDlg dlg;
     bool boxShown = false;
-    QTimer* box = WhenModal([&](QWidget* w) {
-      boxShown = qobject_cast<QMessageBox*>(w) != nullptr;
-      qobject_cast<QDialog*>(w)->done(0);
-    });
+    QPointer<QTimer> box;
     const int result = RunMain(dlg, [&](QtDialogHost& host) {
+      // Armed once the calculator window is up, so only a box can be the new modal window.
+      box = WhenModal([&](QWidget* w) {
+        boxShown = qobject_cast<QMessageBox*>(w) != nullptr;
+        qobject_cast<QDialog*>(w)->done(0);
+      });
       Type(Edit(dlg, IDC_PIPE_LENGTH), "abc", "keys");  // a bad field does not hold Cancel up
       QWidget* focus = Focus();
       if (how == "esc") {
@@ -486,7 +490,7 @@ private slots:
     CKorvaleDlg dlg;
     const int result = RunMain(dlg, [&](QtDialogHost&) {
       bool opened = false;
-      QTimer* watch = WhenModal([&](QWidget* about) {
+      QPointer<QTimer> watch = WhenModal([&](QWidget* about) {
         opened = about->windowTitle() == "关于 Korvale";
         QTest::keyClick(about, Qt::Key_Escape);
       });
