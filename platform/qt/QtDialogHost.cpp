@@ -113,17 +113,29 @@ private:
 };
 
 QFont DialogFont(const DialogTemplate& tmpl) {
+  // The template's Song face and its Latin name, on the fonts a Linux desktop has.
+  static const QStringList song{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                                QStringLiteral("Noto Sans CJK SC")};
   static const bool substituted = [] {
-    // The template's Song face and its Latin name, on the fonts a Linux desktop has.
-    const QStringList song{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                           QStringLiteral("Noto Sans CJK SC")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
     return true;
   }();
   (void)substituted;
 
-  QFont font(QString::fromUtf8(tmpl.faceName.data(), static_cast<qsizetype>(tmpl.faceName.size())));
+  const QString face = QString::fromUtf8(tmpl.faceName.data(), static_cast<qsizetype>(tmpl.faceName.size()));
+  QFont font(face);
+  // Qt would first ask fontconfig for fallbacks of a face that is not installed
+  // and then take the substitute anyway; naming the installed substitute first
+  // gets the same font without that search.
+  const QStringList substitutes = QFont::substitutes(face);
+  if (!substitutes.isEmpty() && !QFontDatabase::hasFamily(face)) {
+    for (const QString& family : substitutes)
+      if (QFontDatabase::hasFamily(family)) {
+        font.setFamilies({family, face});
+        break;
+      }
+  }
   // Points at 96 dpi, as the template's layout was made for; the device pixel
   // ratio and QT_SCALE_FACTOR then scale text and layout together.
   font.setPixelSize(MulDiv(tmpl.pointSize > 0 ? tmpl.pointSize : 9, 96, 72));
