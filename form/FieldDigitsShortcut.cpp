@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,16 @@ constexpr int kLargestExactPower = 22;
 constexpr std::array<double, kLargestExactPower + 1> kPowersOfTen = {
     1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
     1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// "00" to "99", for writing two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+  std::array<char, 200> pairs{};
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
 
 // A rest this close to the cut is left to the exact route. The scaled value is
 // off by far less (about 1e-16 of a unit); the margin only has to be safe.
@@ -95,12 +106,13 @@ bool ScaledFieldDigits(double magnitude, int precision, DecimalDigits& digits) {
     ++power;
   }
 
-  // Zeros at the end are dropped first, so only the digits that stay get written.
-  DecimalDigits d;
-  d.count = precision;
-  for (; kept % 10 == 0; kept /= 10) --d.count;
-  for (int i = d.count - 1; i >= 0; --i, kept /= 10) d.digits[static_cast<std::size_t>(i)] = static_cast<char>('0' + kept % 10);
-  d.exponent = power;
-  digits = d;
+  // All the kept digits, two at a time from the last; then the zeros at the end go.
+  char* const out = digits.digits.data();
+  int i = precision;
+  for (; i >= 2; i -= 2, kept /= 100) std::memcpy(out + i - 2, &kDigitPairs[2 * (kept % 100)], 2);
+  if (i == 1) out[0] = static_cast<char>('0' + kept);
+  digits.count = precision;
+  while (digits.count > 1 && out[digits.count - 1] == '0') --digits.count;
+  digits.exponent = power;
   return true;
 }

@@ -3,6 +3,7 @@
 #include "calc/ComputePressureDrop.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
+#include "form/WrittenFieldText.h"
 
 #include <algorithm>
 #include <algorithm>
@@ -115,15 +116,24 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   const double L = value[0], n = value[1], Q = value[3];
   // The diameter is held in single precision, as the calculator's field holds it.
   const float D = static_cast<float>(value[2]);
-  const std::array<FieldText, 4> texts = {
-      FormatFieldNumber(L, kDoubleFieldPrecision), FormatFieldNumber(n, kDoubleFieldPrecision),
-      FormatFieldNumber(static_cast<double>(D), kSingleFieldPrecision), FormatFieldNumber(Q, kDoubleFieldPrecision)};
+  const std::array<double, 4> shown = {L, n, static_cast<double>(D), Q};
+  constexpr std::array<int, 4> kPrecision = {kDoubleFieldPrecision, kDoubleFieldPrecision, kSingleFieldPrecision,
+                                             kDoubleFieldPrecision};
+  // A cell already in the written form stands for itself; only the others are formatted.
+  std::array<FieldText, 4> formatted;
+  std::array<std::string_view, 4> texts;
+  for (std::size_t k = 0; k < at.size(); ++k) {
+    texts[k] = row.cell(at[k]);
+    if (IsWrittenFieldText(texts[k], kPrecision[k])) continue;
+    formatted[k] = FormatFieldNumber(shown[k], kPrecision[k]);
+    texts[k] = formatted[k].view();
+  }
   const FieldText h = FormatFieldNumber(ComputePressureDrop(L, n, D, Q), kDoubleFieldPrecision);
 
-  // Formatted numbers never need quotes; only the other cells are looked at.
+  // Field texts never need quotes; only the other cells are looked at.
   for (std::size_t i = 0; i < row.size(); ++i) {
     const auto k = static_cast<std::size_t>(std::find(at.begin(), at.end(), i) - at.begin());
-    if (k < at.size()) out.PlainCell(texts[k].view());
+    if (k < at.size()) out.PlainCell(texts[k]);
     else out.Cell(row.cell(i));
   }
   out.PlainCell(h.view());
