@@ -10,12 +10,17 @@
 
 #include <QApplication>
 
+#ifdef KORVALE_PRELOAD_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <filesystem>
+#include <thread>
 
 namespace {
 
@@ -53,11 +58,20 @@ int main() {
   // Shown texts are code page 936; the help file's path stays as the file system spells it.
   app->SetNames(Utf8ToCp936(names.exeName), Utf8ToCp936(names.appName), names.helpFilePath, names.profileName);
 
+  // Reading the font configuration is the longest part of start-up; it does not
+  // need Qt, so it runs beside the application's set-up. Qt then finds it loaded.
+#ifdef KORVALE_PRELOAD_FONTCONFIG
+  std::jthread fontConfiguration([] { FcInit(); });
+#endif
+
   // Only the program's name reaches Qt, so options such as -style or -reverse change nothing.
   static char programName[] = "korvale";
   static char* arguments[] = {programName, nullptr};
   int argumentCount = 1;
   QApplication application(argumentCount, arguments);
+#ifdef KORVALE_PRELOAD_FONTCONFIG
+  fontConfiguration.join();
+#endif
 
   QtWindowSystem windowSystem;
   AfxSetWindowSystem(&windowSystem);
