@@ -1,6 +1,7 @@
 // FormatFieldNumber on any 64-bit pattern: the shape of the text, and for
 // finite values a text that reads back to within half a unit of its last digit.
 #include "FuzzCheck.h"
+#include "form/FieldDecimalDigits.h"
 #include "form/FormatFieldNumber.h"
 
 #include <algorithm>
@@ -95,6 +96,14 @@ std::string CheckOne(double value, int precision) {
   if (value == 0) return got == "0" ? std::string() : call + ": expected \"0\"";
 
   if (const std::string shape = CheckShape(got, precision); !shape.empty()) return call + ": " + shape;
+
+  // The fast ways to the digits must agree with the two stages done plainly.
+  DecimalDigits stages = SeventeenDigits(std::fabs(value));
+  RoundHalfUp(stages, precision);
+  const DecimalDigits fast = FieldDigits(std::fabs(value), precision);
+  if (fast.count != stages.count || fast.exponent != stages.exponent ||
+      !std::equal(fast.digits.begin(), fast.digits.begin() + fast.count, stages.digits.begin()))
+    return call + ": its digits differ from the two rounding stages";
   if ((got[0] == '-') != std::signbit(value)) return call + ": the sign differs";
 
   // Read back in extended precision, so neither subnormals nor texts just above

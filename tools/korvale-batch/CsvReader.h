@@ -76,7 +76,6 @@ private:
   bool inRow_ = false;  // some byte of the current record has been read
   long line_ = 1;
   long quoteLine_ = 0;
-  std::size_t cellStart_ = 0;
   int bomMatched_ = 0;  // bytes of a leading byte order mark seen so far; -1 once decided
   bool hadByteOrderMark_ = false;
   Utf8Validator utf8_;
