@@ -30,6 +30,16 @@ CsvReader::Status CsvReader::Fail(std::string message) {
   return Status::kError;
 }
 
+// A line end closes the record; reading goes on after it, at `rest`.
+CsvReader::Status CsvReader::EndRow(CsvRow& row, const char* rest, const char* end) {
+  EndCell(row);
+  ++line_;
+  state_ = State::kCellStart;
+  inRow_ = false;
+  chunk_ = std::string_view(rest, static_cast<std::size_t>(end - rest));
+  return Status::kRow;
+}
+
 void CsvReader::EndCell(CsvRow& row) {
   row.ends_.push_back(row.text_.size());
   row.text_.push_back(',');
@@ -130,12 +140,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
             inRow_ = true;
             break;
           }
-          EndCell(row);
-          ++line_;
-          state_ = State::kCellStart;
-          inRow_ = false;
-          chunk_ = std::string_view(p, static_cast<std::size_t>(end - p));
-          return Status::kRow;
+          return EndRow(row, p, end);
         } else if (c == '"') {
           if (state_ == State::kUnquoted) {
             chunk_ = {};
@@ -188,12 +193,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
         } else if (c == '\r') {
           state_ = State::kCarriageReturn;
         } else if (c == '\n') {
-          EndCell(row);
-          ++line_;
-          state_ = State::kCellStart;
-          inRow_ = false;
-          chunk_ = std::string_view(p, static_cast<std::size_t>(end - p));
-          return Status::kRow;
+          return EndRow(row, p, end);
         } else {
           chunk_ = {};
           return Fail("text after the closing quote of a cell");
@@ -205,12 +205,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
           chunk_ = {};
           return Fail("carriage return not followed by a line feed outside quotes");
         }
-        EndCell(row);
-        ++line_;
-        state_ = State::kCellStart;
-        inRow_ = false;
-        chunk_ = std::string_view(p, static_cast<std::size_t>(end - p));
-        return Status::kRow;
+        return EndRow(row, p, end);
     }
 
     if (!CheckSize(row)) {

@@ -65,6 +65,7 @@ private:
 
   Status Fail(std::string message);
   void EndCell(CsvRow& row);
+  Status EndRow(CsvRow& row, const char* rest, const char* end);
   bool CheckSize(const CsvRow& row);
   bool TakePlainRecord(CsvRow& row);
 
