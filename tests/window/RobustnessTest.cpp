@@ -27,7 +27,8 @@ namespace {
 QLineEdit* Edit(CWnd& wnd, int id) { return qobject_cast<QLineEdit*>(QtDialogHost::ToWidget(wnd.GetDlgItem(id))); }
 
 // Answers every message box that opens with Enter, counting them, for as long
-// as it lives.
+// as it lives. A box runs its modal loop inside the call that opens it; the
+// timer is how the test gets into that loop, its interval only how often it looks.
 class BoxAnswerer {
 public:
   BoxAnswerer() {
@@ -47,15 +48,26 @@ private:
   QStringList texts_;
 };
 
+// Generous: under a sanitizer on a loaded machine a window takes seconds to come up.
+constexpr int kWaitMs = 20000;
+
 // Runs the calculator window with `script` started inside its modal loop, and
 // ends it with Esc afterwards. Returns DoModal's result.
 int RunCalculator(CKorvaleDlg& dlg, const std::function<void(QtDialogHost&)>& script) {
   QTimer::singleShot(0, qApp, [&] {
     auto* host = dynamic_cast<QtDialogHost*>(dlg.GetHost());
-    ASSERT_NE(host, nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowActive(host->Widget()));
-    script(*host);
+    if (host == nullptr) {
+      ADD_FAILURE() << "the dialog has no window";
+      dlg.EndDialog(-2);
+      return;
+    }
+    if (QTest::qWaitForWindowActive(host->Widget(), kWaitMs))
+      script(*host);
+    else
+      ADD_FAILURE() << "the calculator window did not become active";
     if (auto* edit = Edit(dlg, IDC_PIPE_LENGTH)) QTest::keyClick(edit, Qt::Key_Escape);
+    // Whatever a failed script left behind, the window must end or the run hangs.
+    if (host->Widget()->isVisible()) host->EndDialog(-2);
   });
   return static_cast<int>(dlg.DoModal());
 }

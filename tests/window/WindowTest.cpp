@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -33,6 +34,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,35 +63,75 @@ QWidget* Control(CWnd& wnd, int id) { return QtDialogHost::ToWidget(wnd.GetDlgIt
 
 QLineEdit* Edit(CWnd& wnd, int id) { return qobject_cast<QLineEdit*>(Control(wnd, id)); }
 
-// Calls `f` with the first new modal window to show up; the returned timer can be
-// deleted to give up. It deletes itself once it fired, so hold it in a QPointer.
-QPointer<QTimer> WhenModal(std::function<void(QWidget*)> f) {
-  QWidget* before = QApplication::activeModalWidget();
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, before, f] {
-    QWidget* now = QApplication::activeModalWidget();
-    if (now != nullptr && now != before && now->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      f(now);
-    }
-  });
-  timer->start(5);
-  return timer;
-}
+// How long a step may take before the test gives up on it. Generous: under
+// valgrind or on a loaded machine, showing and activating a window takes seconds.
+constexpr int kWait = 20000;
 
-QTimer* WhenPopup(std::function<void(QWidget*)> f) {
-  auto* timer = new QTimer(qApp);
-  QObject::connect(timer, &QTimer::timeout, timer, [timer, f] {
-    if (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr && popup->isVisible()) {
-      timer->stop();
-      timer->deleteLater();
-      f(popup);
-    }
-  });
-  timer->start(5);
-  return timer;
-}
+// Calls `f` once with the first widget `find` returns, as soon as `ready`
+// holds for it. A modal window or a menu runs its own event loop inside the
+// call that opens it, so the test reaches it from a timer that fires inside
+// that loop; the timer's interval is only how often it looks. Stops looking
+// when it goes out of scope. A window left open by a failure (of `f`, or of
+// `ready` within the wait) is closed so the run goes on.
+class Watch {
+public:
+  Watch(std::function<QWidget*()> find, std::function<bool(QWidget*)> ready, std::function<void(QWidget*)> f) {
+    QObject::connect(&m_timer, &QTimer::timeout,
+                     [this, find = std::move(find), ready = std::move(ready), f = std::move(f)] {
+                       QWidget* found = find();
+                       if (found == nullptr || !found->isVisible()) return;
+                       if (!m_seen.isValid()) m_seen.start();
+                       const bool isReady = ready(found);
+                       if (!isReady && !m_seen.hasExpired(kWait)) return;
+                       m_timer.stop();
+                       m_fired = true;
+                       QPointer<QWidget> alive(found);
+                       if (isReady)
+                         f(found);
+                       else
+                         QTest::qFail("the window that opened never became ready", __FILE__, __LINE__);
+                       if (alive && alive->isVisible() && QTest::currentTestFailed()) Close(alive);
+                     });
+    m_timer.start(5);
+  }
+  Watch(const Watch&) = delete;
+  Watch& operator=(const Watch&) = delete;
+  bool Fired() const { return m_fired; }
+
+private:
+  static void Close(QWidget* window) {
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+      dialog->done(-2);
+    else
+      window->close();
+  }
+
+  QTimer m_timer;
+  QElapsedTimer m_seen;
+  bool m_fired = false;
+};
+
+// The first modal window to show up that was not the modal window at arming
+// time. Steps that need its focus wait for it themselves (FocusIn).
+struct ModalWatch : Watch {
+  explicit ModalWatch(std::function<void(QWidget*)> f)
+      : Watch(
+            [before = QPointer<QWidget>(QApplication::activeModalWidget())]() -> QWidget* {
+              QWidget* now = QApplication::activeModalWidget();
+              return now != before.data() ? now : nullptr;
+            },
+            [](QWidget*) { return true; }, std::move(f)) {}
+};
+
+// The menu that opens, once its activation has gone through. The platform
+// activates a window asynchronously on showing it; a choice made before that
+// leaves the menu's activation queued behind the window the choice opens, and
+// the menu's owner, blocked by that window, ends up active instead of it.
+struct PopupWatch : Watch {
+  explicit PopupWatch(std::function<void(QWidget*)> f)
+      : Watch([] { return QApplication::activePopupWidget(); },
+              [](QWidget* popup) { return popup->windowHandle() == QGuiApplication::focusWindow(); }, std::move(f)) {}
+};
 
 void Type(QLineEdit* edit, const QString& text, const QString& how) {
   edit->setFocus();
@@ -111,10 +153,27 @@ void Type(QLineEdit* edit, const QString& text, const QString& how) {
   }
 }
 
-// The focus widget once a window is active again (activation is asynchronous).
-QWidget* Focus() {
-  (void)QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; }, 2000);
-  return QApplication::focusWidget();
+// The focus widget once the focus is inside `window`: activation is
+// asynchronous, so a window just shown or just uncovered may not have it yet.
+// nullptr when it does not get there in time.
+QWidget* FocusIn(QWidget* window) {
+  const auto inside = [window] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window;
+  };
+  if (QTest::qWaitFor(inside, kWait)) return QApplication::focusWidget();
+  const QWidget* active = QApplication::activeWindow();
+  qWarning("the focus did not reach \"%s\"; the active window is \"%s\"", qPrintable(window->windowTitle()),
+           active != nullptr ? qPrintable(active->windowTitle()) : "none");
+  return nullptr;
+}
+
+// A key to whatever has the focus in `window`; false when nothing there gets it.
+[[nodiscard]] bool KeyToFocus(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QWidget* focus = FocusIn(window);
+  if (focus == nullptr) return false;
+  QTest::keyClick(focus, key, modifiers);
+  return true;
 }
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
@@ -140,8 +199,12 @@ private:
     QTimer::singleShot(0, qApp, [&dlg, script] {
       QtDialogHost* host = HostOf(dlg);
       QVERIFY(host != nullptr);
-      QVERIFY(QTest::qWaitForWindowActive(host->Widget()));
-      script(*host);
+      if (QTest::qWaitForWindowActive(host->Widget(), kWait))
+        script(*host);
+      else
+        QTest::qFail("the calculator window did not become active", __FILE__, __LINE__);
+      // A failed step can leave the window open; end it rather than wait for the watchdog.
+      if (QTest::currentTestFailed() && host->Widget()->isVisible()) host->EndDialog(-2);
     });
     m_watchdog.start();
     const int result = dlg.DoModal();
@@ -156,10 +219,11 @@ private slots:
       return m_helpStarts;
     });
     // A window that never ends would hang the run: end every modal window instead.
+    // Only a guard against hangs, well beyond any step's own wait.
     m_watchdog.setSingleShot(true);
-    m_watchdog.setInterval(10000);
+    m_watchdog.setInterval(6 * kWait);
     connect(&m_watchdog, &QTimer::timeout, this, [] {
-      qWarning("watchdog: closing the windows left open");
+      QTest::qFail("watchdog: closing the windows left open", __FILE__, __LINE__);
       if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
       for (int i = 0; i < 10; ++i)
         if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) dialog->done(-2);
@@ -232,13 +296,13 @@ private slots:
   void openingFocusTabOrderAndPlacement() {
     CKorvaleDlg dlg;
     const int result = RunMain(dlg, [&](QtDialogHost& host) {
-      QCOMPARE(Focus(), Control(dlg, IDC_PIPE_LENGTH));
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Control(dlg, IDC_PIPE_LENGTH), kWait);
       for (int id : {IDC_PIPE_LENGTH, IDC_MANNING_N, IDC_PIPE_DIAMETER, IDC_FLOW_RATE, IDC_PRESSURE_DROP})
         QCOMPARE(Edit(dlg, id)->text(), QString("0"));
       for (int id : {IDC_MANNING_N, IDC_PIPE_DIAMETER, IDC_FLOW_RATE, IDC_CALCULATE, IDC_PRESSURE_DROP,
                      IDC_PIPE_LENGTH}) {
-        QTest::keyClick(Focus(), Qt::Key_Tab);
-        QCOMPARE(Focus(), Control(dlg, id));
+        QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Tab));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Control(dlg, id), kWait);
       }
       // Centred in the primary screen's work area.
       const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -248,7 +312,7 @@ private slots:
       // The application icon, 32 and 16 pixels.
       const QList<QSize> sizes = host.Widget()->windowIcon().availableSizes();
       QVERIFY(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)));
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }
@@ -271,14 +335,14 @@ private slots:
     QFETCH(QStringList, shown);
     CKorvaleDlg dlg;
     const int ids[] = {IDC_PIPE_LENGTH, IDC_MANNING_N, IDC_PIPE_DIAMETER, IDC_FLOW_RATE, IDC_PRESSURE_DROP};
-    const int result = RunMain(dlg, [&](QtDialogHost&) {
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
       for (int i = 0; i < 4; ++i) Type(Edit(dlg, ids[i]), inputs[i], how);
       QTest::mouseClick(Control(dlg, IDC_CALCULATE), Qt::LeftButton);
       QVERIFY(QApplication::activeModalWidget() == HostOf(dlg)->Widget());
       for (int i = 0; i < 5; ++i)
         if (!shown[i].isEmpty()) QCOMPARE(Edit(dlg, ids[i])->text(), shown[i]);
       QVERIFY(Edit(dlg, IDC_PRESSURE_DROP)->text() != "0");
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }
@@ -302,16 +366,16 @@ private slots:
 
   void enterOnCalculateCalculates() {
     CKorvaleDlg dlg;
-    const int result = RunMain(dlg, [&](QtDialogHost&) {
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
       Type(Edit(dlg, IDC_PIPE_LENGTH), "1000", "keys");
       Type(Edit(dlg, IDC_MANNING_N), "0.013", "keys");
       Type(Edit(dlg, IDC_PIPE_DIAMETER), "0.5", "keys");
       Type(Edit(dlg, IDC_FLOW_RATE), "200", "keys");
-      QTest::keyClick(Focus(), Qt::Key_Tab);
-      QCOMPARE(Focus(), Control(dlg, IDC_CALCULATE));
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Tab));
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Control(dlg, IDC_CALCULATE), kWait);
       QTest::keyClick(Control(dlg, IDC_CALCULATE), Qt::Key_Return);
       QCOMPARE(Edit(dlg, IDC_PRESSURE_DROP)->text(), QString("2.9073952879879"));
-      QVERIFY(HostOf(dlg)->Widget()->isVisible());
+      QVERIFY(host.Widget()->isVisible());
       QTest::keyClick(Control(dlg, IDC_CALCULATE), Qt::Key_Escape);
     });
     QCOMPARE(result, IDCANCEL);
@@ -329,31 +393,34 @@ private slots:
     QFETCH(QString, how);
     CKorvaleDlg dlg;
     bool boxShown = false;
-    QPointer<QTimer> box;
+    std::optional<ModalWatch> box;
     const int result = RunMain(dlg, [&](QtDialogHost& host) {
       // Armed once the calculator window is up, so only a box can be the new modal window.
-      box = WhenModal([&](QWidget* w) {
+      box.emplace([&](QWidget* w) {
         boxShown = qobject_cast<QMessageBox*>(w) != nullptr;
-        qobject_cast<QDialog*>(w)->done(0);
+        if (auto* dialog = qobject_cast<QDialog*>(w))
+          dialog->done(0);
+        else
+          w->close();
       });
       Type(Edit(dlg, IDC_PIPE_LENGTH), "abc", "keys");  // a bad field does not hold Cancel up
-      QWidget* focus = Focus();
       if (how == "esc") {
-        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
       } else if (how == "close") {
         host.Widget()->close();
       } else if (how == "alt+f4") {
-        QTest::keyClick(focus, Qt::Key_F4, Qt::AltModifier);
+        QVERIFY(KeyToFocus(host.Widget(), Qt::Key_F4, Qt::AltModifier));
       } else {
-        WhenPopup([](QWidget* popup) {
+        PopupWatch menuWatch([](QWidget* popup) {
           auto* menu = qobject_cast<QMenu*>(popup);
           QVERIFY(menu != nullptr);
           QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(1)).center());
         });
-        QTest::keyClick(focus, Qt::Key_Space, Qt::AltModifier);
+        QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Space, Qt::AltModifier));
+        QVERIFY(menuWatch.Fired());
       }
     });
-    delete box;
+    box.reset();
     QCOMPARE(result, IDCANCEL);
     QVERIFY(!boxShown);
   }
@@ -386,7 +453,7 @@ private slots:
       const QString typed = edit->text();
 
       bool boxSeen = false;
-      WhenModal([&](QWidget* w) {
+      ModalWatch watch([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         QVERIFY(box != nullptr);
         boxSeen = true;
@@ -400,7 +467,7 @@ private slots:
       QVERIFY(boxSeen);
       // The window stays; the refused field has the focus, its whole text selected, as typed.
       QVERIFY(host.Widget()->isVisible());
-      QCOMPARE(Focus(), edit);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), edit, kWait);
       QCOMPARE(edit->text(), typed);
       QCOMPARE(edit->selectedText(), typed);
       QTest::keyClick(edit, Qt::Key_Escape);
@@ -410,13 +477,14 @@ private slots:
 
   void refusalOnCalculateRestoresTheField() {
     CKorvaleDlg dlg;
-    const int result = RunMain(dlg, [&](QtDialogHost&) {
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
       Type(Edit(dlg, IDC_PIPE_LENGTH), "abc", "keys");
-      WhenModal([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+      ModalWatch watch([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
       QTest::mouseClick(Control(dlg, IDC_CALCULATE), Qt::LeftButton);
-      QCOMPARE(Focus(), Control(dlg, IDC_PIPE_LENGTH));
+      QVERIFY(watch.Fired());
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), Control(dlg, IDC_PIPE_LENGTH), kWait);
       QCOMPARE(Edit(dlg, IDC_PIPE_LENGTH)->text(), QString("0"));
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }
@@ -431,46 +499,51 @@ private slots:
       QCOMPARE(items[3].text, Utf8ToCp936("关于 Korvale(&A)..."));
 
       QWidget* mainWidget = host.Widget();
+      // Armed before the menu opens: the About box comes once the menu has closed.
       bool aboutSeen = false;
-      WhenPopup([&](QWidget* popup) {
+      ModalWatch aboutWatch([&](QWidget* about) {
+        aboutSeen = true;
+        QCOMPARE(about->windowTitle(), QString("关于 Korvale"));
+        QVERIFY(QTest::qWaitForWindowActive(about, kWait));
+        // The owner loses the focus only once the box's activation has gone through.
+        QWidget* focus = FocusIn(about);
+        auto* ok = qobject_cast<QPushButton*>(focus);
+        QVERIFY2(ok != nullptr, focus == nullptr ? "no focus in the About box"
+                                                 : focus->metaObject()->className());
+        QCOMPARE(ok->text(), QString("确定"));
+        bool nameLine = false;
+        for (QLabel* label : about->findChildren<QLabel*>()) nameLine = nameLine || label->text() == "Korvale 1.0 版";
+        QVERIFY(nameLine);
+        // Centred over the calculator window.
+        const QRect owner = mainWidget->frameGeometry();
+        const QSize size = about->frameGeometry().size();
+        QCOMPARE(about->frameGeometry().topLeft(),
+                 QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
+                        owner.top() + owner.height() / 2 - size.height() / 2));
+        // The calculator window takes no keys or clicks meanwhile.
+        QVERIFY(!host.IsEnabled());
+        QTest::mouseClick(mainWidget->windowHandle(), Qt::LeftButton, {},
+                          Control(dlg, IDC_CALCULATE)->geometry().center());
+        QTest::keyClick(mainWidget->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(Edit(dlg, IDC_PRESSURE_DROP)->text(), QString("0"));
+        QVERIFY(mainWidget->isVisible());
+        QVERIFY(about->isVisible());
+        QVERIFY(KeyToFocus(about, Qt::Key_Return));
+      });
+      PopupWatch menuWatch([&](QWidget* popup) {
         auto* menu = qobject_cast<QMenu*>(popup);
         QVERIFY(menu != nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
         QCOMPARE(texts, (QStringList{"移动(&M)", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)..."}));
-        WhenModal([&](QWidget* about) {
-          aboutSeen = true;
-          QCOMPARE(about->windowTitle(), QString("关于 Korvale"));
-          QVERIFY(QTest::qWaitForWindowActive(about));
-          auto* ok = qobject_cast<QPushButton*>(Focus());
-          QVERIFY(ok != nullptr);
-          QCOMPARE(ok->text(), QString("确定"));
-          bool nameLine = false;
-          for (QLabel* label : about->findChildren<QLabel*>()) nameLine = nameLine || label->text() == "Korvale 1.0 版";
-          QVERIFY(nameLine);
-          // Centred over the calculator window.
-          const QRect owner = mainWidget->frameGeometry();
-          const QSize size = about->frameGeometry().size();
-          QCOMPARE(about->frameGeometry().topLeft(),
-                   QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
-                          owner.top() + owner.height() / 2 - size.height() / 2));
-          // The calculator window takes no keys or clicks meanwhile.
-          QVERIFY(!host.IsEnabled());
-          QTest::mouseClick(mainWidget->windowHandle(), Qt::LeftButton, {},
-                            Control(dlg, IDC_CALCULATE)->geometry().center());
-          QTest::keyClick(mainWidget->windowHandle(), Qt::Key_Escape);
-          QCOMPARE(Edit(dlg, IDC_PRESSURE_DROP)->text(), QString("0"));
-          QVERIFY(mainWidget->isVisible());
-          QVERIFY(about->isVisible());
-          QTest::keyClick(Focus(), Qt::Key_Return);
-        });
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(3)).center());
       });
-      QTest::keyClick(Focus(), Qt::Key_Space, Qt::AltModifier);
+      QVERIFY(KeyToFocus(mainWidget, Qt::Key_Space, Qt::AltModifier));
+      QVERIFY(menuWatch.Fired());
       QVERIFY(aboutSeen);
       QVERIFY(host.IsEnabled());
-      QVERIFY(QTest::qWaitForWindowActive(mainWidget));
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QVERIFY(QTest::qWaitForWindowActive(mainWidget, kWait));
+      QVERIFY(KeyToFocus(mainWidget, Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }
@@ -488,17 +561,21 @@ private slots:
     QFETCH(uint, command);
     QFETCH(bool, opensAbout);
     CKorvaleDlg dlg;
-    const int result = RunMain(dlg, [&](QtDialogHost&) {
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
       bool opened = false;
-      QPointer<QTimer> watch = WhenModal([&](QWidget* about) {
-        opened = about->windowTitle() == "关于 Korvale";
-        QTest::keyClick(about, Qt::Key_Escape);
-      });
-      dlg.SendMessage(WM_SYSCOMMAND, command, 0);
-      if (!opensAbout) QTest::qWait(50);
-      if (!opened) delete watch;
+      {
+        ModalWatch watch([&](QWidget* about) {
+          opened = about->windowTitle() == "关于 Korvale";
+          QTest::keyClick(about, Qt::Key_Escape);
+        });
+        // The About box runs its modal loop inside SendMessage; whatever the
+        // command posted instead runs here, while the watch still looks.
+        dlg.SendMessage(WM_SYSCOMMAND, command, 0);
+        QCoreApplication::processEvents();
+      }
       QCOMPARE(opened, opensAbout);
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QCOMPARE(QApplication::activeModalWidget(), host.Widget());
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }
@@ -515,25 +592,27 @@ private slots:
     QFETCH(QString, where);
     QFETCH(uint, context);
     CKorvaleDlg dlg;
-    const int result = RunMain(dlg, [&](QtDialogHost&) {
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
       if (where == "main") {
-        QTest::keyClick(Focus(), Qt::Key_F1);
+        QVERIFY(KeyToFocus(host.Widget(), Qt::Key_F1));
       } else if (where == "about") {
-        WhenModal([](QWidget* about) {
-          QVERIFY(QTest::qWaitForWindowActive(about));
-          QTest::keyClick(Focus(), Qt::Key_F1);
-          QTest::keyClick(Focus(), Qt::Key_Escape);
+        ModalWatch watch([](QWidget* about) {
+          QVERIFY(QTest::qWaitForWindowActive(about, kWait));
+          QVERIFY(KeyToFocus(about, Qt::Key_F1));
+          QVERIFY(KeyToFocus(about, Qt::Key_Escape));
         });
         dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        QVERIFY(watch.Fired());
       } else {
         Type(Edit(dlg, IDC_PIPE_LENGTH), "abc", "keys");
-        WhenModal([](QWidget* box) {
+        ModalWatch watch([](QWidget* box) {
           QTest::keyClick(box, Qt::Key_F1);
           QTest::keyClick(box, Qt::Key_Return);
         });
-        QTest::keyClick(Focus(), Qt::Key_Return);
+        QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Return));
+        QVERIFY(watch.Fired());
       }
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
     QCOMPARE(m_help.size(), std::size_t{1});
@@ -546,16 +625,16 @@ private slots:
     m_helpStarts = false;
     CKorvaleDlg dlg;
     QString shown;
-    const int result = RunMain(dlg, [&](QtDialogHost&) {
-      WhenModal([&](QWidget* w) {
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
+      ModalWatch watch([&](QWidget* w) {
         auto* box = qobject_cast<QMessageBox*>(w);
         QVERIFY(box != nullptr);
         shown = box->text();
         QTest::keyClick(box, Qt::Key_F1);  // help on the failure to start help does nothing
         QTest::keyClick(box, Qt::Key_Return);
       });
-      QTest::keyClick(Focus(), Qt::Key_F1);
-      QTest::keyClick(Focus(), Qt::Key_Escape);
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_F1));
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
     QCOMPARE(shown, QString("启动帮助失败。"));
