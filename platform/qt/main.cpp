@@ -10,9 +10,7 @@
 
 #include <QApplication>
 
-#ifdef KORVALE_PRELOAD_FONTCONFIG
 #include <fontconfig/fontconfig.h>
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,18 +58,14 @@ int main() {
 
   // Reading the font configuration is the longest part of start-up; it does not
   // need Qt, so it runs beside the application's set-up. Qt then finds it loaded.
-#ifdef KORVALE_PRELOAD_FONTCONFIG
   std::jthread fontConfiguration([] { FcInit(); });
-#endif
 
   // Only the program's name reaches Qt, so options such as -style or -reverse change nothing.
   static char programName[] = "korvale";
   static char* arguments[] = {programName, nullptr};
   int argumentCount = 1;
   QApplication application(argumentCount, arguments);
-#ifdef KORVALE_PRELOAD_FONTCONFIG
   fontConfiguration.join();
-#endif
 
   QtWindowSystem windowSystem;
   AfxSetWindowSystem(&windowSystem);
