@@ -47,10 +47,30 @@ struct IconResource {
   std::span<const unsigned char> icoFile;  // the whole .ico file, every image in it
 };
 
+// The program file's version resource: fixed numbers and a table of strings in
+// one language and code page.
+struct VersionResource {
+  struct Entry {
+    std::string_view key;
+    std::string_view value;  // UTF-8
+  };
+  WORD fileVersion[4];
+  WORD productVersion[4];
+  DWORD fileFlagsMask;
+  DWORD fileFlags;
+  DWORD fileOS;
+  DWORD fileType;
+  DWORD fileSubtype;
+  std::string_view block;  // language and code page, "080404B0"
+  std::span<const Entry> strings;
+  WORD translation[2];  // language, code page
+};
+
 struct ResourceSet {
   std::span<const StringResource> strings;  // sorted by id
   std::span<const DialogTemplate> dialogs;
   std::span<const IconResource> icons;
+  const VersionResource* version;
 };
 
 // Defined once by the program (res/): the resources linked into it.

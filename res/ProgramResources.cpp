@@ -2,6 +2,7 @@
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"
+#include "res/VersionInfo.h"
 
 #include <cstddef>
 
@@ -13,6 +14,6 @@ const ResourceSet& ProgramResources() {
   static const IconResource icons[] = {
       {IDR_MAINFRAME, {kKorvaleIco, kKorvaleIcoSize}},
   };
-  static const ResourceSet resources{kStrings, kDialogs, icons};
+  static const ResourceSet resources{kStrings, kDialogs, icons, &kVersionInfo};
   return resources;
 }
