@@ -1,5 +1,7 @@
 // Runs the korvale-batch executable as a process on small inputs.
 
+#include "BatchProcess.h"
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -14,66 +16,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
-const std::string kTool = KORVALE_BATCH_PATH;
 const std::string kFixtures = KORVALE_BATCH_FIXTURES;
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::string Fixture(const std::string& name) { return kFixtures + "/" + name; }
-
-// ctest runs the cases of this file as parallel processes: keep their files apart.
-std::string TempPath(const std::string& name) {
-  return ::testing::TempDir() + "korvale-batch-" + std::to_string(getpid()) + "-" + name;
-}
-
-struct Result {
-  int status = -1;  // exit status, or -1 when killed by a signal
-  std::string out;
-  std::string err;
-};
-
-// Runs the tool with `args`, standard input from `stdinPath` and standard output
-// to `stdoutPath` (a temporary file when empty).
-Result RunBatch(const std::vector<std::string>& args, const std::string& stdinPath = "/dev/null",
-           const std::string& stdoutPath = "") {
-  const std::string outPath = stdoutPath.empty() ? TempPath("stdout") : stdoutPath;
-  const std::string errPath = TempPath("stderr");
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, stdinPath.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-
-  std::vector<char*> argv;
-  argv.push_back(const_cast<char*>(kTool.c_str()));
-  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-  argv.push_back(nullptr);
-
-  Result result;
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, kTool.c_str(), &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) {
-    ADD_FAILURE() << "cannot start " << kTool;
-    return result;
-  }
-  int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
-  if (stdoutPath.empty()) result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
-  return result;
-}
 
 struct FixtureCase {
   const char* input;
@@ -91,7 +38,7 @@ const FixtureCase kFixtureCases[] = {
 TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
   for (const FixtureCase& c : kFixtureCases) {
     SCOPED_TRACE(c.input);
-    const Result result = RunBatch({Fixture(c.input)});
+    const BatchResult result = RunBatch({Fixture(c.input)});
     EXPECT_EQ(result.status, c.status);
     EXPECT_EQ(result.out, ReadFile(Fixture(c.expectedOut)));
     EXPECT_EQ(result.err, c.expectedErr ? ReadFile(Fixture(c.expectedErr)) : "");
@@ -101,7 +48,7 @@ TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
 TEST(KorvaleBatch, ReadsStandardInputWithoutArgumentOrWithDash) {
   const std::string expected = ReadFile(Fixture("worked-examples.expected.csv"));
   for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
-    const Result result = RunBatch(args, Fixture("worked-examples.csv"));
+    const BatchResult result = RunBatch(args, Fixture("worked-examples.csv"));
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.out, expected);
     EXPECT_EQ(result.err, "");
@@ -109,13 +56,13 @@ TEST(KorvaleBatch, ReadsStandardInputWithoutArgumentOrWithDash) {
 }
 
 TEST(KorvaleBatch, HelpAndVersion) {
-  const Result help = RunBatch({"--help"});
+  const BatchResult help = RunBatch({"--help"});
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: korvale-batch [FILE]\n", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("line"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
-  const Result version = RunBatch({"--version"});
+  const BatchResult version = RunBatch({"--version"});
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "korvale-batch 1.0.0.1\n");
   EXPECT_EQ(version.err, "");
@@ -149,14 +96,14 @@ TEST(KorvaleBatch, FailuresExitWithStatus2AndOneLine) {
   };
   for (const FailureCase& c : cases) {
     SCOPED_TRACE(c.what);
-    const Result result = RunBatch(c.args, c.stdinPath);
+    const BatchResult result = RunBatch(c.args, c.stdinPath);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, c.err);
   }
 }
 
 TEST(KorvaleBatch, RecordsBeforeMalformedCsvAreWritten) {
-  const Result result = RunBatch({Fixture("malformed.csv")});
+  const BatchResult result = RunBatch({Fixture("malformed.csv")});
   EXPECT_EQ(result.out, "L,n,D,Q,h\n1000,0.013,0.3,100,11.0806026299232\n");
 }
 
@@ -165,13 +112,13 @@ TEST(KorvaleBatch, UnreadableFile) {
   const std::string path = TempPath("unreadable.csv");
   std::ofstream(path) << "L,n,D,Q\n";
   ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  const Result result = RunBatch({path});
+  const BatchResult result = RunBatch({path});
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "korvale-batch: cannot open '" + path + "': Permission denied\n");
 }
 
 TEST(KorvaleBatch, FullDiskIsAnError) {
-  const Result result = RunBatch({Fixture("worked-examples.csv")}, "/dev/null", "/dev/full");
+  const BatchResult result = RunBatch({Fixture("worked-examples.csv")}, "/dev/null", "/dev/full");
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "korvale-batch: cannot write the output: No space left on device\n");
 }
@@ -182,7 +129,7 @@ TEST(KorvaleBatch, ClosedPipeIsAnErrorNotASignal) {
   close(fds[0]);  // nobody reads: every write fails with EPIPE
   const std::string path = "/proc/self/fd/" + std::to_string(fds[1]);
   // The child opens the pipe's write end through its inherited descriptor.
-  const Result result = RunBatch({Fixture("worked-examples.csv")}, "/dev/null", path);
+  const BatchResult result = RunBatch({Fixture("worked-examples.csv")}, "/dev/null", path);
   close(fds[1]);
   EXPECT_EQ(result.status, 2);
   EXPECT_EQ(result.err, "korvale-batch: cannot write the output: Broken pipe\n");
