@@ -221,7 +221,7 @@ private slots:
     // A window that never ends would hang the run: end every modal window instead.
     // Only a guard against hangs, well beyond any step's own wait.
     m_watchdog.setSingleShot(true);
-    m_watchdog.setInterval(6 * kWait);
+    m_watchdog.setInterval(3 * kWait);
     connect(&m_watchdog, &QTimer::timeout, this, [] {
       QTest::qFail("watchdog: closing the windows left open", __FILE__, __LINE__);
       if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
