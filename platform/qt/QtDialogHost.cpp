@@ -8,7 +8,6 @@
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
-#include "platform/qt/FontPrefetch.h"
 #include "platform/qt/QtIcon.h"
 
 #include <QAction>
@@ -115,11 +114,8 @@ private:
 
 QFont DialogFont(const DialogTemplate& tmpl) {
   // The template's Song face and its Latin name, on the fonts a Linux desktop has.
-  static const QStringList song = [] {
-    QStringList families;
-    for (const char* family : kSongFamilies) families.append(QString::fromLatin1(family));
-    return families;
-  }();
+  static const QStringList song{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
+                                QStringLiteral("Noto Sans CJK SC")};
   static const bool substituted = [] {
     QFont::insertSubstitutions(QStringLiteral("宋体"), song);
     QFont::insertSubstitutions(QStringLiteral("SimSun"), song);

@@ -5,7 +5,6 @@
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
-#include "platform/qt/FontPrefetch.h"
 #include "platform/qt/ProgramNames.h"
 #include "platform/qt/QtWindowSystem.h"
 
@@ -19,7 +18,6 @@
 #include <string>
 #include <system_error>
 #include <filesystem>
-#include <latch>
 #include <thread>
 
 namespace {
@@ -60,21 +58,14 @@ int main() {
 
   // Reading the font configuration is the longest part of start-up; it does not
   // need Qt, so it runs beside the application's set-up. Qt then finds it loaded.
-  // The dialog font's file is then asked for at once, so reading it from disk
-  // overlaps with building the window instead of stalling its first text.
-  std::latch fontsConfigured(1);
-  std::jthread fontConfiguration([&fontsConfigured] {
-    FcInit();
-    fontsConfigured.count_down();
-    PrefetchSongFontFiles();
-  });
+  std::jthread fontConfiguration([] { FcInit(); });
 
   // Only the program's name reaches Qt, so options such as -style or -reverse change nothing.
   static char programName[] = "korvale";
   static char* arguments[] = {programName, nullptr};
   int argumentCount = 1;
   QApplication application(argumentCount, arguments);
-  fontsConfigured.wait();
+  fontConfiguration.join();
 
   QtWindowSystem windowSystem;
   AfxSetWindowSystem(&windowSystem);
