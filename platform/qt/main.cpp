@@ -7,6 +7,7 @@
 #include "platform/Resources.h"
 #include "platform/qt/ProgramNames.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "res/Version.h"
 
 #include <QApplication>
 
@@ -65,6 +66,8 @@ int main() {
   static char* arguments[] = {programName, nullptr};
   int argumentCount = 1;
   QApplication application(argumentCount, arguments);
+  // Lets the desktop match the window with its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALE_APP_ID));
   fontConfiguration.join();
 
   QtWindowSystem windowSystem;
