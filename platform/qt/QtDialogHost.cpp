@@ -1,51 +1,30 @@
 #include "platform/qt/QtDialogHost.h"
 
 #include "platform/CDialog.h"
-#include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
+#include "platform/qt/DialogPlacement.h"
 #include "platform/qt/QtIcon.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QWindow>
 
 #include <exception>
 
 namespace {
-
-// Windows' MulDiv: a * b / c rounded to nearest, halves away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = c / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
-// A text with its mnemonic marks removed: "&x" shows x, "&&" shows "&".
-QString StripMnemonics(const QString& text) {
-  QString out;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
-}
 
 bool IsInputEvent(QEvent::Type type) {
   switch (type) {
@@ -112,50 +91,6 @@ private:
   QtDialogHost* m_host;
 };
 
-QFont DialogFont(const DialogTemplate& tmpl) {
-  // The template's Song face and its Latin name, on the fonts a Linux desktop has.
-  static const QStringList song{QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Serif CJK SC"),
-                                QStringLiteral("Noto Sans CJK SC")};
-  static const bool substituted = [] {
-    QFont::insertSubstitutions(QStringLiteral("宋体"), song);
-    QFont::insertSubstitutions(QStringLiteral("SimSun"), song);
-    return true;
-  }();
-  (void)substituted;
-
-  const QString face = QString::fromUtf8(tmpl.faceName.data(), static_cast<qsizetype>(tmpl.faceName.size()));
-  QFont font(face);
-  // Qt would first ask fontconfig for fallbacks of a face that is not installed
-  // and then take the substitute anyway; naming the installed substitute first
-  // gets the same font without that search.
-  const QStringList substitutes = QFont::substitutes(face);
-  if (!substitutes.isEmpty() && !QFontDatabase::hasFamily(face)) {
-    for (const QString& family : substitutes)
-      if (QFontDatabase::hasFamily(family)) {
-        font.setFamilies({family, face});
-        break;
-      }
-  }
-  // Points at 96 dpi, as the template's layout was made for; the device pixel
-  // ratio and QT_SCALE_FACTOR then scale text and layout together.
-  font.setPixelSize(MulDiv(tmpl.pointSize > 0 ? tmpl.pointSize : 9, 96, 72));
-  if (tmpl.weight > 0) font.setWeight(QFont::Weight(qBound(1, tmpl.weight, 1000)));
-  font.setItalic(tmpl.italic);
-  return font;
-}
-
-DialogBaseUnits MeasureBaseUnits(const QFont& font) {
-  const QFontMetrics metrics(font);
-  const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return {(letters / 26 + 1) / 2, metrics.height()};
-}
-
-QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-  const int left = MulDiv(x, units.x, 4);
-  const int top = MulDiv(y, units.y, 8);
-  return {left, top, MulDiv(x + cx, units.x, 4) - left, MulDiv(y + cy, units.y, 8) - top};
-}
-
 QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* owner)
     : m_dialog(dialog), m_template(tmpl), m_owner(owner) {
   m_widget = std::make_unique<QtDialogWindow>(this, owner);
@@ -167,7 +102,8 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
   m_widget->setFixedSize(MapDialogRect(m_units, 0, 0, tmpl.cx, tmpl.cy).size());
   m_widget->setSizeGripEnabled(false);
   m_widget->setFocusPolicy(Qt::NoFocus);
-  CreateControls();
+  m_controls = CreateDialogControls(tmpl, m_units, m_widget.get(),
+                                    [this](WPARAM wParam, LPARAM lParam) { Send(WM_COMMAND, wParam, lParam); });
 
   m_systemMenu.AppendMenu(MF_STRING, SC_MOVE, Utf8ToCp936("移动(&M)"));
   m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, Utf8ToCp936("关闭(&C)\tAlt+F4"));
@@ -176,119 +112,6 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
 QtDialogHost::~QtDialogHost() {
   m_painter.reset();
   m_widget.reset();
-}
-
-void QtDialogHost::CreateControls() {
-  QWidget* previousTabStop = nullptr;
-  std::vector<QLabel*> labelsWithoutBuddy;
-
-  for (const DialogItemTemplate& item : m_template.items) {
-    QWidget* widget = nullptr;
-    const QString text = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-    QRect rect = MapDialogRect(m_units, item.x, item.y, item.cx, item.cy);
-
-    switch (item.kind) {
-      case ControlKind::Static: {
-        auto* label = new QLabel(m_widget.get());
-        label->setTextFormat(Qt::PlainText);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        if ((item.style & SS_TYPEMASK) == SS_ICON) {
-          // An icon static takes the size of the icon, at the large-icon size.
-          const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
-          const qreal ratio = qApp->devicePixelRatio();
-          QImage image = IconImage(FindIconResource(item.iconId), qRound(size * ratio));
-          image.setDevicePixelRatio(ratio);
-          label->setPixmap(QPixmap::fromImage(image));
-          rect.setSize(QSize(size, size));
-        } else {
-          label->setWordWrap(true);
-          label->setText(text);
-          if ((item.style & SS_NOPREFIX) == 0) labelsWithoutBuddy.push_back(label);
-        }
-        widget = label;
-        break;
-      }
-      case ControlKind::Edit: {
-        auto* edit = new QLineEdit(m_widget.get());
-        edit->setFrame((item.style & WS_BORDER) != 0);
-        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if ((item.style & ES_READONLY) != 0) {
-          edit->setReadOnly(true);
-          // A read-only field shows the window's colour, so it reads as output.
-          QPalette palette = edit->palette();
-          palette.setColor(QPalette::Base, palette.color(QPalette::Window));
-          edit->setPalette(palette);
-        }
-        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [this, id = item.id, edit] {
-          Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
-        });
-        widget = edit;
-        break;
-      }
-      case ControlKind::Button: {
-        auto* button = new QPushButton(text, m_widget.get());
-        // Enter is the host's: it presses the focused button or sends the default command.
-        button->setAutoDefault(false);
-        button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-        QObject::connect(button, &QPushButton::clicked, button, [this, id = item.id, button] {
-          Send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
-        });
-        widget = button;
-        break;
-      }
-    }
-
-    widget->setGeometry(rect);
-    if (item.kind != ControlKind::Static) {
-      widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
-      // A static's mnemonic moves the focus to the control after it.
-      for (QLabel* label : labelsWithoutBuddy) label->setBuddy(widget);
-      labelsWithoutBuddy.clear();
-      if ((item.style & WS_TABSTOP) != 0) {
-        if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
-        previousTabStop = widget;
-      }
-    }
-    if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
-    if ((item.style & WS_VISIBLE) == 0) widget->hide();
-    widget->installEventFilter(m_widget.get());
-    m_controls.push_back({&item, widget});
-  }
-  // A mnemonic with no control after it has nothing to move to: show the text without marks.
-  for (QLabel* label : labelsWithoutBuddy) label->setText(StripMnemonics(label->text()));
-  NameFieldsByTheirLabels();
-}
-
-void QtDialogHost::NameFieldsByTheirLabels() {
-  // A screen reader names a field by its label: the nearest static text on its
-  // row to the left of it, or else the nearest one above it. Templates list
-  // their labels apart from their fields, so the layout tells, not the order.
-  for (const Control& field : m_controls) {
-    if (field.item->kind != ControlKind::Edit) continue;
-    const QRect at = field.widget->geometry();
-    const Control* best = nullptr;
-    int bestDistance = 0;
-    bool bestOnRow = false;
-    for (const Control& label : m_controls) {
-      if (label.item->kind != ControlKind::Static || (label.item->style & SS_TYPEMASK) == SS_ICON ||
-          label.item->text.empty())
-        continue;
-      const QRect l = label.widget->geometry();
-      const bool onRow = l.top() < at.bottom() && l.bottom() > at.top() && l.left() < at.left();
-      const bool above = l.bottom() <= at.top() && l.left() < at.right() && l.right() > at.left();
-      if (!onRow && !above) continue;
-      const int distance = onRow ? at.left() - l.right() : at.top() - l.bottom();
-      if (best == nullptr || (onRow && !bestOnRow) || (onRow == bestOnRow && distance < bestDistance)) {
-        best = &label;
-        bestDistance = distance;
-        bestOnRow = onRow;
-      }
-    }
-    if (best != nullptr)
-      field.widget->setAccessibleName(
-          StripMnemonics(QString::fromUtf8(best->item->text.data(), static_cast<qsizetype>(best->item->text.size()))));
-  }
 }
 
 QDialog* QtDialogHost::Widget() const { return m_widget.get(); }
@@ -416,54 +239,7 @@ void QtDialogHost::FocusFirstTabStop() {
   }
 }
 
-void QtDialogHost::Place() {
-  // Centred over a visible owner, else in the work area of the main window's
-  // screen (the primary screen when there is none); kept inside the work area.
-  QWidget* reference = m_owner && m_owner->isVisible() && !m_owner->isMinimized() ? m_owner.data() : nullptr;
-  QScreen* screen = nullptr;
-  QRect centre;
-  // The frame as far as the platform knows it before the window is shown; a
-  // window manager tells only once the window is mapped, and then the owner's
-  // frame stands in for this one's.
-  m_widget->winId();
-  QMargins frame = m_widget->windowHandle() != nullptr ? m_widget->windowHandle()->frameMargins() : QMargins();
-  if (reference != nullptr) {
-    screen = reference->screen();
-    centre = reference->frameGeometry();
-    if (frame.isNull()) {
-      const QRect outer = reference->frameGeometry();
-      const QRect inner = reference->geometry();
-      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-    }
-  } else {
-    CWinApp* app = AfxGetApp();
-    CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
-    QWidget* mainWidget = mainWnd != nullptr && mainWnd != m_dialog ? ToWidget(mainWnd->GetSafeHwnd()) : nullptr;
-    screen = mainWidget != nullptr && mainWidget->isVisible() ? mainWidget->screen() : QGuiApplication::primaryScreen();
-  }
-  if (screen == nullptr) return;
-  const QRect area = screen->availableGeometry();
-  if (reference == nullptr) centre = area;
-
-  const QSize size = m_widget->size().grownBy(frame);
-  // Right and bottom just outside the rectangle, as the placement rule counts them.
-  const int centreRight = centre.left() + centre.width();
-  const int centreBottom = centre.top() + centre.height();
-  int left = (centre.left() + centreRight) / 2 - size.width() / 2;
-  int top = (centre.top() + centreBottom) / 2 - size.height() / 2;
-  const int areaRight = area.left() + area.width();
-  const int areaBottom = area.top() + area.height();
-  if (left < area.left())
-    left = area.left();
-  else if (left + size.width() > areaRight)
-    left = areaRight - size.width();
-  if (top < area.top())
-    top = area.top();
-  else if (top + size.height() > areaBottom)
-    top = areaBottom - size.height();
-  m_widget->move(left, top);
-}
+void QtDialogHost::Place() { PlaceDialog(m_widget.get(), m_owner.data(), m_dialog); }
 
 void QtDialogHost::RunModal() {
   if (m_ended) return;
@@ -617,48 +393,4 @@ void QtDialogHost::EndDialog(int result) {
   m_ended = true;
   if (auto* dialog = dynamic_cast<CDialog*>(m_dialog)) dialog->m_nModalResult = result;
   if (m_running) m_widget->done(result);
-}
-
-// ---------------------------------------------------------------------------
-// The modal run of a dialog object
-
-int CDialog::DoModal() {
-  const DialogTemplate* tmpl = FindDialogTemplate(TemplateId());
-  if (tmpl == nullptr) {
-    AfxDiagnostic("Warning: dialog template %u not found.", TemplateId());
-    return -1;
-  }
-
-  // The owner: the main window's most recently active pop-up, when that is another window.
-  CWinApp* app = AfxGetApp();
-  CWnd* owner = app != nullptr && app->m_pMainWnd != nullptr && app->m_pMainWnd != this
-                    ? app->m_pMainWnd->GetLastActivePopup()
-                    : nullptr;
-  if (owner == this || (owner != nullptr && owner->GetHost() == nullptr)) owner = nullptr;
-  auto* ownerDialog = dynamic_cast<CDialog*>(owner);
-
-  QtDialogHost host(this, *tmpl, owner != nullptr ? QtDialogHost::ToWidget(owner->GetSafeHwnd()) : nullptr);
-  AttachHost(&host);
-  m_nModalResult = -1;
-
-  const bool disabledOwner = owner != nullptr && owner->IsWindowEnabled();
-  if (disabledOwner) owner->EnableWindow(FALSE);
-  CDialog* previousPopup = ownerDialog != nullptr ? ownerDialog->m_pActivePopup : nullptr;
-  if (ownerDialog != nullptr) ownerDialog->m_pActivePopup = this;
-
-  m_bInModalRun = true;
-  const LRESULT focusFirst = SendMessage(WM_INITDIALOG);
-  if (!host.Ended()) {
-    if (focusFirst != 0) host.FocusFirstTabStop();
-    host.Place();
-    host.RunModal();
-  }
-  m_bInModalRun = false;
-
-  if (ownerDialog != nullptr) ownerDialog->m_pActivePopup = previousPopup;
-  if (disabledOwner) owner->EnableWindow(TRUE);
-  host.Hide();
-  if (host.Ended()) m_nModalResult = host.Result();
-  DetachHost();
-  return m_nModalResult;
 }

@@ -3,10 +3,11 @@
 #include "platform/CMenu.h"
 #include "platform/ControlHost.h"
 #include "platform/Resources.h"
+#include "platform/qt/DialogControls.h"
+#include "platform/qt/DialogFont.h"
 
 #include <QFont>
 #include <QPointer>
-#include <QRect>
 
 #include <cstddef>
 #include <memory>
@@ -20,22 +21,6 @@ class QPaintEvent;
 class QPainter;
 class QPoint;
 class QWidget;
-
-// Dialog base units of a template's font in device-independent pixels: the
-// average width of the Latin letters and the font's height.
-struct DialogBaseUnits {
-  int x = 0;
-  int y = 0;
-};
-
-// The font a template asks for. "宋体" (SimSun) is mapped to the Song-style
-// fonts a Linux desktop has; the point size is taken at the 96 dpi that
-// dialog units were laid out for, so a scale factor enlarges everything alike.
-QFont DialogFont(const DialogTemplate& tmpl);
-DialogBaseUnits MeasureBaseUnits(const QFont& font);
-
-// Dialog units to pixels: x * baseX / 4 and y * baseY / 8, rounded to nearest.
-QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);
 
 // The real window behind a dialog object: a QDialog built from a template.
 // Qt's events become the framework's messages, sent to the dialog object.
@@ -85,13 +70,8 @@ public:
 
 private:
   friend class QtDialogWindow;
-  struct Control {
-    const DialogItemTemplate* item;
-    QWidget* widget;
-  };
+  using Control = DialogControl;
 
-  void CreateControls();
-  void NameFieldsByTheirLabels();
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   bool FilterEvent(QWidget* target, QEvent* event);
   bool HandleDialogKey(QKeyEvent* event);

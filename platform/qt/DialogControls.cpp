@@ -1,0 +1,142 @@
+#include "platform/qt/DialogControls.h"
+
+#include "platform/CommandIds.h"
+#include "platform/Messages.h"
+#include "platform/Styles.h"
+#include "platform/WindowSystem.h"
+#include "platform/qt/QtIcon.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+// A text with its mnemonic marks removed: "&x" shows x, "&&" shows "&".
+QString StripMnemonics(const QString& text) {
+  QString out;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'&' && i + 1 < text.size()) ++i;
+    out += text[i];
+  }
+  return out;
+}
+
+void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
+  // A screen reader names a field by its label: the nearest static text on its
+  // row to the left of it, or else the nearest one above it. Templates list
+  // their labels apart from their fields, so the layout tells, not the order.
+  for (const DialogControl& field : controls) {
+    if (field.item->kind != ControlKind::Edit) continue;
+    const QRect at = field.widget->geometry();
+    const DialogControl* best = nullptr;
+    int bestDistance = 0;
+    bool bestOnRow = false;
+    for (const DialogControl& label : controls) {
+      if (label.item->kind != ControlKind::Static || (label.item->style & SS_TYPEMASK) == SS_ICON ||
+          label.item->text.empty())
+        continue;
+      const QRect l = label.widget->geometry();
+      const bool onRow = l.top() < at.bottom() && l.bottom() > at.top() && l.left() < at.left();
+      const bool above = l.bottom() <= at.top() && l.left() < at.right() && l.right() > at.left();
+      if (!onRow && !above) continue;
+      const int distance = onRow ? at.left() - l.right() : at.top() - l.bottom();
+      if (best == nullptr || (onRow && !bestOnRow) || (onRow == bestOnRow && distance < bestDistance)) {
+        best = &label;
+        bestDistance = distance;
+        bestOnRow = onRow;
+      }
+    }
+    if (best != nullptr)
+      field.widget->setAccessibleName(
+          StripMnemonics(QString::fromUtf8(best->item->text.data(), static_cast<qsizetype>(best->item->text.size()))));
+  }
+}
+
+}  // namespace
+
+std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, const DialogBaseUnits& units,
+                                                QWidget* dialog, const DialogCommandSink& command) {
+  std::vector<DialogControl> controls;
+  QWidget* previousTabStop = nullptr;
+  std::vector<QLabel*> labelsWithoutBuddy;
+
+  for (const DialogItemTemplate& item : tmpl.items) {
+    QWidget* widget = nullptr;
+    const QString text = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
+    QRect rect = MapDialogRect(units, item.x, item.y, item.cx, item.cy);
+
+    switch (item.kind) {
+      case ControlKind::Static: {
+        auto* label = new QLabel(dialog);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if ((item.style & SS_TYPEMASK) == SS_ICON) {
+          // An icon static takes the size of the icon, at the large-icon size.
+          const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
+          const qreal ratio = qApp->devicePixelRatio();
+          QImage image = IconImage(FindIconResource(item.iconId), qRound(size * ratio));
+          image.setDevicePixelRatio(ratio);
+          label->setPixmap(QPixmap::fromImage(image));
+          rect.setSize(QSize(size, size));
+        } else {
+          label->setWordWrap(true);
+          label->setText(text);
+          if ((item.style & SS_NOPREFIX) == 0) labelsWithoutBuddy.push_back(label);
+        }
+        widget = label;
+        break;
+      }
+      case ControlKind::Edit: {
+        auto* edit = new QLineEdit(dialog);
+        edit->setFrame((item.style & WS_BORDER) != 0);
+        edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if ((item.style & ES_READONLY) != 0) {
+          edit->setReadOnly(true);
+          // A read-only field shows the window's colour, so it reads as output.
+          QPalette palette = edit->palette();
+          palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+          edit->setPalette(palette);
+        }
+        edit->setContextMenuPolicy(Qt::DefaultContextMenu);
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [command, id = item.id, edit] {
+          command(MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
+        });
+        widget = edit;
+        break;
+      }
+      case ControlKind::Button: {
+        auto* button = new QPushButton(text, dialog);
+        // Enter is the host's: it presses the focused button or sends the default command.
+        button->setAutoDefault(false);
+        button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+        QObject::connect(button, &QPushButton::clicked, button, [command, id = item.id, button] {
+          command(MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        });
+        widget = button;
+        break;
+      }
+    }
+
+    widget->setGeometry(rect);
+    if (item.kind != ControlKind::Static) {
+      widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
+      // A static's mnemonic moves the focus to the control after it.
+      for (QLabel* label : labelsWithoutBuddy) label->setBuddy(widget);
+      labelsWithoutBuddy.clear();
+      if ((item.style & WS_TABSTOP) != 0) {
+        if (previousTabStop != nullptr) QWidget::setTabOrder(previousTabStop, widget);
+        previousTabStop = widget;
+      }
+    }
+    if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
+    if ((item.style & WS_VISIBLE) == 0) widget->hide();
+    widget->installEventFilter(dialog);
+    controls.push_back({&item, widget});
+  }
+  // A mnemonic with no control after it has nothing to move to: show the text without marks.
+  for (QLabel* label : labelsWithoutBuddy) label->setText(StripMnemonics(label->text()));
+  NameFieldsByTheirLabels(controls);
+  return controls;
+}
