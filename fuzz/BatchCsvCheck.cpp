@@ -5,7 +5,7 @@
 #include "FuzzCheck.h"
 
 #include "CsvReader.h"
-#include "CsvWriter.h"
+#include "ProcessTable.h"
 #include "SectionRow.h"
 #include "Utf8Validator.h"
 #include "form/ParseFieldNumber.h"
@@ -41,67 +41,71 @@ std::vector<std::string> Cells(const CsvRow& row) {
   return cells;
 }
 
-// The tool's loop over the library, reading `chunk` bytes at a time.
+// The input handed over `chunk` bytes at a time.
+class StringSource : public TableSource {
+public:
+  StringSource(std::string_view input, std::size_t chunk) : input_(input), chunk_(chunk) {}
+  bool Read(std::string_view& chunk) override {
+    chunk = input_.substr(0, chunk_);
+    input_.remove_prefix(chunk.size());
+    return true;
+  }
+  std::string error() const override { return {}; }
+
+private:
+  std::string_view input_;
+  std::size_t chunk_;
+};
+
+class StringSink : public TableSink {
+public:
+  explicit StringSink(Run& run) : run_(run) {}
+  bool Write(std::string_view bytes) override {
+    run_.output.append(bytes);
+    return true;
+  }
+  std::string error() const override { return {}; }
+  void Complain(const std::string& message) override { run_.diagnostics.push_back(message); }
+
+private:
+  Run& run_;
+};
+
+// The line a "line N: ..." diagnostic names, or 0.
+long NamedLine(const std::string& diagnostic) {
+  const std::size_t at = diagnostic.find("line ");
+  return at == std::string::npos ? 0 : std::atol(diagnostic.c_str() + at + 5);
+}
+
+// The tool's own table processing, reading `chunk` bytes at a time; the records
+// it read are found again by reading the input apart from it.
 Run Process(std::string_view input, std::size_t chunk) {
   Run run;
-  CsvWriter writer(run.output);
+  StringSource source(input, chunk);
+  StringSink sink(run);
+  run.status = ProcessTable(source, sink, "input");
+  run.malformed = !run.diagnostics.empty() && run.diagnostics.back().rfind("malformed CSV in input: ", 0) == 0;
+  if (run.malformed) run.malformedLine = NamedLine(run.diagnostics.back());
+  if (run.status == kFailed && !run.malformed) return run;  // no usable header
+
+  std::vector<long> refusedLines;
+  for (const std::string& diagnostic : run.diagnostics) refusedLines.push_back(NamedLine(diagnostic));
   CsvReader reader;
+  reader.Feed(input);
+  reader.FinishInput();
   CsvRow row;
   std::string problem;
-  bool haveHeader = false;
-  bool anyRefused = false;
-  std::size_t offset = 0;
-  for (;;) {
-    const CsvReader::Status status = reader.Next(row);
-    if (status == CsvReader::Status::kNeedInput) {
-      if (offset == input.size()) {
-        reader.FinishInput();
-      } else {
-        const std::size_t size = std::min(chunk, input.size() - offset);
-        reader.Feed(input.substr(offset, size));
-        offset += size;
-      }
-      continue;
-    }
-    if (status == CsvReader::Status::kError) {
-      run.malformed = true;
-      run.diagnostics.push_back(reader.error());
-      run.malformedLine = std::atol(reader.error().c_str() + (reader.error().rfind("line ", 0) == 0 ? 5 : 0));
-      run.status = 2;
-      return run;
-    }
-    if (status == CsvReader::Status::kEnd) break;
-
+  while (reader.Next(row) == CsvReader::Status::kRow) {
     Record record{Cells(row), row.line(), Kind::kHeader};
-    if (!haveHeader) {
-      if (!FindSectionColumns(row, run.columns, problem)) {
-        run.diagnostics.push_back(problem);
-        run.status = 2;
-        return run;
-      }
-      // As the tool does: a byte order mark read is written back.
-      if (reader.hadByteOrderMark()) run.output.append("\xEF\xBB\xBF");
-      WriteHeader(row, writer);
-      haveHeader = true;
+    if (run.records.empty()) {
+      FindSectionColumns(row, run.columns, problem);
+    } else if (std::find(refusedLines.begin(), refusedLines.end(), row.line()) != refusedLines.end()) {
+      record.kind = Kind::kRefused;
     } else {
-      switch (WriteSectionRow(run.columns, row, writer, problem)) {
-        case RowOutcome::kComputed: record.kind = Kind::kComputed; break;
-        case RowOutcome::kBlank: record.kind = Kind::kBlank; break;
-        case RowOutcome::kRefused:
-          record.kind = Kind::kRefused;
-          anyRefused = true;
-          run.diagnostics.push_back("line " + std::to_string(row.line()) + ": " + problem);
-          break;
-      }
+      record.kind = row.blank() ? Kind::kBlank : Kind::kComputed;
     }
     run.records.push_back(std::move(record));
   }
-  if (!haveHeader) {
-    run.diagnostics.push_back("empty input");
-    run.status = 2;
-    return run;
-  }
-  run.status = anyRefused ? 1 : 0;
   return run;
 }
 

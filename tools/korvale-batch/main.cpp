@@ -1,8 +1,6 @@
 // korvale-batch: computes the head loss of every pipe section in a CSV table.
 
-#include "CsvReader.h"
-#include "CsvWriter.h"
-#include "SectionRow.h"
+#include "ProcessTable.h"
 #include "res/Version.h"
 
 #include <cerrno>
@@ -20,12 +18,6 @@
 namespace {
 
 constexpr const char* kName = "korvale-batch";
-constexpr int kAllComputed = 0;
-constexpr int kSomeRefused = 1;
-constexpr int kFailed = 2;
-
-constexpr std::size_t kReadChunk = std::size_t{1} << 18;
-constexpr std::size_t kFlushAt = std::size_t{1} << 16;
 
 constexpr const char* kUsage =
     "Usage: korvale-batch [FILE]\n"
@@ -50,28 +42,6 @@ constexpr const char* kUsage =
     "2 on a usage error, a bad header, malformed CSV or an input or output error.\n";
 
 void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kName, message.c_str()); }
-
-// Standard output through write(2), so a failed write (a closed pipe, a full disk)
-// is seen at once; SIGPIPE is ignored for the same reason.
-class Output {
-public:
-  bool Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        error_ = errno;
-        return false;
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-  }
-  int error() const { return error_; }
-
-private:
-  int error_ = 0;
-};
 
 struct Options {
   const char* path = nullptr;  // nullptr for standard input
@@ -129,72 +99,54 @@ int OpenInput(const Options& options, std::string& name) {
   return fd;
 }
 
-int Run(int fd, const std::string& inputName) {
-  Output output;
-  std::string pending;
-  pending.reserve(kFlushAt + CsvReader::kMaxRowBytes);
-  CsvWriter writer(pending);
-  CsvReader reader;
-  CsvRow row;
-  SectionColumns columns;
-  std::string problem;
-  std::vector<char> buffer(kReadChunk);
-  bool haveHeader = false;
-  bool anyRefused = false;
-
-  auto flush = [&] {
-    if (!output.Write(pending)) {
-      Complain(std::string("cannot write the output: ") + std::strerror(output.error()));
-      return false;
+// The input file or standard input, through read(2) in large chunks.
+class FileSource : public TableSource {
+public:
+  explicit FileSource(int fd) : fd_(fd), buffer_(std::size_t{1} << 18) {}
+  bool Read(std::string_view& chunk) override {
+    for (;;) {
+      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+      if (got >= 0) {
+        chunk = std::string_view(buffer_.data(), static_cast<std::size_t>(got));
+        return true;
+      }
+      if (errno != EINTR) {
+        error_ = errno;
+        return false;
+      }
     }
-    pending.clear();
-    return true;
-  };
+  }
+  std::string error() const override { return std::strerror(error_); }
 
-  for (;;) {
-    const CsvReader::Status status = reader.Next(row);
-    if (status == CsvReader::Status::kNeedInput) {
-      const ssize_t got = ::read(fd, buffer.data(), buffer.size());
-      if (got < 0) {
+private:
+  int fd_;
+  std::vector<char> buffer_;
+  int error_ = 0;
+};
+
+// Standard output through write(2), so a failed write (a closed pipe, a full disk)
+// is seen at once; SIGPIPE is ignored for the same reason. Diagnostics go to
+// standard error.
+class StandardOutput : public TableSink {
+public:
+  bool Write(std::string_view bytes) override {
+    while (!bytes.empty()) {
+      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+      if (written < 0) {
         if (errno == EINTR) continue;
-        Complain("cannot read " + inputName + ": " + std::strerror(errno));
-        flush();
-        return kFailed;
+        error_ = errno;
+        return false;
       }
-      if (got == 0) reader.FinishInput();
-      else reader.Feed(std::string_view(buffer.data(), static_cast<std::size_t>(got)));
-      continue;
+      bytes.remove_prefix(static_cast<std::size_t>(written));
     }
-    if (status == CsvReader::Status::kError) {
-      if (flush()) Complain("malformed CSV in " + inputName + ": " + reader.error());
-      return kFailed;
-    }
-    if (status == CsvReader::Status::kEnd) break;
-
-    if (!haveHeader) {
-      if (!FindSectionColumns(row, columns, problem)) {
-        Complain(inputName + ": " + problem);
-        return kFailed;
-      }
-      if (reader.hadByteOrderMark()) pending.append("\xEF\xBB\xBF");
-      WriteHeader(row, writer);
-      haveHeader = true;
-    } else if (WriteSectionRow(columns, row, writer, problem) == RowOutcome::kRefused) {
-      anyRefused = true;
-      // Keep the diagnostics in step with the output that is already written.
-      if (!flush()) return kFailed;
-      Complain("line " + std::to_string(row.line()) + ": " + problem);
-    }
-    if (pending.size() >= kFlushAt && !flush()) return kFailed;
+    return true;
   }
+  std::string error() const override { return std::strerror(error_); }
+  void Complain(const std::string& message) override { ::Complain(message); }
 
-  if (!haveHeader) {
-    Complain(inputName + " is empty: a header row naming L, n, D and Q is needed");
-    return kFailed;
-  }
-  if (!flush()) return kFailed;
-  return anyRefused ? kSomeRefused : kAllComputed;
-}
+private:
+  int error_ = 0;
+};
 
 }  // namespace
 
@@ -207,7 +159,9 @@ int main(int argc, char** argv) {
   std::string inputName;
   const int fd = OpenInput(options, inputName);
   if (fd < 0) return kFailed;
-  const int status = Run(fd, inputName);
+  FileSource source(fd);
+  StandardOutput output;
+  const int status = ProcessTable(source, output, inputName);
   if (fd != STDIN_FILENO) ::close(fd);
   return status;
 }
