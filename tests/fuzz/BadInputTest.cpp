@@ -1,17 +1,14 @@
 // korvale-batch as a process on inputs that are broken in one way each: the
 // exit status, a one-line message naming the fault, and no record lost.
+#include "BatchProcess.h"
 #include "Utf8Validator.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -22,36 +19,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Result {
-  int status = -1;  // exit status; -1 when killed by a signal or timed out
-  std::string out, err;
-};
-
-std::string Slurp(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-// Waits up to `seconds` for the child; kills it when it does not end by then.
-int Wait(pid_t pid, int seconds) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  int wstatus = 0;
-  while (::waitpid(pid, &wstatus, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, &wstatus, 0);
-      ADD_FAILURE() << "korvale-batch did not end within " << seconds << " s";
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-  if (WIFSIGNALED(wstatus)) {
-    ADD_FAILURE() << "korvale-batch was ended by signal " << WTERMSIG(wstatus);
-    return -1;
-  }
-  return WEXITSTATUS(wstatus);
-}
 
 class BadInput : public testing::Test {
 protected:
@@ -71,25 +38,6 @@ protected:
     const fs::path path = dir_ / name;
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
-  }
-
-  // Runs the tool on `path` with its output and diagnostics in files.
-  Result Run(const std::string& path) {
-    const fs::path outPath = dir_ / "stdout", errPath = dir_ / "stderr";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-      ::dup2(out, STDOUT_FILENO);
-      ::dup2(err, STDERR_FILENO);
-      ::execl(KORVALE_BATCH, KORVALE_BATCH, path.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    Result result;
-    result.status = Wait(pid, 60);
-    result.out = Slurp(outPath);
-    result.err = Slurp(errPath);
-    return result;
   }
 
   fs::path dir_;
@@ -135,7 +83,7 @@ std::vector<Case> Cases() {
 TEST_F(BadInput, EachFaultGetsItsStatusAndMessageAndKeepsTheRecords) {
   for (const Case& c : Cases()) {
     SCOPED_TRACE(c.name);
-    const Result result = Run(Write(c.input).string());
+    const BatchResult result = RunBatch({Write(c.input).string()});
     EXPECT_EQ(result.status, c.status);
     EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
     EXPECT_EQ(result.err.find("korvale-batch: "), 0u) << result.err;
@@ -153,26 +101,27 @@ bool IsUtf8(const std::string& text) {
 TEST_F(BadInput, LongCellIsShortenedOnACharacterBoundary) {
   // The diagnostic shows the first bytes of a refused cell; here the cut falls
   // inside the three bytes of a Chinese character.
-  const Result result = Run(Write(std::string(kHeader) + std::string(39, 'a') + "\xE4\xB8\x80,1,1,1\n").string());
+  const BatchResult result =
+      RunBatch({Write(std::string(kHeader) + std::string(39, 'a') + "\xE4\xB8\x80,1,1,1\n").string()});
   EXPECT_EQ(result.status, 1);
   EXPECT_NE(result.err.find("line 2: not a number: column L"), std::string::npos) << result.err;
   EXPECT_TRUE(IsUtf8(result.err)) << result.err;
 }
 
 TEST_F(BadInput, TenMegabyteLineIsRefusedWithoutGrowing) {
-  const Result result = Run(Write(kHeader + std::string(10 << 20, '1') + "\n" + kGoodRow).string());
+  const BatchResult result = RunBatch({Write(kHeader + std::string(10 << 20, '1') + "\n" + kGoodRow).string()});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("line 2: record longer than"), std::string::npos) << result.err;
 }
 
 TEST_F(BadInput, DirectoryIsRefused) {
-  const Result result = Run(dir_.string());
+  const BatchResult result = RunBatch({dir_.string()});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("Is a directory"), std::string::npos) << result.err;
 }
 
 TEST_F(BadInput, MissingFileIsRefused) {
-  const Result result = Run((dir_ / "none.csv").string());
+  const BatchResult result = RunBatch({(dir_ / "none.csv").string()});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("cannot open"), std::string::npos) << result.err;
 }
@@ -183,7 +132,7 @@ TEST_F(BadInput, UnreadableFileIsRefused) {
   if (::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
   const fs::path path = Write(std::string(kHeader) + kGoodRow);
   fs::permissions(path, fs::perms::none);
-  const Result result = Run(path.string());
+  const BatchResult result = RunBatch({path.string()});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("cannot open"), std::string::npos) << result.err;
   EXPECT_NE(result.err.find("Permission denied"), std::string::npos) << result.err;
@@ -191,7 +140,7 @@ TEST_F(BadInput, UnreadableFileIsRefused) {
 
 TEST_F(BadInput, ReadErrorIsReported) {
   // The tool's own memory at address 0 opens for anyone but fails to read.
-  const Result result = Run("/proc/self/mem");
+  const BatchResult result = RunBatch({"/proc/self/mem"});
   EXPECT_EQ(result.status, 2);
   EXPECT_NE(result.err.find("cannot read '/proc/self/mem'"), std::string::npos) << result.err;
 }
@@ -221,8 +170,8 @@ TEST_F(BadInput, OutputClosedEarlyEndsCleanly) {
   ::close(pipeFds[0]);
   EXPECT_EQ(first, "L,n,D,Q,h");
 
-  EXPECT_EQ(Wait(pid, 60), 2);
-  const std::string err = Slurp(errPath);
+  EXPECT_EQ(WaitForExit(pid, 60), 2);
+  const std::string err = ReadFile(errPath);
   EXPECT_NE(err.find("korvale-batch: cannot write the output: Broken pipe"), std::string::npos) << err;
   EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line expected: " << err;
 }

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -28,6 +31,31 @@ std::string TempPath(const std::string& name) {
   return ::testing::TempDir() + "korvale-batch-" + std::to_string(getpid()) + "-" + name;
 }
 
+int WaitForExit(pid_t pid, int seconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int wstatus = 0;
+  for (;;) {
+    const pid_t done = ::waitpid(pid, &wstatus, WNOHANG);
+    if (done == pid) break;
+    if (done < 0 && errno != EINTR) {
+      ADD_FAILURE() << "cannot wait for korvale-batch";
+      return -1;
+    }
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &wstatus, 0);
+      ADD_FAILURE() << "korvale-batch did not end within " << seconds << " s";
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  if (WIFSIGNALED(wstatus)) {
+    ADD_FAILURE() << "korvale-batch was ended by signal " << WTERMSIG(wstatus);
+    return -1;
+  }
+  return WEXITSTATUS(wstatus);
+}
+
 BatchResult RunBatch(const std::vector<std::string>& args, const std::string& stdinPath,
                      const std::string& stdoutPath) {
   const std::string outPath = stdoutPath.empty() ? TempPath("stdout") : stdoutPath;
@@ -51,10 +79,7 @@ BatchResult RunBatch(const std::vector<std::string>& args, const std::string& st
     ADD_FAILURE() << "cannot start " << kTool;
     return result;
   }
-  int wstatus = 0;
-  while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
-  }
-  if (WIFEXITED(wstatus)) result.status = WEXITSTATUS(wstatus);
+  result.status = WaitForExit(pid, 60);
   if (stdoutPath.empty()) result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   return result;
