@@ -1,13 +1,11 @@
 #pragma once
 
+#include "form/CalculatorQuantity.h"
+
 #include <array>
 #include <cstddef>
 #include <cstring>
 #include <string_view>
-
-// Significant digits a field shows.
-inline constexpr int kDoubleFieldPrecision = 15;
-inline constexpr int kSingleFieldPrecision = 6;
 
 // The text a field shows: at most 22 characters for precisions 6 and 15, kept in
 // a fixed buffer so formatting never allocates.

@@ -143,7 +143,7 @@ std::string CheckRun(std::string_view input, const Run& run) {
       return where + " is missing from the output" +
              (status == CsvReader::Status::kError ? " (" + reader.error() + ")" : std::string());
     const std::vector<std::string> out = Cells(row);
-    const std::vector<std::size_t> inputs = {run.columns.L, run.columns.n, run.columns.D, run.columns.Q};
+    const std::vector<std::size_t> inputs(run.columns.input.begin(), run.columns.input.end());
     auto isInput = [&](std::size_t k) { return std::find(inputs.begin(), inputs.end(), k) != inputs.end(); };
     switch (in.kind) {
       case Kind::kHeader:

@@ -86,9 +86,9 @@ void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, int precision) 
 }  // namespace
 
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
-  ExchangeNumber(pDX, nIDC, value, kSingleFieldPrecision);
+  ExchangeNumber(pDX, nIDC, value, FieldPrecision(FieldKind::kSingle));
 }
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
-  ExchangeNumber(pDX, nIDC, value, kDoubleFieldPrecision);
+  ExchangeNumber(pDX, nIDC, value, FieldPrecision(FieldKind::kDouble));
 }

@@ -23,7 +23,7 @@ public:
   [[noreturn]] void Fail();
 };
 
-// One numeric field: the single-precision field shows 6 significant digits,
-// a double field 15.
+// One numeric field of the kind its member's type names: a float member is the
+// single-precision field, a double member a double field (form/CalculatorQuantity.h).
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);

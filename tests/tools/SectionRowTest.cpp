@@ -53,10 +53,7 @@ TEST(SectionRow, FindsTheFourColumnsByExactName) {
     ASSERT_EQ(FindSectionColumns(Row(c.header), columns, problem), c.ok);
     EXPECT_EQ(problem, c.problem);
     if (!c.ok) continue;
-    EXPECT_EQ(columns.L, c.L);
-    EXPECT_EQ(columns.n, c.n);
-    EXPECT_EQ(columns.D, c.D);
-    EXPECT_EQ(columns.Q, c.Q);
+    EXPECT_EQ(columns.input, (std::array<std::size_t, 4>{c.L, c.n, c.D, c.Q}));
   }
 }
 

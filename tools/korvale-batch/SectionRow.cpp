@@ -1,11 +1,11 @@
 #include "SectionRow.h"
 
 #include "calc/ComputePressureDrop.h"
+#include "form/CalculatorQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 #include "form/WrittenFieldText.h"
 
-#include <algorithm>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 4> kInputNames = {"L", "n", "D", "Q"};
+// The formula's four inputs, in the order it takes them.
+constexpr std::array<QuantityField, 4> kInputs = {kQuantityFields[0], kQuantityFields[1], kQuantityFields[2],
+                                                  kQuantityFields[3]};
 
 // A cell's text as a diagnostic shows it: short, on one line.
 std::string Quoted(std::string_view text) {
@@ -38,7 +40,6 @@ std::string Quoted(std::string_view text) {
 }  // namespace
 
 bool FindSectionColumns(const CsvRow& header, SectionColumns& columns, std::string& problem) {
-  std::array<std::size_t*, 4> slots = {&columns.L, &columns.n, &columns.D, &columns.Q};
   std::array<bool, 4> found{};
   columns.count = header.size();
   for (std::size_t i = 0; i < header.size(); ++i) {
@@ -47,21 +48,21 @@ bool FindSectionColumns(const CsvRow& header, SectionColumns& columns, std::stri
       problem = "the header already has a column h; remove or rename it";
       return false;
     }
-    for (std::size_t k = 0; k < kInputNames.size(); ++k) {
-      if (name != kInputNames[k]) continue;
+    for (std::size_t k = 0; k < kInputs.size(); ++k) {
+      if (name != kInputs[k].name) continue;
       if (found[k]) {
         problem = "the header names column " + std::string(name) + " twice";
         return false;
       }
       found[k] = true;
-      *slots[k] = i;
+      columns.input[k] = i;
     }
   }
   std::string missing;
-  for (std::size_t k = 0; k < kInputNames.size(); ++k) {
+  for (std::size_t k = 0; k < kInputs.size(); ++k) {
     if (found[k]) continue;
     if (!missing.empty()) missing += ", ";
-    missing += kInputNames[k];
+    missing += kInputs[k].name;
   }
   if (!missing.empty()) {
     problem = "the header has no column " + missing + " (columns L, n, D and Q are needed)";
@@ -95,7 +96,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return copyUnchanged(false);
   }
 
-  const std::array<std::size_t, 4> at = {columns.L, columns.n, columns.D, columns.Q};
+  const std::array<std::size_t, 4>& at = columns.input;
   std::array<double, 4> value{};
   problem.clear();
   for (std::size_t k = 0; k < at.size(); ++k) {
@@ -107,7 +108,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     }
     problem += problem.empty() ? "not a number: " : ", ";
     problem += "column ";
-    problem += kInputNames[k];
+    problem += kInputs[k].name;
     problem += ' ';
     problem += Quoted(text);
   }
@@ -117,15 +118,13 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   // The diameter is held in single precision, as the calculator's field holds it.
   const float D = static_cast<float>(value[2]);
   const std::array<double, 4> shown = {L, n, static_cast<double>(D), Q};
-  constexpr std::array<int, 4> kPrecision = {kDoubleFieldPrecision, kDoubleFieldPrecision, kSingleFieldPrecision,
-                                             kDoubleFieldPrecision};
   // A cell already in the written form stands for itself; only the others are formatted.
   std::array<FieldText, 4> formatted;
   std::array<std::string_view, 4> texts;
   for (std::size_t k = 0; k < at.size(); ++k) {
     texts[k] = row.cell(at[k]);
-    if (IsWrittenFieldText(texts[k], kPrecision[k])) continue;
-    formatted[k] = FormatFieldNumber(shown[k], kPrecision[k]);
+    if (IsWrittenFieldText(texts[k], FieldPrecision(kInputs[k].kind))) continue;
+    formatted[k] = FormatFieldNumber(shown[k], FieldPrecision(kInputs[k].kind));
     texts[k] = formatted[k].view();
   }
   const FieldText h = FormatFieldNumber(ComputePressureDrop(L, n, D, Q), kDoubleFieldPrecision);

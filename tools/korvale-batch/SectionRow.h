@@ -3,12 +3,14 @@
 #include "CsvReader.h"
 #include "CsvWriter.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
-// Where the four inputs of the formula sit in the table.
+// Where the four inputs of the formula sit in the table, in the order the
+// formula takes them (L, n, D, Q).
 struct SectionColumns {
-  std::size_t L = 0, n = 0, D = 0, Q = 0;
+  std::array<std::size_t, 4> input{};
   std::size_t count = 0;  // cells in the header
 };
 
