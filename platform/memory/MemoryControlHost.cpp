@@ -8,35 +8,28 @@
 
 #include <algorithm>
 
-MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate) {
+MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog) : m_dialog(dialog) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items)
     m_controls.push_back({item.kind, item.id, item.style, Utf8ToCp936(item.text)});
-  // What the platform puts into a fixed-size dialog's system menu.
-  m_systemMenu.AppendMenu(MF_STRING, SC_MOVE, Utf8ToCp936("移动(&M)"));
-  m_systemMenu.AppendMenu(MF_SEPARATOR);
-  m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, Utf8ToCp936("关闭(&C)\tAlt+F4"));
 }
 
 MemoryControlHost::~MemoryControlHost() { Close(); }
 
 LRESULT MemoryControlHost::Open(CDialog& dialog) {
   m_dialog = &dialog;
-  dialog.AttachHost(this);
-  const LRESULT answer = dialog.SendMessage(WM_INITDIALOG);
-  if (answer != 0 && !m_endResult) {
-    const auto first = std::find_if(m_controls.begin(), m_controls.end(), [](const Control& c) {
-      return (c.style & WS_TABSTOP) != 0 && (c.style & WS_DISABLED) == 0;
-    });
-    if (first != m_controls.end()) m_focus = &*first;
-  }
-  return answer;
+  return dialog.OpenWindow(*this);
 }
 
 void MemoryControlHost::Close() {
   if (m_dialog == nullptr) return;
-  m_dialog->DetachHost();
+  // A modal run detaches its window itself.
+  if (m_dialog->GetHost() == this) m_dialog->DetachHost();
   m_dialog = nullptr;
+}
+
+void MemoryControlHost::RunModal() {
+  if (m_run) m_run();
 }
 
 void MemoryControlHost::Notify(Control& control, UINT code) {

@@ -2,9 +2,10 @@
 
 #include "platform/CMenu.h"
 #include "platform/CRect.h"
-#include "platform/ControlHost.h"
+#include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ class CDialog;
 // A dialog window held in memory: the controls of a template with their texts,
 // the focus and selection, the window's flags, and a record of what the
 // framework asked of it. Texts are code page 936 bytes, as on the real window.
-class MemoryControlHost : public ControlHost {
+class MemoryControlHost : public ModalWindow {
 public:
   struct Control {
     ControlKind kind;
@@ -35,15 +36,19 @@ public:
     LPARAM lParam;
   };
 
-  explicit MemoryControlHost(const DialogTemplate& dialogTemplate);
+  // `dialog` is the window's object when a modal run makes the window; Open names it otherwise.
+  explicit MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog = nullptr);
   ~MemoryControlHost() override;
   MemoryControlHost(const MemoryControlHost&) = delete;
   MemoryControlHost& operator=(const MemoryControlHost&) = delete;
 
-  // Attaches `dialog`, sends WM_INITDIALOG and, when that answers TRUE, puts the
-  // focus on the first tab stop as the dialog manager does. Returns the answer.
+  // Opens the window for `dialog` as a modal run does (CDialog::OpenWindow),
+  // without the run. Returns WM_INITDIALOG's answer.
   LRESULT Open(CDialog& dialog);
   void Close();  // detaches the dialog: the window is gone
+
+  // What RunModal does in place of the user; nothing by default.
+  void SetRun(std::function<void()> run) { m_run = std::move(run); }
   CDialog* Dialog() const { return m_dialog; }
 
   // What the user does. Typing replaces the text and notifies the dialog (EN_CHANGE).
@@ -96,6 +101,10 @@ public:
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
   void EndDialog(int result) override;
 
+  // ModalWindow
+  void RunModal() override;
+  void Hide() override {}
+
 private:
   Control* FromHandle(HWND control);
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
@@ -118,4 +127,5 @@ private:
   std::vector<Message> m_defaultProcessed;
   std::optional<int> m_endResult;
   int m_endDialogCount = 0;
+  std::function<void()> m_run;
 };

@@ -6,7 +6,9 @@
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
 #include "platform/qt/ProgramNames.h"
+#include "platform/qt/QtModalWindows.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "res/ProgramResources.h"
 #include "res/Version.h"
 
 #include <QApplication>
@@ -50,6 +52,8 @@ int main() {
     std::fputs("korvale: no display to show the calculator window on\n", stderr);
     return 1;
   }
+  // The resources linked into the program are the ones the framework looks in.
+  AfxSetResourceSet(&ProgramResources());
 
   std::optional<std::string_view> title;
   if (const StringResource* string = FindStringResource(IDS_APP_TITLE)) title = string->text;
@@ -72,9 +76,12 @@ int main() {
 
   QtWindowSystem windowSystem;
   AfxSetWindowSystem(&windowSystem);
+  QtModalWindows modalWindows;
+  AfxSetModalWindows(&modalWindows);
 
   app->InitInstance();
   app->ExitInstance();
+  AfxSetModalWindows(nullptr);
   AfxSetWindowSystem(nullptr);
   return 0;
 }

@@ -5,7 +5,9 @@
 #include "platform/CWinApp.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/WindowSystem.h"
+#include "platform/qt/QtModalWindows.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
 
@@ -198,9 +200,13 @@ int main(int argc, char** argv) {
   CWinApp app;
   app.SetNames("Pipe", "Pipe", "/nonexistent/Pipe.HLP", "Pipe.INI");
   QApplication application(argc, argv);
+  AfxSetResourceSet(&ProgramResources());
   QtWindowSystem system;
   AfxSetWindowSystem(&system);
+  QtModalWindows modalWindows;
+  AfxSetModalWindows(&modalWindows);
   const int status = RUN_ALL_TESTS();
+  AfxSetModalWindows(nullptr);
   AfxSetWindowSystem(nullptr);
   return status;
 }
