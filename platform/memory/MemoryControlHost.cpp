@@ -39,6 +39,7 @@ void MemoryControlHost::Notify(Control& control, UINT code) {
 }
 
 void MemoryControlHost::Type(int id, std::string_view cp936Text) {
+  if (!TakesInput()) return;
   Control* control = FindById(id);
   if (control == nullptr) return;
   control->text = cp936Text;
@@ -48,23 +49,24 @@ void MemoryControlHost::Type(int id, std::string_view cp936Text) {
 }
 
 void MemoryControlHost::Click(int id) {
+  if (!TakesInput()) return;
   if (Control* control = FindById(id)) Notify(*control, BN_CLICKED);
 }
 
 void MemoryControlHost::PressEnter() {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
 }
 
 void MemoryControlHost::PressEscape() {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
 }
 
 void MemoryControlHost::PressF1() {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_HELP);
+  if (TakesInput()) m_dialog->SendMessage(WM_HELP);
 }
 
 void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_SYSCOMMAND, command, lParam);
+  if (TakesInput()) m_dialog->SendMessage(WM_SYSCOMMAND, command, lParam);
 }
 
 MemoryControlHost::Control* MemoryControlHost::FindById(int id) {

@@ -51,7 +51,8 @@ public:
   void SetRun(std::function<void()> run) { m_run = std::move(run); }
   CDialog* Dialog() const { return m_dialog; }
 
-  // What the user does. Typing replaces the text and notifies the dialog (EN_CHANGE).
+  // What the user does; a disabled window takes none of it, as a real one.
+  // Typing replaces the text and notifies the dialog (EN_CHANGE).
   void Type(int id, std::string_view cp936Text);
   void Click(int id);         // BN_CLICKED from the button
   void PressEnter();          // IDOK, from no control
@@ -106,6 +107,7 @@ public:
   void Hide() override {}
 
 private:
+  bool TakesInput() const { return m_dialog != nullptr && m_enabled; }
   Control* FromHandle(HWND control);
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
