@@ -6,8 +6,7 @@
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
 #include "platform/qt/ProgramNames.h"
-#include "platform/qt/QtModalWindows.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
 #include "res/Version.h"
 
@@ -74,14 +73,9 @@ int main() {
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVALE_APP_ID));
   fontConfiguration.join();
 
-  QtWindowSystem windowSystem;
-  AfxSetWindowSystem(&windowSystem);
-  QtModalWindows modalWindows;
-  AfxSetModalWindows(&modalWindows);
+  const QtWindowingLayer windowing;
 
   app->InitInstance();
   app->ExitInstance();
-  AfxSetModalWindows(nullptr);
-  AfxSetWindowSystem(nullptr);
   return 0;
 }

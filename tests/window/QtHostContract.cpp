@@ -7,8 +7,7 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/qt/QtDialogHost.h"
-#include "platform/qt/QtModalWindows.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
 
 #include <gtest/gtest.h>
@@ -174,14 +173,8 @@ int main(int argc, char** argv) {
   app.SetNames("Korvale", "Korvale", "/nonexistent/Korvale.HLP", "Korvale.INI");
   QApplication application(argc, argv);
   AfxSetResourceSet(&ProgramResources());
-  QtWindowSystem system;
-  AfxSetWindowSystem(&system);
-  QtModalWindows modalWindows;
-  AfxSetModalWindows(&modalWindows);
+  const QtWindowingLayer windowing;
   QtHostDriver driver;
   SetHostDriver(&driver);
-  const int status = RUN_ALL_TESTS();
-  AfxSetModalWindows(nullptr);
-  AfxSetWindowSystem(nullptr);
-  return status;
+  return RUN_ALL_TESTS();
 }

@@ -5,8 +5,7 @@
 #include "platform/CWinApp.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/WindowSystem.h"
-#include "platform/qt/QtModalWindows.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
@@ -201,12 +200,6 @@ int main(int argc, char** argv) {
   app.SetNames("Pipe", "Pipe", "/nonexistent/Pipe.HLP", "Pipe.INI");
   QApplication application(argc, argv);
   AfxSetResourceSet(&ProgramResources());
-  QtWindowSystem system;
-  AfxSetWindowSystem(&system);
-  QtModalWindows modalWindows;
-  AfxSetModalWindows(&modalWindows);
-  const int status = RUN_ALL_TESTS();
-  AfxSetModalWindows(nullptr);
-  AfxSetWindowSystem(nullptr);
-  return status;
+  const QtWindowingLayer windowing;
+  return RUN_ALL_TESTS();
 }

@@ -11,8 +11,8 @@
 #include "platform/qt/ProgramNames.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtIcon.h"
-#include "platform/qt/QtModalWindows.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
@@ -710,15 +710,9 @@ int main(int argc, char** argv) {
   app.SetNames("Pipe", "Pipe", "/nonexistent/Pipe.HLP", "Pipe.INI");
   QApplication application(argc, argv);
   AfxSetResourceSet(&ProgramResources());
-  QtWindowSystem system;
-  AfxSetWindowSystem(&system);
-  QtModalWindows modalWindows;
-  AfxSetModalWindows(&modalWindows);
-  WindowTest test(app, system);
-  const int status = QTest::qExec(&test, argc, argv);
-  AfxSetModalWindows(nullptr);
-  AfxSetWindowSystem(nullptr);
-  return status;
+  QtWindowingLayer windowing;
+  WindowTest test(app, windowing.Desktop());
+  return QTest::qExec(&test, argc, argv);
 }
 
 #include "WindowTest.moc"
