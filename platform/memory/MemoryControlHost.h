@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CDialog;
@@ -46,10 +47,10 @@ public:
   // without the run. Returns WM_INITDIALOG's answer.
   LRESULT Open(CDialog& dialog);
   void Close();  // detaches the dialog: the window is gone
+  CDialog* Dialog() const { return m_dialog; }
 
   // What RunModal does in place of the user; nothing by default.
   void SetRun(std::function<void()> run) { m_run = std::move(run); }
-  CDialog* Dialog() const { return m_dialog; }
 
   // What the user does; a disabled window takes none of it, as a real one.
   // Typing replaces the text and notifies the dialog (EN_CHANGE).
