@@ -6,8 +6,6 @@ namespace {
 const ResourceSet* g_resources = nullptr;
 }
 
-const ResourceSet* AfxGetResourceSet() { return g_resources; }
-
 void AfxSetResourceSet(const ResourceSet* resources) { g_resources = resources; }
 
 const StringResource* FindStringResource(UINT id) {

@@ -74,8 +74,7 @@ struct ResourceSet {
   const VersionResource* version;
 };
 
-// The resources the framework looks in; null (none installed) finds nothing.
-const ResourceSet* AfxGetResourceSet();
+// Installs the resources the framework looks in; with none installed it finds nothing.
 void AfxSetResourceSet(const ResourceSet* resources);
 
 // Look-ups by id in the installed set; null when it has no such resource.
