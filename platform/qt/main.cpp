@@ -7,8 +7,9 @@
 #include "platform/Resources.h"
 #include "platform/qt/DesktopSessionStart.h"
 #include "platform/qt/ProgramNames.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
+#include "res/ProgramResources.h"
 #include "res/Version.h"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ int main() {
     std::fputs(kNoDesktopSessionLine, stderr);
     return 1;
   }
+  // The resources linked into the program are the ones the framework looks in.
+  AfxSetResourceSet(&ProgramResources());
 
   std::optional<std::string_view> title;
   if (const StringResource* string = FindStringResource(IDS_APP_TITLE)) title = string->text;
@@ -75,11 +78,9 @@ int main() {
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVALE_APP_ID));
   fontConfiguration.join();
 
-  QtWindowSystem windowSystem;
-  AfxSetWindowSystem(&windowSystem);
+  const QtWindowingLayer windowing;
 
   app->InitInstance();
   app->ExitInstance();
-  AfxSetWindowSystem(nullptr);
   return 0;
 }

@@ -2,9 +2,10 @@
 
 #include "platform/CDialog.h"
 #include "platform/CommandIds.h"
-#include "platform/WindowSystem.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/Resources.h"
+#include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
+#include "res/ProgramResources.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -70,13 +71,12 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   // The toolkit's own texts in the program's language, as the program has them.
   LoadToolkitTranslation(application);
-  QtWindowSystem system;
-  AfxSetWindowSystem(&system);
+  AfxSetResourceSet(&ProgramResources());
+  const QtWindowingLayer windowing;
   int status = 0;
   for (const DesktopTestFactory& make : Registry()) {
     const std::unique_ptr<QObject> test = make();
     status |= QTest::qExec(test.get(), argc, argv);
   }
-  AfxSetWindowSystem(nullptr);
   return status;
 }
