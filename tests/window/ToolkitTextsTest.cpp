@@ -78,10 +78,9 @@ private slots:
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     QStringList texts;
     for (const QAction* action : menu->actions())
-      if (!action->isSeparator()) texts << action->text();
-    // The toolkit's own Delete has no access key, in English as in Chinese.
-    QCOMPARE(texts, (QStringList{"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C",
-                                 "粘贴(&P)\tCtrl+V", "删除", "全选\tCtrl+A"}));
+      if (!action->isSeparator()) texts << action->text().section('\t', 0, 0);  // the shortcut is the platform's
+    // The toolkit's own Delete and Select All have no access key, in English as in Chinese.
+    QCOMPARE(texts, (QStringList{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"}));
   }
 };
 
