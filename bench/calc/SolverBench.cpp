@@ -15,69 +15,45 @@
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
+#include "SectionCorpus.h"
 
 #include <array>
-#include <cmath>
-#include <random>
 #include <string>
 #include <vector>
 
 namespace {
 
-struct Section {
-  double L, n;
-  float D;
-  double Q, h;  // h: an allowed head loss near the section's own
-};
-
-// Lengths 1 m to 10 km, roughness 0.009 to 0.03, diameters 20 mm to 2 m, flows
-// 0.01 to 5000 L/s; the limit is the section's head loss times 0.5 to 2, or
-// exactly its head loss for a quarter of them.
-const std::vector<Section>& Corpus() {
-  static const std::vector<Section> corpus = [] {
-    std::mt19937_64 engine(7);
-    auto logUniform = [&](double lo, double hi) {
-      std::uniform_real_distribution<double> e(std::log10(lo), std::log10(hi));
-      return std::pow(10.0, e(engine));
-    };
-    std::vector<Section> sections(4096);
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-      Section& s = sections[i];
-      s = {logUniform(1, 1e4), logUniform(0.009, 0.03), static_cast<float>(logUniform(0.02, 2)),
-           logUniform(0.01, 5000), 0};
-      s.h = ComputePressureDrop(s.L, s.n, s.D, s.Q) * (i % 4 == 0 ? 1.0 : logUniform(0.5, 2));
-    }
-    return sections;
-  }();
+const std::vector<BenchSection>& Corpus() {
+  static const std::vector<BenchSection> corpus = MakeSectionCorpus();
   return corpus;
 }
 
 template <typename Solve>
 void RunOverCorpus(benchmark::State& state, Solve solve) {
-  const std::vector<Section>& corpus = Corpus();
+  const std::vector<BenchSection>& corpus = Corpus();
   for (auto _ : state) {
-    for (const Section& s : corpus) benchmark::DoNotOptimize(solve(s));
+    for (const BenchSection& s : corpus) benchmark::DoNotOptimize(solve(s));
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(corpus.size()));
 }
 
 void BM_ComputePressureDrop(benchmark::State& state) {
-  RunOverCorpus(state, [](const Section& s) { return ComputePressureDrop(s.L, s.n, s.D, s.Q); });
+  RunOverCorpus(state, [](const BenchSection& s) { return ComputePressureDrop(s.L, s.n, s.D, s.Q); });
 }
 void BM_SolveDiameter(benchmark::State& state) {
-  RunOverCorpus(state, [](const Section& s) { return SolveDiameter(s.L, s.n, s.Q, s.h).value; });
+  RunOverCorpus(state, [](const BenchSection& s) { return SolveDiameter(s.L, s.n, s.Q, s.h).value; });
 }
 void BM_SolveFlow(benchmark::State& state) {
-  RunOverCorpus(state, [](const Section& s) { return SolveFlow(s.L, s.n, s.D, s.h).value; });
+  RunOverCorpus(state, [](const BenchSection& s) { return SolveFlow(s.L, s.n, s.D, s.h).value; });
 }
 void BM_SolveLength(benchmark::State& state) {
-  RunOverCorpus(state, [](const Section& s) { return SolveLength(s.n, s.D, s.Q, s.h).value; });
+  RunOverCorpus(state, [](const BenchSection& s) { return SolveLength(s.n, s.D, s.Q, s.h).value; });
 }
 void BM_SolveManningN(benchmark::State& state) {
-  RunOverCorpus(state, [](const Section& s) { return SolveManningN(s.L, s.D, s.Q, s.h).value; });
+  RunOverCorpus(state, [](const BenchSection& s) { return SolveManningN(s.L, s.D, s.Q, s.h).value; });
 }
 void BM_SmallestStandardSize(benchmark::State& state) {
-  RunOverCorpus(state, [](const Section& s) { return SmallestStandardSize(kStandardSizes, s.L, s.n, s.Q, s.h).value; });
+  RunOverCorpus(state, [](const BenchSection& s) { return SmallestStandardSize(kStandardSizes, s.L, s.n, s.Q, s.h).value; });
 }
 
 BENCHMARK(BM_ComputePressureDrop);
@@ -91,7 +67,7 @@ BENCHMARK(BM_SmallestStandardSize);
 const std::vector<std::array<std::string, 5>>& Texts() {
   static const std::vector<std::array<std::string, 5>> texts = [] {
     std::vector<std::array<std::string, 5>> rows;
-    for (const Section& s : Corpus())
+    for (const BenchSection& s : Corpus())
       rows.push_back({FormatFieldNumber(s.L, 15).c_str(), FormatFieldNumber(s.n, 15).c_str(),
                       FormatFieldNumber(s.D, 6).c_str(), FormatFieldNumber(s.Q, 15).c_str(),
                       FormatFieldNumber(s.h, 15).c_str()});
