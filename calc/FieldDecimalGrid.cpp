@@ -2,11 +2,12 @@
 
 #include "form/ParseFieldNumber.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <system_error>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -30,6 +31,27 @@ double DecimalValue(std::int64_t mantissa, int exponent) {
   const auto power = std::to_chars(digits.ptr + 1, end, exponent);
   const std::string_view written(text, static_cast<std::size_t>(power.ptr - text));
   return ParseFieldNumber(written).value_or(0.0);
+}
+
+// 10^k for k from -308 to 308, each within a unit in the last place.
+constexpr int kTabledPower = 308;
+using PowersOfTen = std::array<double, 2 * kTabledPower + 1>;
+const PowersOfTen& TabledPowersOfTen() {
+  static const PowersOfTen powers = [] {
+    PowersOfTen p{};
+    for (int k = -kTabledPower; k <= kTabledPower; ++k)
+      p[static_cast<std::size_t>(k + kTabledPower)] = std::pow(10.0, k);
+    return p;
+  }();
+  return powers;
+}
+
+// Roughly x * 10^k, in steps that stay within the double range for the grid's values.
+double RoughlyScaled(double x, int k) {
+  const PowersOfTen& powers = TabledPowersOfTen();
+  for (; k > kTabledPower; k -= kTabledPower) x *= powers.back();
+  for (; k < -kTabledPower; k += kTabledPower) x *= powers.front();
+  return x * powers[static_cast<std::size_t>(k + kTabledPower)];
 }
 
 }  // namespace
@@ -61,10 +83,14 @@ FieldDecimalGrid::Index FieldDecimalGrid::IndexNear(double value) const {
   if (value <= lowestValue_) return lowestIndex;
   if (value >= highestValue_) return last();
 
-  int exponent = static_cast<int>(std::floor(std::log10(value))) - (digits_ - 1);
-  // Scaled in two halves, so neither power of ten leaves the double range.
-  const int half = -exponent / 2;
-  const double scaled = value * std::pow(10.0, half) * std::pow(10.0, -exponent - half);
+  // The power of ten of the leading digit, from the binary exponent (log10(2)
+  // = 0.30103...), one too low at most.
+  int binary = 0;
+  std::frexp(value, &binary);
+  int leading = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  if (RoughlyScaled(value, -leading) >= 10) ++leading;
+  int exponent = leading - (digits_ - 1);
+  const double scaled = RoughlyScaled(value, -exponent);
   std::int64_t mantissa = std::llround(scaled);
   if (mantissa >= 10 * unit_) {
     mantissa /= 10;

@@ -4,11 +4,12 @@
 
 #include <optional>
 
-// A solver's answer: the value, or the reason there is none.
+// A solver's answer: the value, or the reason there is none. Both convert
+// implicitly, so a solver returns either as it is.
 template <typename T>
 struct Solved {
-  Solved(T answer) : value(answer) {}               // NOLINT: an answer converts implicitly
-  Solved(SolveFailure reason) : failure(reason) {}  // NOLINT: so does a reason
+  Solved(T answer) : value(answer) {}
+  Solved(SolveFailure reason) : failure(reason) {}
 
   explicit operator bool() const { return !failure.has_value(); }
 
