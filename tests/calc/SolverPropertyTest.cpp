@@ -133,6 +133,54 @@ TEST_P(SolverProperty, HoldsAcrossTheFieldsRange) {
   CheckRandomRows(GetParam(), {{-120, -120, -45, -120}, {120, 120, 38, 120}, 40}, 2, 3000);
 }
 
+// Inputs from the corners of the number formats and from raw bit patterns.
+double AnyDouble(std::mt19937_64& engine) {
+  static const double kCorners[] = {0.0, -0.0, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
+                                    DBL_MIN, DBL_MAX, 4.9e-324, 1.0, 1e-300, 1e300};
+  const std::uint64_t bits = engine();
+  switch (bits % 4) {
+    case 0: return kCorners[(bits >> 8) % std::size(kCorners)];
+    case 1: return std::bit_cast<double>(engine());
+    default: return std::fabs(std::bit_cast<double>(engine()));  // mostly valid inputs
+  }
+}
+
+double AnyDiameter(std::mt19937_64& engine) {
+  const auto bits = static_cast<std::uint32_t>(engine());
+  const float d = bits % 3 == 0 ? std::bit_cast<float>(static_cast<std::uint32_t>(engine()))
+                                : std::fabs(std::bit_cast<float>(static_cast<std::uint32_t>(engine())));
+  return static_cast<double>(d);
+}
+
+// What the solvers must refuse, said independently of them.
+bool Refusable(const QuantityValues& v, Quantity unknown) {
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    if (k == Slot(unknown)) continue;
+    const double x = v[k];
+    if (std::isnan(x) || (x != 0 && std::fabs(x) < DBL_MIN && k != Slot(Quantity::kDiameter)) || x < 0) return true;
+  }
+  return false;
+}
+
+// Whatever the inputs, a solver ends with an answer that meets its definition,
+// or with a reason that the inputs or the limit justify.
+TEST_P(SolverProperty, HoldsOnArbitraryInputs) {
+  const Quantity unknown = GetParam();
+  std::mt19937_64 engine(3);
+  for (int row = 0; row < 5000; ++row) {
+    QuantityValues v{AnyDouble(engine), AnyDouble(engine), AnyDiameter(engine), AnyDouble(engine), AnyDouble(engine)};
+    const Solved<double> answer = SolveMissingQuantity(unknown, v);
+    const bool decided = answer || answer.failure == SolveFailure::kEveryValueMeets ||
+                         answer.failure == SolveFailure::kNoValueMeets;
+    if (decided) {
+      EXPECT_FALSE(Refusable(v, unknown)) << Describe(unknown, v);
+      EXPECT_TRUE(MeetsDefinition(unknown, v, answer)) << Describe(unknown, v);
+    } else {
+      EXPECT_TRUE(Refusable(v, unknown)) << Describe(unknown, v) << ": " << SolveFailureText(*answer.failure);
+    }
+  }
+}
+
 struct EdgeRow {
   const char* what;
   Quantity unknown;
