@@ -11,7 +11,7 @@ const MessageMapEntry* CCmdTarget::FindEntry(UINT message, UINT code, UINT id) c
   for (const MessageMap* map = GetMessageMap(); map != nullptr; map = map->base) {
     for (const MessageMapEntry& entry : map->entries) {
       if (entry.message != message) continue;
-      if (message == WM_COMMAND && (entry.code != code || entry.id != id)) continue;
+      if ((message == WM_COMMAND || message == WM_NOTIFY) && (entry.code != code || entry.id != id)) continue;
       return &entry;
     }
   }

@@ -16,6 +16,7 @@ public:
   virtual BOOL OnCmdMsg(UINT id, UINT code);
 
 protected:
-  // The first entry of the map chain for `message` (and, for WM_COMMAND, `code` and `id`).
+  // The first entry of the map chain for `message` (and, for WM_COMMAND and
+  // WM_NOTIFY, `code` and `id`).
   const MessageMapEntry* FindEntry(UINT message, UINT code, UINT id) const;
 };

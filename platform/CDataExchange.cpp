@@ -2,6 +2,7 @@
 
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
+#include "platform/CDialogItem.h"
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
@@ -91,4 +92,9 @@ void DDX_Text(CDataExchange* pDX, int nIDC, float& value) {
 
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value) {
   ExchangeNumber(pDX, nIDC, value, FieldPrecision(FieldKind::kDouble));
+}
+
+void DDX_Control(CDataExchange* pDX, int nIDC, CDialogItem& control) {
+  pDX->PrepareCtrl(nIDC);
+  control.Attach(pDX->m_pDlgWnd, nIDC);
 }

@@ -2,6 +2,7 @@
 
 #include "platform/Types.h"
 
+class CDialogItem;
 class CWnd;
 
 // One exchange between a window's members and its controls.
@@ -27,3 +28,7 @@ public:
 // single-precision field, a double member a double field (form/CalculatorQuantity.h).
 void DDX_Text(CDataExchange* pDX, int nIDC, float& value);
 void DDX_Text(CDataExchange* pDX, int nIDC, double& value);
+
+// Attaches `control` to the dialog's control `nIDC`, in either direction; a
+// missing control fails the exchange as a missing field does.
+void DDX_Control(CDataExchange* pDX, int nIDC, CDialogItem& control);

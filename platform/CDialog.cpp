@@ -146,6 +146,10 @@ void CDialog::EndDialog(int nResult) {
     AfxDiagnostic("Error: EndDialog called on a dialog without a window.");
 }
 
+void CDialog::MapDialogRect(CRect* rect) const {
+  if (m_host != nullptr && rect != nullptr) *rect = m_host->MapDialogRect(*rect);
+}
+
 LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM) {
   CWinApp* app = AfxGetApp();
   if (app == nullptr || m_nIDHelp == 0) return FALSE;

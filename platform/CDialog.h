@@ -25,6 +25,9 @@ public:
 
   void EndDialog(int nResult);
 
+  // Dialog units of the template's font to the window's pixels; unchanged while there is no window.
+  void MapDialogRect(CRect* rect) const;
+
   virtual BOOL OnInitDialog();
   virtual void OnOK();
   virtual void OnCancel();

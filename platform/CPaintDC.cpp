@@ -4,7 +4,7 @@
 #include "platform/ControlHost.h"
 #include "platform/Exceptions.h"
 
-CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_hDC(nullptr) {
+CPaintDC::CPaintDC(CWnd* pWnd) : CDC(pWnd, nullptr) {
   ControlHost* host = pWnd != nullptr ? pWnd->GetHost() : nullptr;
   if (host != nullptr) m_hDC = host->BeginPaint();
   if (m_hDC == nullptr) throw CResourceException();
@@ -12,11 +12,4 @@ CPaintDC::CPaintDC(CWnd* pWnd) : m_pWnd(pWnd), m_hDC(nullptr) {
 
 CPaintDC::~CPaintDC() {
   if (ControlHost* host = m_pWnd->GetHost()) host->EndPaint(m_hDC);
-}
-
-BOOL CPaintDC::DrawIcon(int x, int y, HICON hIcon) {
-  ControlHost* host = m_pWnd->GetHost();
-  if (host == nullptr || hIcon == nullptr) return FALSE;
-  host->DrawIcon(m_hDC, x, y, hIcon);
-  return TRUE;
 }

@@ -1,6 +1,8 @@
 #include "platform/CWnd.h"
 
 #include "platform/CDataExchange.h"
+#include "platform/CString.h"
+#include "platform/CommonControls.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
 #include "platform/ControlHost.h"
@@ -72,6 +74,11 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (OnCommand(wParam, lParam)) return 0;
     return DefWindowProc(message, wParam, lParam);
   }
+  if (message == WM_NOTIFY) {
+    LRESULT result = 0;
+    if (OnNotify(wParam, lParam, &result)) return result;
+    return DefWindowProc(message, wParam, lParam);
+  }
 
   const MessageMapEntry* entry = FindEntry(message, 0, 0);
   if (entry == nullptr) return DefWindowProc(message, wParam, lParam);
@@ -92,6 +99,16 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             },
             [&](LRESULT (CCmdTarget::*handler)(WPARAM, LPARAM)) -> LRESULT {
               return (this->*handler)(wParam, lParam);
+            },
+            [&](void (CCmdTarget::*handler)(int, DRAWITEMSTRUCT*)) -> LRESULT {
+              (this->*handler)(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
+              return TRUE;
+            },
+            [&](void (CCmdTarget::*handler)(NMHDR*, LRESULT*)) -> LRESULT {
+              // Only OnNotify finds these entries, by code and id.
+              LRESULT result = 0;
+              (this->*handler)(reinterpret_cast<NMHDR*>(lParam), &result);
+              return result;
             },
         },
         entry->handler);
@@ -139,6 +156,19 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
   return OnCmdMsg(id, code);
 }
 
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+  auto* header = reinterpret_cast<NMHDR*>(lParam);
+  if (header == nullptr) return FALSE;
+  // During an exchange the window's own controls report changes it is making itself.
+  if (AfxGetLockoutWindow() == this) return TRUE;
+  const MessageMapEntry* entry = FindEntry(WM_NOTIFY, header->code, header->idFrom);
+  if (entry == nullptr) return FALSE;
+  const auto* handler = std::get_if<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&entry->handler);
+  if (handler == nullptr) return FALSE;
+  (this->**handler)(header, pResult);
+  return TRUE;
+}
+
 void CWnd::DoDataExchange(CDataExchange*) {}
 
 BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
@@ -169,6 +199,15 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
 }
 
 HWND CWnd::GetDlgItem(int id) const { return m_host != nullptr ? m_host->FindControl(id) : nullptr; }
+
+void CWnd::GetDlgItemText(int id, CString& text) const {
+  HWND control = GetDlgItem(id);
+  text = CString(control != nullptr ? m_host->GetText(control) : std::string());
+}
+
+void CWnd::SetDlgItemText(int id, std::string_view text) {
+  if (HWND control = GetDlgItem(id)) m_host->SetText(control, text);
+}
 
 BOOL CWnd::IsIconic() const { return m_host != nullptr && m_host->IsIconic() ? TRUE : FALSE; }
 

@@ -9,6 +9,7 @@
 
 class CDataExchange;
 class CMenu;
+class CString;
 class ControlHost;
 
 // A window object. Its window exists while a ControlHost is attached; messages
@@ -41,11 +42,23 @@ public:
   // WM_COMMAND: control notifications, menu items, accelerators, dialog keys.
   virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
-  // The entry builder of the same name, which the member above would hide in
-  // the message maps of window classes.
+  // WM_NOTIFY: a control's notice, answered through `pResult`; TRUE when a
+  // handler took it. Held back during an exchange, as control commands are.
+  virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+
+  // The entry builders of the same names, which the members above would hide
+  // in the message maps of window classes.
   template <class T>
   static MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
     return ::OnCommand(id, handler);
+  }
+  template <class T>
+  static MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)()) {
+    return ::OnNotify(code, id, handler);
+  }
+  template <class T>
+  static MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)(NMHDR*, LRESULT*)) {
+    return ::OnNotify(code, id, handler);
   }
 
   // The exchange of the window's data with its controls; the base exchanges nothing.
@@ -54,6 +67,9 @@ public:
 
   // Window operations.
   HWND GetDlgItem(int id) const;
+  // A control's whole text in code page 936; empty when there is no such control.
+  void GetDlgItemText(int id, CString& text) const;
+  void SetDlgItemText(int id, std::string_view text);
   CWnd* GetParent() const { return m_pParentWnd; }
   BOOL IsIconic() const;
   BOOL IsWindowEnabled() const;

@@ -7,6 +7,8 @@
 #include <variant>
 
 class CCmdTarget;
+struct DRAWITEMSTRUCT;
+struct NMHDR;
 
 // A handler as a message map keeps it: a member of some class derived from
 // CCmdTarget, in one of the forms the messages call for.
@@ -14,13 +16,15 @@ using MessageHandler = std::variant<
     void (CCmdTarget::*)(),                  // commands, WM_PAINT
     void (CCmdTarget::*)(UINT, LPARAM),      // WM_SYSCOMMAND
     HCURSOR (CCmdTarget::*)(),               // WM_QUERYDRAGICON
-    LRESULT (CCmdTarget::*)(WPARAM, LPARAM)  // messages answered with a result
+    LRESULT (CCmdTarget::*)(WPARAM, LPARAM),  // messages answered with a result
+    void (CCmdTarget::*)(int, DRAWITEMSTRUCT*),  // WM_DRAWITEM: the control's id and what to draw
+    void (CCmdTarget::*)(NMHDR*, LRESULT*)       // WM_NOTIFY from one control: the notice, the answer
     >;
 
 struct MessageMapEntry {
   UINT message;
-  UINT code;  // WM_COMMAND: the notification code
-  UINT id;    // WM_COMMAND: the command or control id
+  UINT code;  // WM_COMMAND, WM_NOTIFY: the notification code
+  UINT id;    // WM_COMMAND, WM_NOTIFY: the command or control id
   MessageHandler handler;
 };
 
@@ -48,10 +52,19 @@ MessageMapEntry OnMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
   return {message, 0, 0, static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(handler)};
 }
 template <class T>
+MessageMapEntry OnMessage(UINT message, void (T::*handler)(int, DRAWITEMSTRUCT*)) {
+  return {message, 0, 0, static_cast<void (CCmdTarget::*)(int, DRAWITEMSTRUCT*)>(handler)};
+}
+template <class T>
 MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
   return {WM_COMMAND, 0, id, static_cast<void (CCmdTarget::*)()>(handler)};
 }
 template <class T>
 MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)()) {
   return {WM_COMMAND, code, id, static_cast<void (CCmdTarget::*)()>(handler)};
+}
+// WM_NOTIFY with notification `code` from control `id`.
+template <class T>
+MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)(NMHDR*, LRESULT*)) {
+  return {WM_NOTIFY, code, id, static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(handler)};
 }

@@ -9,7 +9,9 @@ inline constexpr UINT WM_PAINT = 0x000F;
 inline constexpr UINT WM_CLOSE = 0x0010;
 inline constexpr UINT WM_CANCELMODE = 0x001F;
 inline constexpr UINT WM_ICONERASEBKGND = 0x0027;
+inline constexpr UINT WM_DRAWITEM = 0x002B;
 inline constexpr UINT WM_QUERYDRAGICON = 0x0037;
+inline constexpr UINT WM_NOTIFY = 0x004E;
 inline constexpr UINT WM_HELP = 0x0053;
 inline constexpr UINT WM_SETICON = 0x0080;
 inline constexpr UINT WM_NCDESTROY = 0x0082;
@@ -28,6 +30,10 @@ inline constexpr UINT WM_HELPPROMPTADDR = 0x0376;
 // Notification codes carried in the high word of a WM_COMMAND's wParam.
 inline constexpr UINT BN_CLICKED = 0;
 inline constexpr UINT EN_CHANGE = 0x0300;
+
+// Notification codes of WM_NOTIFY (NMHDR::code): negative numbers, as unsigned.
+inline constexpr UINT NM_RETURN = 0u - 4u;          // Enter in a list
+inline constexpr UINT LVN_ITEMCHANGED = 0u - 101u;  // a list row's state changed
 
 // WM_SETICON's wParam.
 inline constexpr WPARAM ICON_SMALL = 0;

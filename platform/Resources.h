@@ -14,7 +14,11 @@ struct StringResource {
   std::string_view text;  // UTF-8
 };
 
-enum class ControlKind { Static, Edit, Button };
+// What a template item makes. A ListView is a list in report view: rows of
+// texts under column headings, one row selected at most, the selection shown
+// also without the focus. A Drawing is a surface whose picture its dialog draws
+// when asked (WM_DRAWITEM).
+enum class ControlKind { Static, Edit, Button, ListView, Drawing };
 
 struct DialogItemTemplate {
   ControlKind kind;

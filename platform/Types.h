@@ -18,7 +18,7 @@ using LRESULT = std::intptr_t;
 struct HWND__;
 using HWND = HWND__*;
 
-// A paint context, valid while its CPaintDC lives.
+// A paint context, valid while its CPaintDC lives or its WM_DRAWITEM is handled.
 struct HDC__;
 using HDC = HDC__*;
 
@@ -26,6 +26,15 @@ using HDC = HDC__*;
 struct IconResource;
 using HICON = const IconResource*;
 using HCURSOR = HICON;
+
+// A colour as 0x00BBGGRR.
+using COLORREF = DWORD;
+constexpr COLORREF RGB(unsigned red, unsigned green, unsigned blue) {
+  return static_cast<COLORREF>((red & 0xFFu) | ((green & 0xFFu) << 8) | ((blue & 0xFFu) << 16));
+}
+constexpr unsigned GetRValue(COLORREF colour) { return colour & 0xFFu; }
+constexpr unsigned GetGValue(COLORREF colour) { return (colour >> 8) & 0xFFu; }
+constexpr unsigned GetBValue(COLORREF colour) { return (colour >> 16) & 0xFFu; }
 
 constexpr WORD LOWORD(WPARAM value) { return static_cast<WORD>(value & 0xFFFF); }
 constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }

@@ -2,16 +2,43 @@
 
 #include "platform/CDialog.h"
 #include "platform/CommandIds.h"
+#include "platform/CommonControls.h"
 #include "platform/Cp936.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 
 #include <algorithm>
+#include <cstddef>
+
+namespace {
+
+// The dialog font's base units on the real window.
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 12;
+
+// a * b / c rounded to nearest, halves away from zero, as the dialog manager converts.
+int MulDiv(int a, int b, int c) {
+  const long long product = static_cast<long long>(a) * b;
+  return static_cast<int>(product >= 0 ? (product + c / 2) / c : (product - c / 2) / c);
+}
+
+template <class Vector>
+bool Holds(const Vector& v, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < v.size();
+}
+
+}  // namespace
 
 MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog) : m_dialog(dialog) {
   m_controls.reserve(dialogTemplate.items.size());
-  for (const DialogItemTemplate& item : dialogTemplate.items)
-    m_controls.push_back({item.kind, item.id, item.style, Utf8ToCp936(item.text)});
+  for (const DialogItemTemplate& item : dialogTemplate.items) {
+    Control control{item.kind, item.id, item.style, Utf8ToCp936(item.text)};
+    // Each of x, y, width and height converted on its own, as on the real window.
+    const int left = MulDiv(item.x, kBaseX, 4);
+    const int top = MulDiv(item.y, kBaseY, 8);
+    control.rect = {left, top, left + MulDiv(item.cx, kBaseX, 4), top + MulDiv(item.cy, kBaseY, 8)};
+    m_controls.push_back(std::move(control));
+  }
 }
 
 MemoryControlHost::~MemoryControlHost() { Close(); }
@@ -53,8 +80,29 @@ void MemoryControlHost::Click(int id) {
   if (Control* control = FindById(id)) Notify(*control, BN_CLICKED);
 }
 
+void MemoryControlHost::NotifyList(Control& list, UINT code, int row, UINT newState, UINT oldState) {
+  if (m_dialog == nullptr) return;
+  NMLISTVIEW notice{{ToHandle(list), static_cast<UINT>(list.id), code}, row, newState, oldState};
+  m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list.id), reinterpret_cast<LPARAM>(&notice));
+}
+
+MemoryControlHost::Control* MemoryControlHost::DefaultButton() {
+  for (Control& c : m_controls)
+    if (c.kind == ControlKind::Button && (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return &c;
+  return nullptr;
+}
+
 void MemoryControlHost::PressEnter() {
-  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+  if (!TakesInput()) return;
+  if (m_focus != nullptr && m_focus->kind == ControlKind::Button) {
+    Notify(*m_focus, BN_CLICKED);
+  } else if (m_focus != nullptr && m_focus->kind == ControlKind::ListView) {
+    NotifyList(*m_focus, NM_RETURN);
+  } else if (Control* button = DefaultButton()) {
+    Notify(*button, BN_CLICKED);
+  } else {
+    m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+  }
 }
 
 void MemoryControlHost::PressEscape() {
@@ -67,6 +115,43 @@ void MemoryControlHost::PressF1() {
 
 void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
   if (TakesInput()) m_dialog->SendMessage(WM_SYSCOMMAND, command, lParam);
+}
+
+void MemoryControlHost::Focus(int id) {
+  if (!TakesInput()) return;
+  if (Control* control = FindById(id)) m_focus = control;
+}
+
+void MemoryControlHost::ClickRow(int id, int row) {
+  if (!TakesInput()) return;
+  Control* list = FindById(id);
+  if (list == nullptr || list->kind != ControlKind::ListView || !Holds(list->rows, row)) return;
+  m_focus = list;
+  SelectItem(ToHandle(*list), row);
+}
+
+void MemoryControlHost::MoveSelection(int step) {
+  if (!TakesInput() || m_focus == nullptr || m_focus->kind != ControlKind::ListView || m_focus->rows.empty()) return;
+  const int last = static_cast<int>(m_focus->rows.size()) - 1;
+  const int from = m_focus->selectedRow;
+  const int to = from < 0 ? 0 : std::clamp(from + step, 0, last);
+  if (to != from) SelectItem(ToHandle(*m_focus), to);
+}
+
+void MemoryControlHost::PressDown() { MoveSelection(1); }
+
+void MemoryControlHost::PressUp() { MoveSelection(-1); }
+
+bool MemoryControlHost::PaintControl(int id) {
+  Control* control = FindById(id);
+  if (m_dialog == nullptr || control == nullptr || control->kind != ControlKind::Drawing || m_drawing) return false;
+  m_drawn.clear();
+  DRAWITEMSTRUCT item{static_cast<UINT>(id), ToHandle(*control), reinterpret_cast<HDC>(&m_drawingContext),
+                      {0, 0, control->rect.Width(), control->rect.Height()}};
+  m_drawing = true;
+  const LRESULT drawn = m_dialog->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
+  m_drawing = false;
+  return drawn != 0;
 }
 
 MemoryControlHost::Control* MemoryControlHost::FindById(int id) {
@@ -133,6 +218,81 @@ void MemoryControlHost::SelectAll(HWND control) {
   if (Control* c = FromHandle(control)) c->wholeTextSelected = true;
 }
 
+MemoryControlHost::Control* MemoryControlHost::List(HWND control) {
+  Control* c = FromHandle(control);
+  return c != nullptr && c->kind == ControlKind::ListView ? c : nullptr;
+}
+
+int MemoryControlHost::InsertColumn(HWND list, int column, std::string_view heading, int format, int width) {
+  Control* c = List(list);
+  if (c == nullptr || column < 0) return -1;
+  const auto at = std::min(static_cast<std::size_t>(column), c->columns.size());
+  c->columns.insert(c->columns.begin() + static_cast<std::ptrdiff_t>(at), {std::string(heading), format, width});
+  for (std::vector<std::string>& row : c->rows) row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), {});
+  return static_cast<int>(at);
+}
+
+int MemoryControlHost::InsertItem(HWND list, int row, std::string_view text) {
+  Control* c = List(list);
+  if (c == nullptr || row < 0 || c->columns.empty()) return -1;
+  const auto at = std::min(static_cast<std::size_t>(row), c->rows.size());
+  std::vector<std::string> texts(c->columns.size());
+  texts[0] = text;
+  c->rows.insert(c->rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(texts));
+  if (c->selectedRow >= static_cast<int>(at)) ++c->selectedRow;
+  return static_cast<int>(at);
+}
+
+bool MemoryControlHost::SetItemText(HWND list, int row, int column, std::string_view text) {
+  Control* c = List(list);
+  if (c == nullptr || !Holds(c->rows, row) || !Holds(c->columns, column)) return false;
+  c->rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+  return true;
+}
+
+std::string MemoryControlHost::GetItemText(HWND list, int row, int column) {
+  Control* c = List(list);
+  if (c == nullptr || !Holds(c->rows, row) || !Holds(c->columns, column)) return {};
+  return c->rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+}
+
+int MemoryControlHost::GetItemCount(HWND list) {
+  Control* c = List(list);
+  return c != nullptr ? static_cast<int>(c->rows.size()) : 0;
+}
+
+void MemoryControlHost::DeleteAllItems(HWND list) {
+  Control* c = List(list);
+  if (c == nullptr) return;
+  SelectItem(list, -1);
+  c->rows.clear();
+}
+
+int MemoryControlHost::GetSelectedItem(HWND list) {
+  Control* c = List(list);
+  return c != nullptr ? c->selectedRow : -1;
+}
+
+void MemoryControlHost::SelectItem(HWND list, int row) {
+  Control* c = List(list);
+  if (c == nullptr) return;
+  if (!Holds(c->rows, row)) row = -1;
+  const int previous = c->selectedRow;
+  if (row == previous) return;
+  c->selectedRow = row;
+  if (previous >= 0) NotifyList(*c, LVN_ITEMCHANGED, previous, 0, LVIS_SELECTED);
+  if (row >= 0) NotifyList(*c, LVN_ITEMCHANGED, row, LVIS_SELECTED, 0);
+}
+
+void MemoryControlHost::Invalidate(HWND control) {
+  if (Control* c = FromHandle(control)) ++c->invalidateCount;
+}
+
+CRect MemoryControlHost::MapDialogRect(const CRect& dialogUnits) {
+  return {MulDiv(dialogUnits.left, kBaseX, 4), MulDiv(dialogUnits.top, kBaseY, 8),
+          MulDiv(dialogUnits.right, kBaseX, 4), MulDiv(dialogUnits.bottom, kBaseY, 8)};
+}
+
 void MemoryControlHost::SetIcon(HICON icon, bool big) {
   (big ? m_bigIcon : m_smallIcon) = icon;
   ++m_setIconCount;
@@ -147,6 +307,42 @@ HDC MemoryControlHost::BeginPaint() {
 void MemoryControlHost::DrawIcon(HDC, int x, int y, HICON icon) { m_drawnIcons.push_back({x, y, icon}); }
 
 void MemoryControlHost::EndPaint(HDC) { --m_openPaintContexts; }
+
+bool MemoryControlHost::IsOpen(HDC dc) {
+  return (m_drawing && dc == reinterpret_cast<HDC>(&m_drawingContext)) ||
+         (m_openPaintContexts > 0 && dc == reinterpret_cast<HDC>(&m_paintContext));
+}
+
+void MemoryControlHost::FillRect(HDC dc, const CRect& rect, COLORREF colour) {
+  if (!IsOpen(dc)) return;
+  Shape shape{Shape::Kind::Fill};
+  shape.rect = rect;
+  shape.colour = colour;
+  m_drawn.push_back(std::move(shape));
+}
+
+void MemoryControlHost::Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) {
+  if (!IsOpen(dc)) return;
+  Shape shape{Shape::Kind::Line};
+  shape.points.assign(points.begin(), points.end());
+  shape.pen = pen;
+  m_drawn.push_back(std::move(shape));
+}
+
+void MemoryControlHost::TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) {
+  if (!IsOpen(dc)) return;
+  Shape shape{Shape::Kind::Text};
+  shape.at = at;
+  shape.text = text;
+  shape.colour = colour;
+  shape.align = align;
+  m_drawn.push_back(std::move(shape));
+}
+
+CSize MemoryControlHost::GetTextExtent(HDC, std::string_view text) {
+  // The dialog font's cells: a Latin letter one base width, a Chinese character (two bytes) two.
+  return {static_cast<int>(text.size()) * kBaseX, kBaseY};
+}
 
 LRESULT MemoryControlHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
   m_defaultProcessed.push_back({message, wParam, lParam});

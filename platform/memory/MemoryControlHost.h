@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CMenu.h"
+#include "platform/CPen.h"
 #include "platform/CRect.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
@@ -17,15 +18,38 @@ class CDialog;
 // A dialog window held in memory: the controls of a template with their texts,
 // the focus and selection, the window's flags, and a record of what the
 // framework asked of it. Texts are code page 936 bytes, as on the real window.
+// Dialog units become pixels at the 6 x 12 base units of the dialog font.
 class MemoryControlHost : public ModalWindow {
 public:
+  struct Column {
+    std::string heading;
+    int format;
+    int width;
+  };
   struct Control {
     ControlKind kind;
     int id;
     DWORD style;
     std::string text;
+    CRect rect{};              // pixels
     int setTextCount = 0;      // SetText calls by the framework
     bool wholeTextSelected = false;
+    // A list's columns, its rows (one text per column) and its selected row.
+    std::vector<Column> columns{};
+    std::vector<std::vector<std::string>> rows{};
+    int selectedRow = -1;
+    int invalidateCount = 0;  // a drawing's: how often its picture was asked for again
+  };
+  // What a WM_DRAWITEM's handler drew, in order.
+  struct Shape {
+    enum class Kind { Fill, Line, Text } kind;
+    CRect rect{};                 // Fill
+    std::vector<CPoint> points{};  // Line
+    CPen pen{};                   // Line
+    CPoint at{};                  // Text
+    std::string text{};           // Text, code page 936
+    UINT align = 0;             // Text
+    COLORREF colour = 0;        // Fill, Text
   };
   struct DrawnIcon {
     int x, y;
@@ -56,10 +80,19 @@ public:
   // Typing replaces the text and notifies the dialog (EN_CHANGE).
   void Type(int id, std::string_view cp936Text);
   void Click(int id);         // BN_CLICKED from the button
-  void PressEnter();          // IDOK, from no control
+  // As the dialog manager: a focused button is pressed, a focused list
+  // reports NM_RETURN, else the default button is pressed, else IDOK comes from no control.
+  void PressEnter();
   void PressEscape();         // IDCANCEL, from no control
   void PressF1();             // WM_HELP
   void SysCommand(UINT command, LPARAM lParam = 0);
+  void Focus(int id);           // a Tab or a click moves the focus there
+  void ClickRow(int id, int row);  // focuses the list and selects the row
+  void PressDown();             // arrows move a focused list's selection by a row
+  void PressUp();
+  // Asks the dialog for a drawing control's picture, as a window shown or
+  // invalidated does; Drawn() then holds it. False when no handler drew.
+  bool PaintControl(int id);
 
   // What the window shows and what happened to it.
   Control* FindById(int id);
@@ -76,6 +109,7 @@ public:
   HICON SmallIcon() const { return m_smallIcon; }
   int SetIconCount() const { return m_setIconCount; }
   const std::vector<DrawnIcon>& DrawnIcons() const { return m_drawnIcons; }
+  const std::vector<Shape>& Drawn() const { return m_drawn; }
   int OpenPaintContexts() const { return m_openPaintContexts; }
   CMenu& SystemMenu() { return m_systemMenu; }
 
@@ -91,6 +125,16 @@ public:
   void SetText(HWND control, std::string_view text) override;
   void SetFocus(HWND control) override;
   void SelectAll(HWND control) override;
+  int InsertColumn(HWND list, int column, std::string_view heading, int format, int width) override;
+  int InsertItem(HWND list, int row, std::string_view text) override;
+  bool SetItemText(HWND list, int row, int column, std::string_view text) override;
+  std::string GetItemText(HWND list, int row, int column) override;
+  int GetItemCount(HWND list) override;
+  void DeleteAllItems(HWND list) override;
+  int GetSelectedItem(HWND list) override;
+  void SelectItem(HWND list, int row) override;
+  void Invalidate(HWND control) override;
+  CRect MapDialogRect(const CRect& dialogUnits) override;
   bool IsEnabled() override { return m_enabled; }
   void Enable(bool enable) override { m_enabled = enable; }
   bool IsIconic() override { return m_iconic; }
@@ -100,6 +144,10 @@ public:
   HDC BeginPaint() override;
   void DrawIcon(HDC dc, int x, int y, HICON icon) override;
   void EndPaint(HDC dc) override;
+  void FillRect(HDC dc, const CRect& rect, COLORREF colour) override;
+  void Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(HDC dc, std::string_view text) override;
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
   void EndDialog(int result) override;
 
@@ -112,6 +160,11 @@ private:
   Control* FromHandle(HWND control);
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
+  void NotifyList(Control& list, UINT code, int row = -1, UINT newState = 0, UINT oldState = 0);
+  Control* List(HWND control);  // the control when it is a list
+  Control* DefaultButton();
+  void MoveSelection(int step);
+  bool IsOpen(HDC dc);
 
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
   CDialog* m_dialog = nullptr;
@@ -127,6 +180,9 @@ private:
   std::vector<DrawnIcon> m_drawnIcons;
   int m_openPaintContexts = 0;
   char m_paintContext = 0;  // its address is the paint context's handle
+  char m_drawingContext = 0;  // a drawing control's, while its WM_DRAWITEM is handled
+  bool m_drawing = false;
+  std::vector<Shape> m_drawn;
   std::vector<Message> m_defaultProcessed;
   std::optional<int> m_endResult;
   int m_endDialogCount = 0;

@@ -1,15 +1,21 @@
 #include "platform/qt/DialogControls.h"
 
 #include "platform/CommandIds.h"
+#include "platform/CommonControls.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
+#include "platform/qt/DrawingControl.h"
+#include "platform/qt/ListViewControl.h"
 #include "platform/qt/QtIcon.h"
 
+#include <QAbstractScrollArea>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -23,13 +29,17 @@ QString StripMnemonics(const QString& text) {
   return out;
 }
 
+bool NamedByItsLabel(ControlKind kind) {
+  return kind == ControlKind::Edit || kind == ControlKind::ListView || kind == ControlKind::Drawing;
+}
+
 void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
   // A screen reader names a field by its label: the nearest static text that
   // stands on its row to the left of it or above it. Templates list their
   // labels apart from their fields, so the layout tells, not the order; a
   // label right above a field beats one far off to the left on its row.
   for (const DialogControl& field : controls) {
-    if (field.item->kind != ControlKind::Edit) continue;
+    if (!NamedByItsLabel(field.item->kind)) continue;
     const QRect at = field.widget->geometry();
     const DialogControl* best = nullptr;
     int bestDistance = 0;
@@ -56,7 +66,7 @@ void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
 }  // namespace
 
 std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, const DialogBaseUnits& units,
-                                                QWidget* dialog, const DialogCommandSink& command) {
+                                                QWidget* dialog, const DialogMessageSink& send) {
   std::vector<DialogControl> controls;
   QWidget* previousTabStop = nullptr;
   std::vector<QLabel*> labelsWithoutBuddy;
@@ -99,8 +109,8 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
           edit->setPalette(palette);
         }
         edit->setContextMenuPolicy(Qt::DefaultContextMenu);
-        QObject::connect(edit, &QLineEdit::textChanged, edit, [command, id = item.id, edit] {
-          command(MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
+        QObject::connect(edit, &QLineEdit::textChanged, edit, [send, id = item.id, edit] {
+          send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), EN_CHANGE), reinterpret_cast<LPARAM>(edit));
         });
         widget = edit;
         break;
@@ -110,16 +120,39 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         // Enter is the host's: it presses the focused button or sends the default command.
         button->setAutoDefault(false);
         button->setDefault((item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
-        QObject::connect(button, &QPushButton::clicked, button, [command, id = item.id, button] {
-          command(MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
+        QObject::connect(button, &QPushButton::clicked, button, [send, id = item.id, button] {
+          send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), BN_CLICKED), reinterpret_cast<LPARAM>(button));
         });
         widget = button;
+        break;
+      }
+      case ControlKind::ListView: {
+        QTreeWidget* list =
+            CreateListView(dialog, [send, id = item.id](QTreeWidget* from, int row, UINT newState, UINT oldState) {
+              NMLISTVIEW notice{
+                  {reinterpret_cast<HWND>(static_cast<QWidget*>(from)), static_cast<UINT>(id), LVN_ITEMCHANGED}, row, newState, oldState};
+              send(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
+            });
+        // Clicks land on the rows' viewport: the dialog sees them too.
+        list->viewport()->installEventFilter(dialog);
+        widget = list;
+        break;
+      }
+      case ControlKind::Drawing: {
+        widget = CreateDrawingControl(dialog, [send, id = item.id](QWidget* surface, QPainter& painter) {
+          DRAWITEMSTRUCT draw{static_cast<UINT>(id), reinterpret_cast<HWND>(surface), reinterpret_cast<HDC>(&painter),
+                              {0, 0, surface->width(), surface->height()}};
+          send(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&draw));
+        });
         break;
       }
     }
 
     widget->setGeometry(rect);
-    if (item.kind != ControlKind::Static) {
+    if (item.kind == ControlKind::Drawing) {
+      // A picture only: the keyboard never stops there.
+      widget->setFocusPolicy(Qt::NoFocus);
+    } else if (item.kind != ControlKind::Static) {
       widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
       // A static's mnemonic moves the focus to the control after it.
       for (QLabel* label : labelsWithoutBuddy) label->setBuddy(widget);

@@ -15,11 +15,15 @@ struct DialogControl {
   QWidget* widget;
 };
 
-// Called with a WM_COMMAND's parameters when an edit changes or a button is clicked.
-using DialogCommandSink = std::function<void(WPARAM wParam, LPARAM lParam)>;
+// Called with the message a control sends its dialog: WM_COMMAND when an edit
+// changes or a button is clicked, WM_NOTIFY from a list, WM_DRAWITEM when a
+// drawing control paints (its hDC a QPainter on the control, open for the
+// call). Returns the dialog's answer.
+using DialogMessageSink = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;
 
 // The controls of `tmpl` on `dialog`, in template order: placed by the base
 // units, in tab order, with mnemonics bound to the control after each label
-// and fields named by their labels. `dialog` filters every control's events.
+// and fields, lists and drawings named by their labels. `dialog` filters
+// every control's events.
 std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, const DialogBaseUnits& units,
-                                                QWidget* dialog, const DialogCommandSink& command);
+                                                QWidget* dialog, const DialogMessageSink& send);

@@ -3,6 +3,7 @@
 #include "platform/CRect.h"
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
+#include "platform/CommonControls.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
 #include "platform/Messages.h"
@@ -10,7 +11,9 @@
 #include "platform/WindowSystem.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FixedFrame.h"
+#include "platform/qt/ListViewControl.h"
 #include "platform/qt/QtIcon.h"
+#include "platform/qt/QtPaintContext.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -22,6 +25,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <exception>
@@ -104,11 +108,12 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
 
   m_widget->setFont(m_font);
   m_widget->setWindowTitle(QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
-  m_widget->setFixedSize(MapDialogRect(m_units, 0, 0, tmpl.cx, tmpl.cy).size());
+  m_widget->setFixedSize(::MapDialogRect(m_units, 0, 0, tmpl.cx, tmpl.cy).size());
   m_widget->setSizeGripEnabled(false);
   m_widget->setFocusPolicy(Qt::NoFocus);
-  m_controls = CreateDialogControls(tmpl, m_units, m_widget.get(),
-                                    [this](WPARAM wParam, LPARAM lParam) { Send(WM_COMMAND, wParam, lParam); });
+  m_controls = CreateDialogControls(
+      tmpl, m_units, m_widget.get(),
+      [this](UINT message, WPARAM wParam, LPARAM lParam) { return SendFromControl(message, wParam, lParam); });
 }
 
 QtDialogHost::~QtDialogHost() {
@@ -132,6 +137,25 @@ LRESULT QtDialogHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
     AfxDiagnostic("Error: message 0x%04X ended in an exception.", message);
   }
   return 0;
+}
+
+LRESULT QtDialogHost::SendFromControl(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message != WM_DRAWITEM) return Send(message, wParam, lParam);
+  // The control's painter is a paint context for as long as the dialog draws on it.
+  auto* draw = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
+  auto* painter = reinterpret_cast<QPainter*>(draw->hDC);
+  m_controlPainter = painter;
+  const LRESULT drawn = Send(message, wParam, lParam);
+  m_controlPainter = nullptr;
+  // A picture nobody draws shows the window's colour rather than what was there before.
+  if (drawn == 0) painter->fillRect(QRect(0, 0, draw->rcItem.Width(), draw->rcItem.Height()), m_widget->palette().window());
+  return drawn;
+}
+
+const QtDialogHost::Control* QtDialogHost::ControlOf(const QWidget* widget) const {
+  for (const Control& control : m_controls)
+    if (control.widget == widget) return &control;
+  return nullptr;
 }
 
 bool QtDialogHost::FilterEvent(QWidget* target, QEvent* event) {
@@ -165,9 +189,14 @@ bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
   const bool plain = modifiers == Qt::NoModifier;
 
   if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
-    // A focused push button is pressed; otherwise the default button, or IDOK when there is none.
+    // A focused push button is pressed, a focused list reports the key; otherwise
+    // the default button is pressed, or IDOK sent when there is none.
+    const Control* focused = ControlOf(m_widget->focusWidget());
     if (auto* button = qobject_cast<QPushButton*>(m_widget->focusWidget()); button != nullptr && button->isEnabled()) {
       button->click();
+    } else if (focused != nullptr && focused->item->kind == ControlKind::ListView) {
+      NMHDR notice{ToHwnd(focused->widget), static_cast<UINT>(focused->item->id), NM_RETURN};
+      Send(WM_NOTIFY, static_cast<WPARAM>(focused->item->id), reinterpret_cast<LPARAM>(&notice));
     } else if (auto* defaultButton = qobject_cast<QPushButton*>(DefaultButton()); defaultButton != nullptr) {
       if (defaultButton->isEnabled()) defaultButton->click();
     } else {
@@ -307,6 +336,65 @@ void QtDialogHost::SelectAll(HWND control) {
   if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(control))) edit->selectAll();
 }
 
+namespace {
+
+QTreeWidget* AsList(HWND control) { return qobject_cast<QTreeWidget*>(QtDialogHost::ToWidget(control)); }
+
+QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
+
+}  // namespace
+
+int QtDialogHost::InsertColumn(HWND list, int column, std::string_view heading, int format, int width) {
+  QTreeWidget* tree = AsList(list);
+  return tree != nullptr ? ListInsertColumn(tree, column, FromCp936(heading), format, width) : -1;
+}
+
+int QtDialogHost::InsertItem(HWND list, int row, std::string_view text) {
+  QTreeWidget* tree = AsList(list);
+  return tree != nullptr ? ListInsertItem(tree, row, FromCp936(text)) : -1;
+}
+
+bool QtDialogHost::SetItemText(HWND list, int row, int column, std::string_view text) {
+  QTreeWidget* tree = AsList(list);
+  return tree != nullptr && ListSetItemText(tree, row, column, FromCp936(text));
+}
+
+std::string QtDialogHost::GetItemText(HWND list, int row, int column) {
+  QTreeWidget* tree = AsList(list);
+  return tree != nullptr ? Utf8ToCp936(ListItemText(tree, row, column).toStdString()) : std::string();
+}
+
+int QtDialogHost::GetItemCount(HWND list) {
+  QTreeWidget* tree = AsList(list);
+  return tree != nullptr ? tree->topLevelItemCount() : 0;
+}
+
+void QtDialogHost::DeleteAllItems(HWND list) {
+  QTreeWidget* tree = AsList(list);
+  if (tree == nullptr) return;
+  // The selected row is reported as deselected first, as every change of selection is.
+  ListSelectItem(tree, -1);
+  tree->clear();
+}
+
+int QtDialogHost::GetSelectedItem(HWND list) {
+  QTreeWidget* tree = AsList(list);
+  return tree != nullptr ? ListSelectedItem(tree) : -1;
+}
+
+void QtDialogHost::SelectItem(HWND list, int row) {
+  if (QTreeWidget* tree = AsList(list)) ListSelectItem(tree, row);
+}
+
+void QtDialogHost::Invalidate(HWND control) {
+  if (QWidget* widget = ToWidget(control)) widget->update();
+}
+
+CRect QtDialogHost::MapDialogRect(const CRect& dialogUnits) {
+  const QRect mapped = ::MapDialogRect(m_units, dialogUnits.left, dialogUnits.top, dialogUnits.right, dialogUnits.bottom);
+  return {mapped.x(), mapped.y(), mapped.width(), mapped.height()};
+}
+
 bool QtDialogHost::IsEnabled() { return m_enabled; }
 
 void QtDialogHost::Enable(bool enable) {
@@ -344,6 +432,28 @@ void QtDialogHost::DrawIcon(HDC dc, int x, int y, HICON icon) {
 
 void QtDialogHost::EndPaint(HDC dc) {
   if (dc != nullptr && reinterpret_cast<QPainter*>(dc) == m_painter.get()) m_painter.reset();
+}
+
+QPainter* QtDialogHost::OpenPainter(HDC dc) const {
+  auto* painter = reinterpret_cast<QPainter*>(dc);
+  return painter != nullptr && (painter == m_painter.get() || painter == m_controlPainter) ? painter : nullptr;
+}
+
+void QtDialogHost::FillRect(HDC dc, const CRect& rect, COLORREF colour) {
+  if (QPainter* painter = OpenPainter(dc)) ::FillRect(*painter, rect, colour);
+}
+
+void QtDialogHost::Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) {
+  if (QPainter* painter = OpenPainter(dc)) DrawPolyline(*painter, points, pen);
+}
+
+void QtDialogHost::TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) {
+  if (QPainter* painter = OpenPainter(dc)) DrawText(*painter, at, text, colour, align);
+}
+
+CSize QtDialogHost::GetTextExtent(HDC dc, std::string_view text) {
+  QPainter* painter = OpenPainter(dc);
+  return painter != nullptr ? TextExtent(*painter, text) : CSize{};
 }
 
 // What the framework leaves to the window itself; WM_INITDIALOG, WM_CLOSE and

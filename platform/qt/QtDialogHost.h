@@ -20,6 +20,7 @@ class QKeyEvent;
 class QPaintEvent;
 class QPainter;
 class QPoint;
+class QTreeWidget;
 class QWidget;
 
 // The real window behind a dialog object: a QDialog built from a template.
@@ -48,6 +49,16 @@ public:
   void SetText(HWND control, std::string_view text) override;
   void SetFocus(HWND control) override;
   void SelectAll(HWND control) override;
+  int InsertColumn(HWND list, int column, std::string_view heading, int format, int width) override;
+  int InsertItem(HWND list, int row, std::string_view text) override;
+  bool SetItemText(HWND list, int row, int column, std::string_view text) override;
+  std::string GetItemText(HWND list, int row, int column) override;
+  int GetItemCount(HWND list) override;
+  void DeleteAllItems(HWND list) override;
+  int GetSelectedItem(HWND list) override;
+  void SelectItem(HWND list, int row) override;
+  void Invalidate(HWND control) override;
+  CRect MapDialogRect(const CRect& dialogUnits) override;
   bool IsEnabled() override;
   void Enable(bool enable) override;
   bool IsIconic() override;
@@ -57,6 +68,10 @@ public:
   HDC BeginPaint() override;
   void DrawIcon(HDC dc, int x, int y, HICON icon) override;
   void EndPaint(HDC dc) override;
+  void FillRect(HDC dc, const CRect& rect, COLORREF colour) override;
+  void Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(HDC dc, std::string_view text) override;
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
   void EndDialog(int result) override;
 
@@ -69,6 +84,9 @@ private:
   using Control = DialogControl;
 
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  LRESULT SendFromControl(UINT message, WPARAM wParam, LPARAM lParam);
+  QPainter* OpenPainter(HDC dc) const;  // the painter `dc` stands for while it paints, else null
+  const Control* ControlOf(const QWidget* widget) const;
   bool FilterEvent(QWidget* target, QEvent* event);
   bool HandleDialogKey(QKeyEvent* event);
   void Paint(QPaintEvent* event);
@@ -93,4 +111,5 @@ private:
   QPointer<QWidget> m_pendingFocus;
   QPaintEvent* m_paintEvent = nullptr;
   std::unique_ptr<QPainter> m_painter;
+  QPainter* m_controlPainter = nullptr;  // a drawing control's, during its WM_DRAWITEM
 };

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/CDialogItem.h"
+
+#include <string>
+#include <string_view>
+
+// A list control in report view (ControlKind::ListView), as a dialog's member.
+// Texts are code page 936; widths are pixels.
+class CListCtrl : public CDialogItem {
+public:
+  int InsertColumn(int nCol, std::string_view heading, int nFormat, int nWidth);  // the column, or -1
+  int InsertItem(int nItem, std::string_view text);  // the new row's index, or -1
+  BOOL SetItemText(int nItem, int nSubItem, std::string_view text);
+  std::string GetItemText(int nItem, int nSubItem) const;
+  int GetItemCount() const;
+  BOOL DeleteAllItems();
+
+  // The one selected row, or -1; selecting -1 clears the selection.
+  int GetSelectedItem() const;
+  void SelectItem(int nItem);
+};

@@ -1,0 +1,112 @@
+#include "platform/qt/ListViewControl.h"
+
+#include "platform/CommonControls.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTreeWidget>
+
+#include <set>
+
+namespace {
+
+std::set<int> Rows(const QModelIndexList& indexes) {
+  std::set<int> rows;
+  for (const QModelIndex& index : indexes)
+    if (!index.parent().isValid()) rows.insert(index.row());
+  return rows;
+}
+
+}  // namespace
+
+QTreeWidget* CreateListView(QWidget* dialog, const ListSelectionSink& changed) {
+  auto* list = new QTreeWidget(dialog);
+  list->setColumnCount(0);
+  list->setRootIsDecorated(false);
+  list->setItemsExpandable(false);
+  list->setUniformRowHeights(true);
+  list->setAllColumnsShowFocus(true);
+  list->setSelectionMode(QAbstractItemView::SingleSelection);
+  list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab leaves the list for the next control; the arrows move inside it.
+  list->setTabKeyNavigation(false);
+  list->header()->setSectionsMovable(false);
+  list->header()->setStretchLastSection(false);
+  QObject::connect(list->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                   [list, changed](const QItemSelection& selected, const QItemSelection& deselected) {
+                     for (int row : Rows(deselected.indexes())) changed(list, row, 0, LVIS_SELECTED);
+                     for (int row : Rows(selected.indexes())) changed(list, row, LVIS_SELECTED, 0);
+                   });
+  return list;
+}
+
+int ListInsertColumn(QTreeWidget* list, int column, const QString& heading, int format, int width) {
+  if (column < 0) return -1;
+  const int count = list->columnCount();
+  if (column > count) column = count;
+  const Qt::Alignment alignment = ((format & LVCFMT_RIGHT) != 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  list->setColumnCount(count + 1);
+  QTreeWidgetItem* header = list->headerItem();
+  // The columns from `column` on move one to the right, heading and texts alike.
+  // The header keeps each column's alignment, for the rows inserted later.
+  const auto shift = [column, count](QTreeWidgetItem* item) {
+    for (int c = count; c > column; --c) {
+      item->setText(c, item->text(c - 1));
+      item->setData(c, Qt::TextAlignmentRole, item->data(c - 1, Qt::TextAlignmentRole));
+    }
+  };
+  shift(header);
+  for (int c = count; c > column; --c) list->setColumnWidth(c, list->columnWidth(c - 1));
+  header->setText(column, heading);
+  header->setTextAlignment(column, alignment);
+  list->setColumnWidth(column, width);
+  for (int r = 0; r < list->topLevelItemCount(); ++r) {
+    QTreeWidgetItem* item = list->topLevelItem(r);
+    shift(item);
+    item->setText(column, QString());
+    item->setTextAlignment(column, alignment);
+  }
+  return column;
+}
+
+int ListInsertItem(QTreeWidget* list, int row, const QString& text) {
+  if (row < 0 || list->columnCount() == 0) return -1;
+  if (row > list->topLevelItemCount()) row = list->topLevelItemCount();
+  auto* item = new QTreeWidgetItem;
+  const QTreeWidgetItem* header = list->headerItem();
+  for (int c = 0; c < list->columnCount(); ++c)
+    item->setData(c, Qt::TextAlignmentRole, header->data(c, Qt::TextAlignmentRole));
+  item->setText(0, text);
+  list->insertTopLevelItem(row, item);
+  return row;
+}
+
+bool ListSetItemText(QTreeWidget* list, int row, int column, const QString& text) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  if (item == nullptr || column < 0 || column >= list->columnCount()) return false;
+  item->setText(column, text);
+  return true;
+}
+
+QString ListItemText(const QTreeWidget* list, int row, int column) {
+  const QTreeWidgetItem* item = list->topLevelItem(row);
+  if (item == nullptr || column < 0 || column >= list->columnCount()) return {};
+  return item->text(column);
+}
+
+int ListSelectedItem(const QTreeWidget* list) {
+  const QList<QTreeWidgetItem*> selected = list->selectedItems();
+  return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+}
+
+void ListSelectItem(QTreeWidget* list, int row) {
+  QTreeWidgetItem* item = list->topLevelItem(row);
+  if (item == nullptr) {
+    list->clearSelection();
+    list->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+    return;
+  }
+  list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  list->scrollToItem(item);
+}

@@ -1,0 +1,68 @@
+#include "platform/qt/QtPaintContext.h"
+
+#include "platform/Cp936.h"
+#include "platform/TextAlign.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPolygon>
+
+namespace {
+
+QColor ToQColor(COLORREF colour) {
+  return QColor(static_cast<int>(GetRValue(colour)), static_cast<int>(GetGValue(colour)),
+                static_cast<int>(GetBValue(colour)));
+}
+
+QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
+
+Qt::PenStyle ToQtStyle(int style) {
+  switch (style) {
+    case PS_DASH: return Qt::DashLine;
+    case PS_DOT: return Qt::DotLine;
+    default: return Qt::SolidLine;
+  }
+}
+
+}  // namespace
+
+void FillRect(QPainter& painter, const CRect& rect, COLORREF colour) {
+  painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(colour));
+}
+
+void DrawPolyline(QPainter& painter, std::span<const CPoint> points, const CPen& pen) {
+  QPolygon polygon;
+  polygon.reserve(static_cast<qsizetype>(points.size()));
+  for (const CPoint& point : points) polygon << QPoint(point.x, point.y);
+  QPen qpen(ToQColor(pen.Colour()));
+  qpen.setWidth(pen.Width() > 0 ? pen.Width() : 1);
+  qpen.setStyle(ToQtStyle(pen.Style()));
+  // Square ends cover the last pixel, as a device context's lines end.
+  qpen.setCapStyle(Qt::SquareCap);
+  painter.save();
+  painter.setPen(qpen);
+  painter.drawPolyline(polygon);
+  painter.restore();
+}
+
+void DrawText(QPainter& painter, CPoint at, std::string_view text, COLORREF colour, UINT align) {
+  const QString shown = FromCp936(text);
+  const QFontMetrics metrics(painter.font());
+  int x = at.x;
+  switch (align & TA_HORIZONTAL_MASK) {
+    case TA_RIGHT: x -= metrics.horizontalAdvance(shown); break;
+    case TA_CENTER: x -= metrics.horizontalAdvance(shown) / 2; break;
+    default: break;
+  }
+  const int baseline = (align & TA_BOTTOM) != 0 ? at.y - metrics.descent() : at.y + metrics.ascent();
+  painter.save();
+  painter.setPen(ToQColor(colour));
+  painter.drawText(QPoint(x, baseline), shown);
+  painter.restore();
+}
+
+CSize TextExtent(const QPainter& painter, std::string_view text) {
+  const QFontMetrics metrics(painter.font());
+  return {metrics.horizontalAdvance(FromCp936(text)), metrics.height()};
+}
