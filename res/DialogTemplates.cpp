@@ -33,11 +33,36 @@ const DialogItemTemplate kAboutItems[] = {
     {ControlKind::Button, IDOK, "确定", 0, 178, 7, 50, 14, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
 };
 
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
+
+const DialogItemTemplate kSizingItems[] = {
+    {ControlKind::Static, IDC_STATIC, "管长L（m）", 0, 10, 12, 74, 8, kLabel, 0, 0},
+    {ControlKind::Edit, IDC_SIZING_LENGTH, "", 0, 86, 10, 60, 14, kInput, 0, 0},
+    {ControlKind::Static, IDC_STATIC, "曼宁系数n", 0, 10, 31, 74, 8, kLabel, 0, 0},
+    {ControlKind::Edit, IDC_SIZING_MANNING_N, "", 0, 86, 29, 60, 14, kInput, 0, 0},
+    {ControlKind::Static, IDC_STATIC, "管段流量Q（L/S）", 0, 10, 50, 74, 8, kLabel, 0, 0},
+    {ControlKind::Edit, IDC_SIZING_FLOW_RATE, "", 0, 86, 48, 60, 14, kInput, 0, 0},
+    {ControlKind::Static, IDC_STATIC, "允许水头损失h（m）", 0, 10, 69, 74, 8, kLabel, 0, 0},
+    {ControlKind::Edit, IDC_HEAD_LOSS_LIMIT, "", 0, 86, 67, 60, 14, kInput, 0, 0},
+    // The default button: Enter in a field chooses.
+    {ControlKind::Button, IDC_CHOOSE_SIZE, "选择", 0, 86, 87, 60, 14, kButton | BS_DEFPUSHBUTTON, 0, 0},
+    {ControlKind::Static, IDC_STATIC, "满足限值的最小管径D（m）：", 0, 10, 108, 136, 8, kLabel, 0, 0},
+    {ControlKind::Edit, IDC_SMALLEST_DIAMETER, "", 0, 10, 118, 136, 14, kResult, 0, 0},
+    {ControlKind::Static, IDC_STATIC, "水头损失曲线：", 0, 160, 10, 290, 8, kLabel, 0, 0},
+    {ControlKind::Drawing, IDC_HEAD_LOSS_CURVE, "", 0, 160, 20, 290, 112, WS_CHILD | WS_VISIBLE, 0, 0},
+    {ControlKind::Static, IDC_STATIC, "标准管径：", 0, 10, 140, 100, 8, kLabel, 0, 0},
+    {ControlKind::ListView, IDC_SIZE_TABLE, "", 0, 10, 150, 440, 110, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 0},
+    {ControlKind::Button, IDOK, "确定", 0, 340, 268, 50, 14, kButton | WS_GROUP, 0, 0},
+    {ControlKind::Button, IDCANCEL, "取消", 0, 400, 268, 50, 14, kButton, 0, 0},
+};
+
 const DialogTemplate kDialogTable[] = {
     {IDD_ABOUTBOX, false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0,
      0, 0, 235, 55, "关于 Korvale", 9, "宋体", 0, false, 1, kAboutItems},
     {IDD_MAIN_DIALOG, true, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
      WS_EX_APPWINDOW, 0, 0, 0, 320, 200, "KorvaleV1.0.0", 9, "宋体", 0, false, 1, kMainItems},
+    {IDD_SIZING_DIALOG, false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0,
+     0, 0, 460, 290, "管径选择", 9, "宋体", 0, false, 1, kSizingItems},
 };
 
 }  // namespace

@@ -4,9 +4,36 @@
 inline constexpr unsigned IDD_ABOUTBOX = 100;
 inline constexpr unsigned IDD_MAIN_DIALOG = 102;
 inline constexpr unsigned IDR_MAINFRAME = 128;
+inline constexpr unsigned IDD_SIZING_DIALOG = 129;
 
 inline constexpr unsigned IDS_ABOUTBOX = 101;
 inline constexpr unsigned IDM_ABOUTBOX = 0x0010;  // low four bits clear, below the system's 0xF000
+inline constexpr unsigned IDS_SIZING = 130;
+inline constexpr unsigned IDM_SIZING = 0x0030;  // likewise; 0x0020 stays the system's default processing
+
+// The sizing window's texts: the table's column headings, its limit marks,
+// what the smallest-diameter field says when there is no diameter to show,
+// and the curve's labels and notes.
+inline constexpr unsigned IDS_SIZE_COLUMN_DN = 131;
+inline constexpr unsigned IDS_SIZE_COLUMN_DIAMETER = 132;
+inline constexpr unsigned IDS_SIZE_COLUMN_HEAD_LOSS = 133;
+inline constexpr unsigned IDS_SIZE_COLUMN_GRADIENT = 134;
+inline constexpr unsigned IDS_SIZE_COLUMN_VELOCITY = 135;
+inline constexpr unsigned IDS_SIZE_COLUMN_LIMIT = 136;
+inline constexpr unsigned IDS_SIZE_MEETS_LIMIT = 137;
+inline constexpr unsigned IDS_SIZE_EXCEEDS_LIMIT = 138;
+inline constexpr unsigned IDS_NO_STANDARD_SIZE_MEETS = 139;
+inline constexpr unsigned IDS_NO_DIAMETER_MEETS = 140;
+inline constexpr unsigned IDS_EVERY_DIAMETER_MEETS = 141;
+inline constexpr unsigned IDS_NEGATIVE_SECTION = 142;
+inline constexpr unsigned IDS_NEGATIVE_LIMIT = 143;
+inline constexpr unsigned IDS_SECTION_NOT_SOLVABLE = 144;
+inline constexpr unsigned IDS_CURVE_FLOW_AXIS = 145;
+inline constexpr unsigned IDS_CURVE_HEAD_LOSS_AXIS = 146;
+inline constexpr unsigned IDS_CURVE_LIMIT = 147;
+inline constexpr unsigned IDS_CURVE_NOTHING_CHOSEN = 148;
+inline constexpr unsigned IDS_CURVE_NO_SIZE_SELECTED = 149;
+inline constexpr unsigned IDS_CURVE_NOT_DRAWABLE = 150;
 
 inline constexpr int IDC_PIPE_LENGTH = 1000;
 inline constexpr int IDC_MANNING_N = 1001;
@@ -14,4 +41,13 @@ inline constexpr int IDC_PIPE_DIAMETER = 1002;
 inline constexpr int IDC_FLOW_RATE = 1003;
 inline constexpr int IDC_CALCULATE = 1004;
 inline constexpr int IDC_PRESSURE_DROP = 1005;
+
+inline constexpr int IDC_SIZING_LENGTH = 1006;
+inline constexpr int IDC_SIZING_MANNING_N = 1007;
+inline constexpr int IDC_SIZING_FLOW_RATE = 1008;
+inline constexpr int IDC_HEAD_LOSS_LIMIT = 1009;
+inline constexpr int IDC_CHOOSE_SIZE = 1010;
+inline constexpr int IDC_SMALLEST_DIAMETER = 1011;  // read-only
+inline constexpr int IDC_SIZE_TABLE = 1012;
+inline constexpr int IDC_HEAD_LOSS_CURVE = 1013;
 inline constexpr int IDC_STATIC = -1;

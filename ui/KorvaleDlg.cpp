@@ -1,6 +1,7 @@
 #include "ui/KorvaleDlg.h"
 
 #include "calc/ComputePressureDrop.h"
+#include "form/ParseFieldNumber.h"
 #include "platform/CDataExchange.h"
 #include "platform/CMenu.h"
 #include "platform/CPaintDC.h"
@@ -8,6 +9,9 @@
 #include "platform/CWinApp.h"
 #include "platform/WindowSystem.h"
 #include "res/ResourceIds.h"
+#include "ui/SizingDlg.h"
+
+#include <optional>
 
 // ---------------------------------------------------------------------------
 // The About box
@@ -25,6 +29,18 @@ void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX
 
 // ---------------------------------------------------------------------------
 // The calculator window
+
+namespace {
+
+// A field's number as the exchange would read it, without storing it or
+// telling the user: none for a text the field refuses.
+std::optional<double> FieldValue(const CWnd& dlg, int id) {
+  CString text;
+  dlg.GetDlgItemText(id, text);
+  return ParseFieldNumber(text.GetString());
+}
+
+}  // namespace
 
 CKorvaleDlg::CKorvaleDlg(CWnd* pParent)
     : CDialog(IDD_MAIN_DIALOG, pParent),
@@ -69,6 +85,9 @@ BOOL CKorvaleDlg::OnInitDialog() {
       pSysMenu->AppendMenu(MF_SEPARATOR);
       pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
     }
+    CString strSizingMenu;
+    strSizingMenu.LoadString(IDS_SIZING);
+    if (!strSizingMenu.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, IDM_SIZING, strSizingMenu);
   }
 
   SetIcon(m_hIcon, TRUE);
@@ -80,6 +99,15 @@ void CKorvaleDlg::OnSysCommand(UINT nID, LPARAM) {
   if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
+  } else if ((nID & 0xFFF0) == IDM_SIZING) {
+    CSizingDlg dlgSizing(FieldValue(*this, IDC_PIPE_LENGTH), FieldValue(*this, IDC_MANNING_N),
+                         FieldValue(*this, IDC_FLOW_RATE));
+    if (dlgSizing.DoModal() == IDOK && dlgSizing.m_chosenDiameter) {
+      m_pipeDiameter = *dlgSizing.m_chosenDiameter;
+      // D's field alone, through the exchange: the others keep what the user typed.
+      CDataExchange dx(this, FALSE);
+      DDX_Text(&dx, IDC_PIPE_DIAMETER, m_pipeDiameter);
+    }
   } else {
     Default();
   }

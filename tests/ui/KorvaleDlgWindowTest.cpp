@@ -59,9 +59,9 @@ TEST_F(CalculatorTest, TheCloseItemEndsTheWindowWithCancel) {
   EXPECT_EQ(host.EndResult(), IDCANCEL);
 }
 
-TEST_F(CalculatorTest, TheSystemMenuEndsWithOneSeparatorAndTheAboutItem) {
+TEST_F(CalculatorTest, TheSystemMenuHasOneSeparatorThenTheAboutItem) {
   const auto& items = host.SystemMenu().Items();
-  ASSERT_EQ(items.size(), 5u);  // the platform's three, then ours
+  ASSERT_EQ(items.size(), 6u);  // the platform's three, then ours; the sizing item last
   EXPECT_EQ(items[0].id, SC_MOVE);
   EXPECT_EQ(items[2].id, SC_CLOSE);
   EXPECT_EQ(items[3].flags, MF_SEPARATOR);

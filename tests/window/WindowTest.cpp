@@ -502,9 +502,9 @@ private slots:
   void systemMenuAndAboutBox() {
     CKorvaleDlg dlg;
     const int result = RunMain(dlg, [&](QtDialogHost& host) {
-      // The platform's three items, then ours.
+      // The platform's three items, then ours; the sizing item last.
       const std::vector<CMenu::Item>& items = host.GetSystemMenu()->Items();
-      QCOMPARE(items.size(), std::size_t{5});
+      QCOMPARE(items.size(), std::size_t{6});
       QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
       QCOMPARE(items[4].id, IDM_ABOUTBOX);
       QCOMPARE(items[4].text, Utf8ToCp936("关于 Korvale(&A)..."));
@@ -546,7 +546,7 @@ private slots:
         QVERIFY(menu != nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
-        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)..."}));
+        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)..."}));
         QAction* about = ActionFor(menu, IDM_ABOUTBOX);
         QVERIFY(about != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());

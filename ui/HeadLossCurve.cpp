@@ -1,0 +1,157 @@
+#include "ui/HeadLossCurve.h"
+
+#include "calc/ComputePressureDrop.h"
+#include "calc/SmallestStandardSize.h"
+#include "form/FormatFieldNumber.h"
+#include "platform/CString.h"
+#include "res/ResourceIds.h"
+#include "ui/AxisScale.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr COLORREF kPaper = RGB(255, 255, 255);
+constexpr COLORREF kInk = RGB(0, 0, 0);
+constexpr COLORREF kGrid = RGB(224, 224, 224);
+constexpr COLORREF kCurve = RGB(0, 84, 166);
+constexpr COLORREF kLimit = RGB(192, 0, 0);
+constexpr COLORREF kMark = RGB(96, 96, 96);
+
+// Points of the curve: enough that its bend shows no corners at this size.
+constexpr int kSegments = 64;
+constexpr int kAxisSteps = 4;
+constexpr int kGap = 4;  // pixels between a line and its text
+
+std::string Loaded(UINT id) {
+  CString text;
+  text.LoadString(id);
+  return text.GetString();
+}
+
+// Tick and value labels: short, in the fields' number form, whatever the locale.
+std::string Label(double value) { return std::string(FormatFieldNumber(value, 6).view()); }
+
+int Pixel(double value) { return static_cast<int>(std::lround(value)); }
+
+void Frame(CDC& dc, const CRect& area) {
+  CPen pen(PS_SOLID, 1, kGrid);
+  CPen* previous = dc.SelectObject(&pen);
+  const std::array<CPoint, 5> edge = {{{area.left, area.top},
+                                       {area.right - 1, area.top},
+                                       {area.right - 1, area.bottom - 1},
+                                       {area.left, area.bottom - 1},
+                                       {area.left, area.top}}};
+  dc.Polyline(edge.data(), static_cast<int>(edge.size()));
+  dc.SelectObject(previous);
+}
+
+}  // namespace
+
+void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
+  dc.FillSolidRect(area, kPaper);
+  Frame(dc, area);
+  const std::string text = Loaded(textId);
+  const CSize extent = dc.GetTextExtent(text);
+  dc.SetTextColor(kMark);
+  dc.SetTextAlign(TA_CENTER | TA_TOP);
+  dc.TextOut((area.left + area.right) / 2, (area.top + area.bottom - extent.cy) / 2, text);
+}
+
+bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, int dn) {
+  const float diameter = StandardSizeDiameter(dn);
+  const auto headLoss = [&](double flow) {
+    return ComputePressureDrop(section.length, section.manningN, diameter, flow);
+  };
+  const double lastFlow = 2.0 * section.flowRate;
+  const double lastHeadLoss = headLoss(lastFlow);
+  const std::optional<AxisScale> flowAxis = ChooseAxisScale(lastFlow, kAxisSteps);
+  // The curve and the limit line both inside the picture; a NaN head loss leaves no scale.
+  const std::optional<AxisScale> headAxis =
+      std::isnan(lastHeadLoss) ? std::nullopt : ChooseAxisScale(std::max(lastHeadLoss, section.headLossLimit), kAxisSteps);
+  if (!flowAxis || !headAxis) {
+    DrawCurveNote(dc, area, IDS_CURVE_NOT_DRAWABLE);
+    return false;
+  }
+
+  const int lineHeight = dc.GetTextExtent("0").cy;
+  int headLabelWidth = 0;
+  for (int k = 0; k <= headAxis->steps; ++k)
+    headLabelWidth = std::max(headLabelWidth, dc.GetTextExtent(Label(k * headAxis->step)).cx);
+  const int lastFlowLabelWidth = dc.GetTextExtent(Label(flowAxis->end)).cx;
+  const CRect plot{area.left + kGap + headLabelWidth + kGap, area.top + kGap + lineHeight + kGap,
+                   area.right - kGap - lastFlowLabelWidth / 2, area.bottom - 2 * (kGap + lineHeight) - kGap};
+  const auto x = [&](double flow) { return plot.left + Pixel(flow / flowAxis->end * plot.Width()); };
+  const auto y = [&](double head) { return plot.bottom - Pixel(head / headAxis->end * plot.Height()); };
+
+  dc.FillSolidRect(area, kPaper);
+  Frame(dc, area);
+
+  // The grid at every tick, then the two axes over it.
+  CPen grid(PS_SOLID, 1, kGrid);
+  CPen* previous = dc.SelectObject(&grid);
+  for (int k = 1; k <= flowAxis->steps; ++k) {
+    dc.MoveTo(x(k * flowAxis->step), plot.top);
+    dc.LineTo(x(k * flowAxis->step), plot.bottom);
+  }
+  for (int k = 1; k <= headAxis->steps; ++k) {
+    dc.MoveTo(plot.left, y(k * headAxis->step));
+    dc.LineTo(plot.right, y(k * headAxis->step));
+  }
+  CPen ink(PS_SOLID, 1, kInk);
+  dc.SelectObject(&ink);
+  dc.MoveTo(plot.left, plot.top);
+  dc.LineTo(plot.left, plot.bottom);
+  dc.LineTo(plot.right, plot.bottom);
+
+  dc.SetTextColor(kInk);
+  dc.SetTextAlign(TA_CENTER | TA_TOP);
+  for (int k = 0; k <= flowAxis->steps; ++k) dc.TextOut(x(k * flowAxis->step), plot.bottom + kGap, Label(k * flowAxis->step));
+  dc.SetTextAlign(TA_RIGHT | TA_TOP);
+  for (int k = 0; k <= headAxis->steps; ++k)
+    dc.TextOut(plot.left - kGap, y(k * headAxis->step) - lineHeight / 2, Label(k * headAxis->step));
+  // The units: h above its axis, Q under the flow labels at the right, the size at the top right.
+  dc.SetTextAlign(TA_LEFT | TA_TOP);
+  dc.TextOut(area.left + kGap, area.top + kGap, Loaded(IDS_CURVE_HEAD_LOSS_AXIS));
+  dc.SetTextAlign(TA_RIGHT | TA_TOP);
+  dc.TextOut(plot.right, plot.bottom + kGap + lineHeight + kGap, Loaded(IDS_CURVE_FLOW_AXIS));
+  dc.TextOut(plot.right, area.top + kGap, Loaded(IDS_SIZE_COLUMN_DN) + " " + std::to_string(dn));
+
+  // The allowed head loss.
+  const int limitY = y(section.headLossLimit);
+  CPen limit(PS_DASH, 1, kLimit);
+  dc.SelectObject(&limit);
+  dc.MoveTo(plot.left, limitY);
+  dc.LineTo(plot.right, limitY);
+  dc.SetTextColor(kLimit);
+  dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+  dc.TextOut(plot.left + kGap, limitY - 1, Loaded(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit));
+
+  // The curve.
+  std::array<CPoint, kSegments + 1> curve;
+  for (int i = 0; i <= kSegments; ++i) {
+    const double flow = lastFlow * i / kSegments;
+    curve[static_cast<std::size_t>(i)] = {x(flow), y(headLoss(flow))};
+  }
+  CPen line(PS_SOLID, 2, kCurve);
+  dc.SelectObject(&line);
+  dc.Polyline(curve.data(), static_cast<int>(curve.size()));
+
+  // The section's own flow: down to its axis, and its head loss on the curve.
+  const double headAtFlow = headLoss(section.flowRate);
+  const CPoint at{x(section.flowRate), y(headAtFlow)};
+  CPen mark(PS_DOT, 1, kMark);
+  dc.SelectObject(&mark);
+  dc.MoveTo(at.x, plot.bottom);
+  dc.LineTo(at.x, at.y);
+  dc.FillSolidRect({at.x - 3, at.y - 3, at.x + 4, at.y + 4}, kCurve);
+  dc.SetTextColor(kCurve);
+  dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
+  dc.TextOut(at.x - kGap, at.y - kGap, Label(headAtFlow));
+
+  dc.SelectObject(previous);
+  return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/CDC.h"
+#include "platform/CRect.h"
+#include "platform/Types.h"
+
+// A section as the sizing window read it when it listed the sizes.
+struct SizingSection {
+  double length;         // L, m
+  double manningN;       // n
+  double flowRate;       // Q, L/s
+  double headLossLimit;  // the allowed h, m
+};
+
+// Draws in `area` of `dc` the head loss of `section` in the pipe of nominal
+// size `dn` against the flow, from 0 to twice the section's flow: axes with
+// their units, the allowed head loss as a dashed level line, and the section's
+// flow marked on the curve with its head loss. When the picture has no extent
+// (twice the flow or the head losses zero, infinite or not numbers) it draws
+// a note saying so instead and returns false.
+bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, int dn);
+
+// `area` blank but for one line of text from the string table, in its middle.
+void DrawCurveNote(CDC& dc, const CRect& area, UINT textId);
