@@ -24,6 +24,8 @@ constexpr COLORREF kMark = RGB(96, 96, 96);
 // Points of the curve: enough that its bend shows no corners at this size.
 constexpr int kSegments = 64;
 constexpr int kAxisSteps = 4;
+// The limit line stays below the top of the picture, clear of the labels there.
+constexpr double kLimitHeadroom = 1.25;
 constexpr int kGap = 4;  // pixels between a line and its text
 
 std::string Loaded(UINT id) {
@@ -71,7 +73,8 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   const std::optional<AxisScale> flowAxis = ChooseAxisScale(lastFlow, kAxisSteps);
   // The curve and the limit line both inside the picture; a NaN head loss leaves no scale.
   const std::optional<AxisScale> headAxis =
-      std::isnan(lastHeadLoss) ? std::nullopt : ChooseAxisScale(std::max(lastHeadLoss, section.headLossLimit), kAxisSteps);
+      std::isnan(lastHeadLoss) ? std::nullopt
+                               : ChooseAxisScale(std::max(lastHeadLoss, kLimitHeadroom * section.headLossLimit), kAxisSteps);
   if (!flowAxis || !headAxis) {
     DrawCurveNote(dc, area, IDS_CURVE_NOT_DRAWABLE);
     return false;
