@@ -1,0 +1,124 @@
+// The curve of the selected size as the sizing window draws it, read from what
+// reached the paint context in memory: its labels, the limit line, the curve
+// and the mark of the section's flow, and a new picture for another row.
+#include "tests/ui/SizingFixture.h"
+
+#include "platform/CPen.h"
+#include "res/StandardSizes.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using Shape = MemoryControlHost::Shape;
+
+constexpr COLORREF kCurveBlue = RGB(0, 84, 166);
+constexpr COLORREF kLimitRed = RGB(192, 0, 0);
+
+class HeadLossCurveTest : public SizingTest {
+protected:
+  // Draws the curve control afresh and keeps what it drew.
+  void Paint() {
+    ASSERT_TRUE(host.PaintControl(IDC_HEAD_LOSS_CURVE));
+    drawn = host.Drawn();
+  }
+  bool HasText(const char* utf8) const {
+    return std::any_of(drawn.begin(), drawn.end(),
+                       [&](const Shape& s) { return s.kind == Shape::Kind::Text && Cp936ToUtf8(s.text) == utf8; });
+  }
+  // The first line drawn with a pen of this style and colour.
+  std::optional<Shape> LineOf(int style, COLORREF colour) const {
+    for (const Shape& s : drawn)
+      if (s.kind == Shape::Kind::Line && s.pen.Style() == style && s.pen.Colour() == colour) return s;
+    return std::nullopt;
+  }
+  std::optional<Shape> Curve() const { return LineOf(PS_SOLID, kCurveBlue); }
+
+  std::vector<Shape> drawn;
+};
+
+TEST_F(HeadLossCurveTest, BeforeChoosingItSaysWhatToDo) {
+  Paint();
+  EXPECT_TRUE(HasText("填写参数后按“选择”。"));
+  EXPECT_FALSE(Curve());
+}
+
+TEST_F(HeadLossCurveTest, TheSelectedSizesCurveWithTheLimitAndTheSectionsFlow) {
+  Choose("3");
+  Paint();
+  EXPECT_TRUE(HasText("Q（L/s）"));
+  EXPECT_TRUE(HasText("h（m）"));
+  EXPECT_TRUE(HasText("DN 500"));
+  EXPECT_TRUE(HasText("允许值 3"));
+  EXPECT_TRUE(HasText("2.9074"));  // the head loss at the section's flow
+  EXPECT_TRUE(HasText("400"));     // twice the flow, at the end of its axis
+
+  const std::optional<Shape> curve = Curve();
+  ASSERT_TRUE(curve);
+  ASSERT_EQ(curve->points.size(), 65u);
+  // From no flow and no loss at the origin, rising to the right.
+  for (std::size_t i = 1; i < curve->points.size(); ++i) {
+    EXPECT_GT(curve->points[i].x, curve->points[i - 1].x);
+    EXPECT_LE(curve->points[i].y, curve->points[i - 1].y);
+  }
+  const CPoint origin = curve->points.front();
+  const CPoint atFlow = curve->points[32];  // halfway to twice the flow
+  const CPoint atTwice = curve->points.back();
+
+  // The limit: a dashed level line across the plot, not below the 2.9 m at
+  // the section's flow (less than a pixel apart here) and below the four times
+  // that at twice the flow.
+  const std::optional<Shape> limit = LineOf(PS_DASH, kLimitRed);
+  ASSERT_TRUE(limit);
+  ASSERT_EQ(limit->points.size(), 2u);
+  EXPECT_EQ(limit->points[0].y, limit->points[1].y);
+  EXPECT_EQ(limit->points[0].x, origin.x);
+  EXPECT_EQ(limit->points[1].x, atTwice.x);
+  EXPECT_LE(limit->points[0].y, atFlow.y);
+  EXPECT_GT(limit->points[0].y, atTwice.y);
+  // 2.907 against 3 m: the line lies just above the flow's point, in proportion.
+  const double scale = static_cast<double>(origin.y - atFlow.y) / 2.9073952879879;
+  EXPECT_NEAR(origin.y - limit->points[0].y, 3.0 * scale, 1.0);
+
+  // The section's flow: a dotted line from its axis up to the curve, and a mark there.
+  const std::optional<Shape> flowLine = LineOf(PS_DOT, RGB(96, 96, 96));
+  ASSERT_TRUE(flowLine);
+  EXPECT_EQ(flowLine->points[0], (CPoint{atFlow.x, origin.y}));
+  EXPECT_EQ(flowLine->points[1], atFlow);
+  const bool marked = std::any_of(drawn.begin(), drawn.end(), [&](const Shape& s) {
+    return s.kind == Shape::Kind::Fill && s.rect.left < atFlow.x && atFlow.x < s.rect.right && s.rect.top < atFlow.y &&
+           atFlow.y < s.rect.bottom && s.rect.Width() < 10;
+  });
+  EXPECT_TRUE(marked);
+}
+
+TEST_F(HeadLossCurveTest, AnotherRowAsksForANewPictureOfItsOwnSize) {
+  Choose("3");
+  Paint();
+  const std::vector<CPoint> dn500 = Curve()->points;
+  const int asked = host.FindById(IDC_HEAD_LOSS_CURVE)->invalidateCount;
+  host.Focus(IDC_SIZE_TABLE);
+  host.PressDown();
+  EXPECT_GT(host.FindById(IDC_HEAD_LOSS_CURVE)->invalidateCount, asked);
+  Paint();
+  EXPECT_TRUE(HasText("DN 600"));
+  EXPECT_NE(Curve()->points, dn500);
+}
+
+TEST_F(HeadLossCurveTest, NoSelectedRowSaysSo) {
+  Choose("0.001");
+  Paint();
+  EXPECT_TRUE(HasText("请在表中选择一个管径。"));
+  EXPECT_FALSE(Curve());
+}
+
+TEST_F(HeadLossCurveTest, NoFlowHasNoCurveToDraw) {
+  host.Type(IDC_SIZING_FLOW_RATE, "0");
+  Choose("3");
+  Paint();
+  EXPECT_TRUE(HasText("该管段画不出曲线。"));
+  EXPECT_FALSE(Curve());
+}
+
+}  // namespace
