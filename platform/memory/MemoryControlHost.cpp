@@ -228,7 +228,7 @@ int MemoryControlHost::InsertColumn(HWND list, int column, std::string_view head
   if (c == nullptr || column < 0) return -1;
   const auto at = std::min(static_cast<std::size_t>(column), c->columns.size());
   c->columns.insert(c->columns.begin() + static_cast<std::ptrdiff_t>(at), {std::string(heading), format, width});
-  for (std::vector<std::string>& row : c->rows) row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), {});
+  for (std::vector<std::string>& row : c->rows) row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), std::string());
   return static_cast<int>(at);
 }
 

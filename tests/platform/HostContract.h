@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "platform/Types.h"
 
 #include <functional>
 #include <string>
@@ -27,6 +28,18 @@ public:
   virtual void Click(int id) = 0;
   virtual std::string Shown(int id) = 0;  // the control's text as shown, UTF-8
   virtual int FocusId() = 0;              // the control with the keyboard focus; 0 for none
+
+  // Lists and drawings.
+  virtual void FocusOn(int id) = 0;  // as a Tab that stops there
+  virtual void ClickRow(int id, int row) = 0;
+  virtual void PressDown() = 0;  // the arrow
+  // A list as shown, UTF-8: the headings, then each row's texts.
+  virtual std::vector<std::vector<std::string>> ListShown(int id) = 0;
+  // Lets the window do what it was asked (repaint what was invalidated) until
+  // `done` holds, within the step's wait; false when it never does.
+  virtual bool WaitFor(const std::function<bool()>& done) = 0;
+  // The colour a drawing control shows at x,y of its pixels.
+  virtual COLORREF ColourAt(int id, int x, int y) = 0;
 };
 
 // Runs dialogs modally on one windowing layer.

@@ -2,8 +2,10 @@
 // rows run against the in-memory windows and against the real ones.
 #include "tests/platform/HostContract.h"
 
+#include "platform/CDC.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
+#include "platform/CommonControls.h"
 #include "platform/ControlHost.h"
 #include "platform/Cp936.h"
 #include "platform/Messages.h"
@@ -20,18 +22,44 @@ namespace {
 
 HostDriver* g_driver = nullptr;
 
-// A dialog over one of the program's templates that records the commands it
-// receives and can be told to end while it opens.
+// A dialog over one of the program's templates that records the commands and
+// notices it receives, draws its drawing controls in one colour, and can be
+// told to end while it opens.
 class ContractDialog : public CDialog {
 public:
   explicit ContractDialog(UINT templateId) : CDialog(templateId) {}
+
+  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
+  static const MessageMap* GetThisMessageMap() {
+    static const MessageMapEntry entries[] = {OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem)};
+    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
+    return &map;
+  }
 
   struct Command {
     int id;
     UINT code;
     bool fromControl;
   };
+  struct Notice {
+    UINT id;
+    UINT code;
+    int row;  // LVN_ITEMCHANGED's
+    UINT newState, oldState;
+    bool operator==(const Notice&) const = default;
+    friend void PrintTo(const Notice& n, std::ostream* os) {
+      *os << "{" << n.id << ", " << static_cast<int>(n.code) << ", row " << n.row << ", " << n.newState << ", "
+          << n.oldState << "}";
+    }
+  };
+  struct Drawn {
+    UINT id;
+    CRect area;
+  };
   std::vector<Command> commands;
+  std::vector<Notice> notices;
+  std::vector<Drawn> drawn;
+  COLORREF drawColour = RGB(255, 0, 0);
   std::optional<int> endWhileOpening;
 
   bool Received(int id, UINT code) const {
@@ -50,6 +78,25 @@ public:
     commands.push_back({static_cast<int>(LOWORD(wParam)), HIWORD(wParam), lParam != 0});
     return CDialog::OnCommand(wParam, lParam);
   }
+
+  BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
+    const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+    Notice notice{header->idFrom, header->code, -1, 0, 0};
+    if (header->code == LVN_ITEMCHANGED) {
+      const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
+      notice.row = change->iItem;
+      notice.newState = change->uNewState;
+      notice.oldState = change->uOldState;
+    }
+    notices.push_back(notice);
+    return CDialog::OnNotify(wParam, lParam, pResult);
+  }
+
+  void OnDrawItem(int id, DRAWITEMSTRUCT* item) {
+    drawn.push_back({static_cast<UINT>(id), item->rcItem});
+    CDC dc(this, item->hDC);
+    dc.FillSolidRect(item->rcItem, drawColour);
+  }
 };
 
 // Leaves WM_INITDIALOG's answer to the default processing.
@@ -59,7 +106,7 @@ public:
   const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
   static const MessageMap* GetThisMessageMap() {
     static const MessageMapEntry entries[] = {OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit)};
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
+    static const MessageMap map{ContractDialog::GetThisMessageMap(), entries};
     return &map;
   }
   LRESULT OnInit(WPARAM, LPARAM) {
@@ -67,6 +114,21 @@ public:
     return Default();
   }
 };
+
+// A list of three rows on the sizing window's table, nothing selected.
+HWND ThreeRows(CDialog& dialog) {
+  ControlHost* host = dialog.GetHost();
+  HWND list = host->FindControl(IDC_SIZE_TABLE);
+  host->InsertColumn(list, 0, "DN", LVCFMT_RIGHT, 60);
+  for (int row = 0; row < 3; ++row) host->InsertItem(list, row, std::to_string(100 * (row + 1)));
+  return list;
+}
+
+using Notice = ContractDialog::Notice;
+
+Notice Changed(int row, UINT newState, UINT oldState) {
+  return {static_cast<UINT>(IDC_SIZE_TABLE), LVN_ITEMCHANGED, row, newState, oldState};
+}
 
 std::string TextOf(CDialog& dialog, int id) {
   ControlHost* host = dialog.GetHost();
@@ -173,6 +235,101 @@ const Row kRows[] = {
      },
      IDCANCEL},
     {"ARunLeftOpenIsBrokenOff", IDD_ABOUTBOX, [](ContractDialog&, UserWindow&) {}, -1},
+    {"AListShowsTheColumnsAndRowsItIsGiven", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ControlHost* host = d.GetHost();
+       HWND list = host->FindControl(IDC_SIZE_TABLE);
+       EXPECT_EQ(host->InsertColumn(list, 0, Utf8ToCp936("管径"), LVCFMT_LEFT, 60), 0);
+       EXPECT_EQ(host->InsertColumn(list, 1, "h", LVCFMT_RIGHT, 80), 1);
+       EXPECT_EQ(host->InsertItem(list, 0, "500"), 0);
+       EXPECT_EQ(host->InsertItem(list, 5, "600"), 1);  // past the end: appended
+       EXPECT_TRUE(host->SetItemText(list, 1, 1, "0.5"));
+       // A column and a row put in front move the others on, texts and all.
+       EXPECT_EQ(host->InsertColumn(list, 1, "D", LVCFMT_RIGHT, 60), 1);
+       EXPECT_EQ(host->InsertItem(list, 0, "450"), 0);
+       EXPECT_TRUE(host->SetItemText(list, 2, 1, "0.6"));
+       EXPECT_FALSE(host->SetItemText(list, 3, 0, "none"));
+       EXPECT_EQ(host->GetItemCount(list), 3);
+       EXPECT_EQ(host->GetItemText(list, 2, 2), "0.5");
+       EXPECT_EQ(host->GetItemText(list, 2, 3), "");
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
+                                                  {"管径", "D", "h"}, {"450", "", ""}, {"500", "", ""}, {"600", "0.6", "0.5"}}));
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"SelectingARowReportsEachRowThatChanges", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ControlHost* host = d.GetHost();
+       HWND list = ThreeRows(d);
+       EXPECT_EQ(host->GetSelectedItem(list), -1);
+       host->SelectItem(list, 1);
+       EXPECT_EQ(d.notices, (std::vector<Notice>{Changed(1, LVIS_SELECTED, 0)}));
+       d.notices.clear();
+       host->SelectItem(list, 2);
+       EXPECT_EQ(d.notices, (std::vector<Notice>{Changed(1, 0, LVIS_SELECTED), Changed(2, LVIS_SELECTED, 0)}));
+       EXPECT_EQ(host->GetSelectedItem(list), 2);
+       d.notices.clear();
+       host->DeleteAllItems(list);
+       EXPECT_EQ(d.notices, (std::vector<Notice>{Changed(2, 0, LVIS_SELECTED)}));
+       EXPECT_EQ(host->GetItemCount(list), 0);
+       EXPECT_EQ(host->GetSelectedItem(list), -1);
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"AClickAndTheArrowsMoveTheSelection", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       HWND list = ThreeRows(d);
+       w.ClickRow(IDC_SIZE_TABLE, 0);
+       EXPECT_EQ(w.FocusId(), IDC_SIZE_TABLE);
+       EXPECT_EQ(d.GetHost()->GetSelectedItem(list), 0);
+       w.PressDown();
+       EXPECT_EQ(d.GetHost()->GetSelectedItem(list), 1);
+       w.PressDown();
+       w.PressDown();  // the last row stays selected
+       EXPECT_EQ(d.GetHost()->GetSelectedItem(list), 2);
+       EXPECT_EQ(d.notices.back(), Changed(2, LVIS_SELECTED, 0));
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"EnterInAListIsItsReturnNotice", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ThreeRows(d);
+       w.FocusOn(IDC_SIZE_TABLE);
+       w.PressEnter();
+       ASSERT_FALSE(d.notices.empty());
+       EXPECT_EQ(d.notices.back().code, NM_RETURN);
+       EXPECT_EQ(d.notices.back().id, static_cast<UINT>(IDC_SIZE_TABLE));
+       EXPECT_TRUE(d.commands.empty());  // neither OK nor the default button
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"EnterInAFieldPressesTheDefaultButton", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       w.Type(IDC_HEAD_LOSS_LIMIT, "3");
+       w.PressEnter();
+       EXPECT_TRUE(d.Received(IDC_CHOOSE_SIZE, BN_CLICKED));
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"ADrawingShowsWhatItsDialogDrawsWhenInvalidated", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ControlHost* host = d.GetHost();
+       HWND drawing = host->FindControl(IDC_HEAD_LOSS_CURVE);
+       host->Invalidate(drawing);
+       EXPECT_TRUE(w.WaitFor([&] { return !d.drawn.empty(); }));
+       ASSERT_FALSE(d.drawn.empty());
+       EXPECT_EQ(d.drawn.back().id, static_cast<UINT>(IDC_HEAD_LOSS_CURVE));
+       // The control's own pixels: 290 x 112 dialog units at the 6 x 12 base units.
+       EXPECT_EQ(d.drawn.back().area, (CRect{0, 0, 435, 168}));
+       EXPECT_EQ(w.ColourAt(IDC_HEAD_LOSS_CURVE, 200, 80), RGB(255, 0, 0));
+       d.drawColour = RGB(0, 0, 255);
+       const std::size_t before = d.drawn.size();
+       host->Invalidate(drawing);
+       EXPECT_TRUE(w.WaitFor([&] { return d.drawn.size() > before; }));
+       EXPECT_EQ(w.ColourAt(IDC_HEAD_LOSS_CURVE, 200, 80), RGB(0, 0, 255));
+       w.PressEscape();
+     },
+     IDCANCEL},
 };
 
 class HostContract : public testing::TestWithParam<Row> {

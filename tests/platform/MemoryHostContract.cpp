@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 class MemoryUserWindow final : public UserWindow {
@@ -44,8 +46,46 @@ public:
   std::string Shown(int id) override { return Cp936ToUtf8(m_host.Text(id)); }
   int FocusId() override { return m_host.FocusId(); }
 
+  void FocusOn(int id) override { m_host.Focus(id); }
+  void ClickRow(int id, int row) override { m_host.ClickRow(id, row); }
+  void PressDown() override { m_host.PressDown(); }
+  std::vector<std::vector<std::string>> ListShown(int id) override {
+    const MemoryControlHost::Control* list = m_host.FindById(id);
+    if (list == nullptr) return {};
+    std::vector<std::vector<std::string>> shown(1);
+    for (const MemoryControlHost::Column& column : list->columns) shown[0].push_back(Cp936ToUtf8(column.heading));
+    for (const std::vector<std::string>& row : list->rows) {
+      shown.emplace_back();
+      for (const std::string& text : row) shown.back().push_back(Cp936ToUtf8(text));
+    }
+    return shown;
+  }
+  // Painting in memory happens here: every drawing asked to repaint since the last time is drawn.
+  bool WaitFor(const std::function<bool()>& done) override {
+    for (const MemoryControlHost::Control& control : m_host.Controls()) {
+      if (control.kind != ControlKind::Drawing) continue;
+      int& painted = m_paintedAt[control.id];
+      if (control.invalidateCount == painted) continue;
+      painted = control.invalidateCount;
+      m_host.PaintControl(control.id);
+    }
+    return done();
+  }
+  COLORREF ColourAt(int, int x, int y) override {
+    // The last fill over the point, of the picture drawn last.
+    COLORREF colour = kNothingDrawn;
+    for (const MemoryControlHost::Shape& shape : m_host.Drawn())
+      if (shape.kind == MemoryControlHost::Shape::Kind::Fill && shape.rect.left <= x && x < shape.rect.right &&
+          shape.rect.top <= y && y < shape.rect.bottom)
+        colour = shape.colour;
+    return colour;
+  }
+
 private:
+  static constexpr COLORREF kNothingDrawn = 0xFFFFFFFF;
+
   MemoryControlHost& m_host;
+  std::map<int, int> m_paintedAt;  // each drawing's invalidate count when last painted
 };
 
 class MemoryHostDriver final : public HostDriver {

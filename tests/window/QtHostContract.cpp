@@ -21,7 +21,9 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTest>
+#include <QHeaderView>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <functional>
@@ -99,6 +101,47 @@ public:
     for (const DialogItemTemplate& item : tmpl->items)
       if (Widget(item.id) == QApplication::focusWidget()) return item.id;
     return 0;
+  }
+
+  void FocusOn(int id) override {
+    QWidget* widget = Widget(id);
+    ASSERT_NE(widget, nullptr) << "no control " << id;
+    widget->setFocus(Qt::TabFocusReason);
+  }
+
+  void ClickRow(int id, int row) override {
+    auto* list = qobject_cast<QTreeWidget*>(Widget(id));
+    ASSERT_NE(list, nullptr) << "no list " << id;
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    ASSERT_NE(item, nullptr) << "no row " << row;
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  }
+
+  void PressDown() override { QTest::keyClick(KeyTarget(), Qt::Key_Down); }
+
+  std::vector<std::vector<std::string>> ListShown(int id) override {
+    auto* list = qobject_cast<QTreeWidget*>(Widget(id));
+    if (list == nullptr) return {};
+    std::vector<std::vector<std::string>> shown(1);
+    for (int c = 0; c < list->columnCount(); ++c) shown[0].push_back(list->headerItem()->text(c).toStdString());
+    for (int r = 0; r < list->topLevelItemCount(); ++r) {
+      shown.emplace_back();
+      for (int c = 0; c < list->columnCount(); ++c) shown.back().push_back(list->topLevelItem(r)->text(c).toStdString());
+    }
+    return shown;
+  }
+
+  bool WaitFor(const std::function<bool()>& done) override { return QTest::qWaitFor(done, kWaitMs); }
+
+  COLORREF ColourAt(int id, int x, int y) override {
+    QWidget* widget = Widget(id);
+    if (widget == nullptr) return 0xFFFFFFFF;
+    const QImage image = widget->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const QColor colour = image.pixelColor(qRound(x * ratio), qRound(y * ratio));
+    return RGB(static_cast<unsigned>(colour.red()), static_cast<unsigned>(colour.green()),
+               static_cast<unsigned>(colour.blue()));
   }
 
 private:
