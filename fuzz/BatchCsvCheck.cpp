@@ -65,7 +65,7 @@ public:
     return true;
   }
   std::string error() const override { return {}; }
-  void Complain(const std::string& message) override { run_.diagnostics.push_back(message); }
+  void Complain(std::string_view message) override { run_.diagnostics.emplace_back(message); }
 
 private:
   Run& run_;
