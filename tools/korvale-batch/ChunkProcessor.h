@@ -56,6 +56,9 @@ public:
   // how many bytes it used; otherwise it uses them all.
   std::size_t Process(std::string_view bytes, bool last, ChunkResult& result, bool stopAfterRecord = false);
 
+  // Lines from the start of the record in progress to where reading stands.
+  long linesIntoRecord() const { return reader_.line() - row_.line(); }
+
 private:
   void Run(ChunkResult& result, long startLine, bool stopAfterRecord);
 

@@ -85,16 +85,20 @@ void ProcessInOrder(TableSource& source, const Header& header, const TableOption
   std::string_view chunk = header.rest;
   bool last = header.inputEnded;
   std::uint64_t bytes = header.bytesRead;
-  for (;;) {
-    result.Clear();
-    processor.Process(chunk, last, result);
-    if (!output.Write(result, bytes) || last) return;
-    if (!source.Read(chunk)) {
-      output.ReadFailed(source.error());
-      return;
+  try {
+    for (;;) {
+      result.Clear();
+      processor.Process(chunk, last, result);
+      if (!output.Write(result, bytes) || last) return;
+      if (!source.Read(chunk)) {
+        output.ReadFailed(source.error());
+        return;
+      }
+      bytes = chunk.size();
+      last = chunk.empty();
     }
-    bytes = chunk.size();
-    last = chunk.empty();
+  } catch (const std::bad_alloc&) {
+    output.OutOfMemory(output.line() - processor.linesIntoRecord());
   }
 }
 
