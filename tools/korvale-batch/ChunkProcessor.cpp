@@ -20,6 +20,7 @@ void ChunkProcessor::Restart() { reader_ = CsvReader(maxRecordBytes_, false); }
 
 std::size_t ChunkProcessor::Process(std::string_view bytes, bool last, ChunkResult& result, bool stopAfterRecord) {
   const long startLine = reader_.line();
+  stoppedAfterRecord_ = false;
   reader_.Feed(bytes);
   if (last) reader_.FinishInput();
   Run(result, startLine, stopAfterRecord);
@@ -60,7 +61,10 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
                 {TableDiagnostic::Kind::kRefused, result.output.size(), row_.line() - startLine, problem_});
           break;
       }
-      if (stopAfterRecord) return;
+      if (stopAfterRecord) {
+        stoppedAfterRecord_ = true;
+        return;
+      }
     }
   } catch (const std::bad_alloc&) {
     // The record in hand is dropped whole; what came before it stands.

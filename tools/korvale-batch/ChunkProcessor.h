@@ -56,6 +56,8 @@ public:
   // how many bytes it used; otherwise it uses them all.
   std::size_t Process(std::string_view bytes, bool last, ChunkResult& result, bool stopAfterRecord = false);
 
+  // Whether the last Process() stopped after a record, as `stopAfterRecord` asks.
+  bool stoppedAfterRecord() const { return stoppedAfterRecord_; }
   // Lines from the start of the record in progress to where reading stands.
   long linesIntoRecord() const { return reader_.line() - row_.line(); }
 
@@ -67,4 +69,5 @@ private:
   CsvReader reader_;
   CsvRow row_;
   std::string problem_;
+  bool stoppedAfterRecord_ = false;
 };
