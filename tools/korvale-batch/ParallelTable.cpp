@@ -52,8 +52,12 @@ private:
   const TableOptions& options_;
   OrderedOutput& output_;
 
+  // One lock; a condition for each kind of waiter, so that a change wakes only
+  // the threads it concerns.
   std::mutex mutex_;
-  std::condition_variable changed_;
+  std::condition_variable slotFree_;     // the reader: a slot written out
+  std::condition_variable workWaiting_;  // the workers: a slot filled
+  std::condition_variable resultDone_;   // the writer: a slot processed
   std::vector<Slot> slots_;
   std::uint64_t filled_ = 0;   // slots handed over so far
   std::uint64_t claimed_ = 0;  // of those, taken by a worker
@@ -81,14 +85,15 @@ void Pipeline::Finish() {
     std::lock_guard lock(mutex_);
     inputDone_ = true;
   }
-  changed_.notify_all();
+  workWaiting_.notify_all();
+  resultDone_.notify_all();
   for (std::thread& thread : threads_) thread.join();
   threads_.clear();
 }
 
 Slot* Pipeline::AcquireSlot() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stop_ || filled_ - written_ < slots_.size(); });
+  slotFree_.wait(lock, [&] { return stop_ || filled_ - written_ < slots_.size(); });
   if (stop_) return nullptr;
   Slot& slot = slots_[filled_ % slots_.size()];
   slot.input.clear();
@@ -104,13 +109,13 @@ void Pipeline::Publish(Slot& slot) {
     std::lock_guard lock(mutex_);
     ++filled_;
   }
-  changed_.notify_all();
+  workWaiting_.notify_one();
 }
 
 // Waits until everything handed over is written; false when the table stopped.
 bool Pipeline::Drain() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return stop_ || written_ == filled_; });
+  slotFree_.wait(lock, [&] { return stop_ || written_ == filled_; });
   return !stop_;
 }
 
@@ -219,18 +224,20 @@ void Pipeline::Work() {
     Slot* slot = nullptr;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] { return stop_ || claimed_ < filled_ || inputDone_; });
+      workWaiting_.wait(lock, [&] { return stop_ || claimed_ < filled_ || inputDone_; });
       if (stop_ || claimed_ == filled_) return;
       slot = &slots_[claimed_++ % slots_.size()];
     }
     slot->result.Clear();
     processor.Restart();
     processor.Process(slot->input, slot->last, slot->result);
+    bool next = false;
     {
       std::lock_guard lock(mutex_);
       slot->done = true;
+      next = slot == &slots_[written_ % slots_.size()];
     }
-    changed_.notify_all();
+    if (next) resultDone_.notify_one();  // the writer waits for no other
   }
 }
 
@@ -239,7 +246,7 @@ void Pipeline::WriteInOrder() {
     Slot* slot = nullptr;
     {
       std::unique_lock lock(mutex_);
-      changed_.wait(lock, [&] {
+      resultDone_.wait(lock, [&] {
         return stop_ || (written_ < filled_ && slots_[written_ % slots_.size()].done) ||
                (inputDone_ && written_ == filled_);
       });
@@ -252,7 +259,11 @@ void Pipeline::WriteInOrder() {
       ++written_;
       if (!goOn) stop_ = true;
     }
-    changed_.notify_all();
+    slotFree_.notify_one();
+    if (!goOn) {
+      slotFree_.notify_all();
+      workWaiting_.notify_all();
+    }
   }
 }
 
