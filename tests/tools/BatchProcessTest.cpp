@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -66,6 +68,45 @@ TEST(KorvaleBatch, HelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "korvale-batch 1.0.0.1\n");
   EXPECT_EQ(version.err, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A table of many chunks with every kind of record, through a pipe: the bytes,
+// the diagnostics and the status are those of one job, whatever the number.
+TEST(KorvaleBatch, EveryJobCountWritesTheSameThroughAPipe) {
+  std::string table = "id,L,n,D,Q,note\n";
+  for (int i = 0; i < 60000; ++i) {
+    const std::string id = std::to_string(i);
+    switch (i % 10) {
+      case 3: table += id + ",1000,abc,0.5,200,\"refused, with a comma\"\n"; break;
+      case 5: table += id + ",1e3,1.3D-2,.5,2e2,\"two\r\nlines\"\r\n"; break;
+      case 7: table += id + ",1,1\n"; break;
+      case 8: table += "\n"; break;
+      default: table += id + "," + std::to_string(10 + i % 977) + ",0.013,0.3,100,plain\n"; break;
+    }
+    if (i == 30000) table += "long,1,1,1,1,\"" + std::string(3 << 20, 'x') + "\"\n";
+  }
+  const std::string fifo = TempPath("jobs.fifo");
+  std::vector<BatchResult> results;
+  for (const char* jobs : {"1", "2", "3", "7", "15"}) {
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteFile(fifo, table); });
+    results.push_back(RunBatch({"--jobs", jobs}, fifo));
+    writer.join();
+  }
+  ::unlink(fifo.c_str());
+  EXPECT_EQ(results[0].status, 1);
+  EXPECT_EQ(std::count(results[0].err.begin(), results[0].err.end(), '\n'), 6000 + 6000 + 1);
+  for (std::size_t i = 1; i < results.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i].status, results[0].status);
+    EXPECT_TRUE(results[i].out == results[0].out) << "standard output differs";
+    EXPECT_EQ(results[i].err, results[0].err);
+  }
 }
 
 }  // namespace
