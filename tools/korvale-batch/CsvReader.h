@@ -79,6 +79,8 @@ public:
   // For kLongRecord: how many cells it had.
   std::size_t longRecordCells() const { return longRecordCells_; }
 
+  // Whether an error has been found; a kRawPart may still come before kError.
+  bool failed() const { return failed_; }
   // The line of the error and what is wrong, in one line.
   long errorLine() const { return errorLine_; }
   const std::string& errorText() const { return errorText_; }

@@ -187,7 +187,13 @@ bool Pipeline::FillSlot(Slot& slot, std::string& carry, bool& ended) {
     // is not handed over; it takes what follows the record next.
     if (boundary.last() == 0 && slot.input.size() > options_.maxRecordBytes + 1)
       return ProcessHereUntilRecordEnds(slot, ended, carry);
-    if (!ReadMore(slot, ended)) return EndHere(slot, false);
+    bool read = false;
+    try {
+      read = ReadMore(slot, ended);
+    } catch (const std::bad_alloc&) {
+      return EndHere(slot, true);
+    }
+    if (!read) return EndHere(slot, false);
   }
   if (!ended) {
     // Cut after the last record end; the rest starts the next slot.
@@ -212,7 +218,9 @@ void Pipeline::Read(std::string_view rest, bool inputEnded, std::uint64_t header
     try {
       goOn = FillSlot(*slot, carry, ended);
     } catch (const std::bad_alloc&) {
-      goOn = EndHere(*slot, true);
+      // Somewhere past the slot's own reading: what was written stands.
+      if (Drain()) output_.OutOfMemory(output_.line());
+      goOn = false;
     }
   }
   Finish();
@@ -253,7 +261,12 @@ void Pipeline::WriteInOrder() {
       if (stop_ || written_ == filled_) return;
       slot = &slots_[written_ % slots_.size()];
     }
-    const bool goOn = output_.Write(slot->result, slot->inputBytes);
+    bool goOn = false;
+    try {
+      goOn = output_.Write(slot->result, slot->inputBytes);
+    } catch (const std::bad_alloc&) {
+      output_.OutOfMemory(output_.line());
+    }
     {
       std::lock_guard lock(mutex_);
       ++written_;

@@ -46,8 +46,8 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
         continue;
       }
       case CsvReader::Status::kRawPart:
-        // Either the unclosed rest of the input, and the error follows, or a long header.
-        if (reader.Next(row) == CsvReader::Status::kError) break;
+        // Either the unclosed rest of the input before its error, or a long header.
+        if (reader.failed()) break;
         [[fallthrough]];
       case CsvReader::Status::kLongRecord:
         sink.Complain(inputName + ": the header is longer than " + std::to_string(options.maxRecordBytes) +
