@@ -33,7 +33,10 @@ struct Run {
   SectionColumns columns;
   bool malformed = false;
   long malformedLine = 0;
-  std::string openTail;  // the input from a record with an unclosed quote on, copied as it is
+  // For malformed input, the input from the failing record on: an unclosed quote
+  // copies all of it, a long record cut by its error what was read of it.
+  std::string failedRest;
+  bool unclosedQuote = false;
   int status = 0;  // as the tool's exit status: 0 all computed, 1 some refused, 2 failed
 };
 
@@ -106,7 +109,8 @@ Run Process(std::string_view input, std::size_t chunk, const TableOptions& optio
   std::size_t recordStart = 0;
   for (CsvReader::Status status; (status = reader.Next(row)) != CsvReader::Status::kEnd;) {
     if (status != CsvReader::Status::kRow) {
-      if (reader.errorText().rfind("quoted cell not closed", 0) == 0) run.openTail = input.substr(recordStart);
+      run.failedRest = input.substr(recordStart);
+      run.unclosedQuote = reader.errorText().rfind("quoted cell not closed", 0) == 0;
       break;
     }
     recordStart = input.size() - reader.remaining().size();
@@ -137,17 +141,9 @@ std::string CheckRun(std::string_view input, const Run& run) {
     return {};
   }
 
-  // An unclosed quote copies the rest of the input through before it is reported.
-  std::string_view output = run.output;
-  if (!run.openTail.empty()) {
-    if (output.size() < run.openTail.size() || output.substr(output.size() - run.openTail.size()) != run.openTail)
-      return prefix + "the input after an unclosed quote is not copied through";
-    output.remove_suffix(run.openTail.size());
-  }
-
   // The output reads back as CSV, one record for each record read.
   CsvReader reader;
-  reader.Feed(output);
+  reader.Feed(run.output);
   reader.FinishInput();
   CsvRow row;
   std::size_t refused = 0;
@@ -193,7 +189,15 @@ std::string CheckRun(std::string_view input, const Run& run) {
         break;
     }
   }
-  if (reader.Next(row) != CsvReader::Status::kEnd) return prefix + "the output has more records than the input";
+  if (run.malformed) {
+    // After the records: nothing, the rest of the input from an unclosed quote
+    // on, or the start of a long record as far as it was read before its error.
+    const std::string_view tail = reader.remaining();
+    if (run.unclosedQuote ? tail != run.failedRest : run.failedRest.compare(0, tail.size(), tail) != 0)
+      return prefix + "the output after the last record is not the input's rest: " + Escaped(tail);
+  } else if (reader.Next(row) != CsvReader::Status::kEnd) {
+    return prefix + "the output has more records than the input";
+  }
   if (run.diagnostics.size() != refused + (run.malformed ? 1 : 0))
     return prefix + "diagnostics and refused records do not match one to one";
   if (!run.malformed && run.status != (refused > 0 ? 1 : 0)) return prefix + "the exit status does not fit the records";
