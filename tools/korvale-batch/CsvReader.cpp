@@ -34,10 +34,21 @@ CsvReader::Status CsvReader::Fail(std::string text, long line) {
   return Status::kError;
 }
 
-CsvReader::Status CsvReader::FailAtByte(const char* format, char byte) {
+// An error at `fault` in the record being read. Of a long record, the bytes read
+// before the fault go out first, however the input was cut into chunks.
+CsvReader::Status CsvReader::FailAt(const char* fault, std::string text) {
+  const char* const partEnd = fault > recordBegin_ ? fault : recordBegin_;
+  const bool copyRead = passThrough_ && partEnd > recordBegin_;
+  Fail(std::move(text), line_);
+  if (!copyRead) return Status::kError;
+  part_ = std::string_view(recordBegin_, static_cast<std::size_t>(partEnd - recordBegin_));
+  return Status::kRawPart;
+}
+
+CsvReader::Status CsvReader::FailAtByte(const char* format, const char* byte) {
   char text[64];
-  std::snprintf(text, sizeof text, format, static_cast<unsigned>(static_cast<std::uint8_t>(byte)));
-  return Fail(text, line_);
+  std::snprintf(text, sizeof text, format, static_cast<unsigned>(static_cast<std::uint8_t>(*byte)));
+  return FailAt(byte, text);
 }
 
 void CsvReader::StartRecord(CsvRow& row) {
@@ -236,9 +247,9 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
   while (p < end) {
     const char c = *p;
     if (!IsAscii(c)) {
-      if (!utf8_.Accept(static_cast<std::uint8_t>(c))) return FailAtByte("invalid UTF-8 byte 0x%02X", c);
+      if (!utf8_.Accept(static_cast<std::uint8_t>(c))) return FailAtByte("invalid UTF-8 byte 0x%02X", p);
     } else if (!utf8_.AtBoundary()) {
-      return FailAtByte("invalid UTF-8: sequence cut short by byte 0x%02X", c);
+      return FailAtByte("invalid UTF-8: sequence cut short by byte 0x%02X", p);
     }
 
     ++p;
@@ -256,7 +267,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
           EndCell(row);
           state_ = State::kCellStart;
         } else if (c == '"') {
-          if (state_ == State::kUnquoted) return Fail("quote inside an unquoted cell", line_);
+          if (state_ == State::kUnquoted) return FailAt(p - 1, "quote inside an unquoted cell");
           state_ = State::kQuoted;
           quoteLine_ = line_;
         } else {
@@ -284,12 +295,12 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
         } else if (c == '\n') {
           return EndRow(row, p, end, false);
         } else {
-          return Fail("text after the closing quote of a cell", line_);
+          return FailAt(p - 1, "text after the closing quote of a cell");
         }
         break;
 
       case State::kCarriageReturn:
-        if (c != '\n') return Fail("carriage return not followed by a line feed outside quotes", line_);
+        if (c != '\n') return FailAt(p - 2, "carriage return not followed by a line feed outside quotes");
         return EndRow(row, p, end, true);
     }
 

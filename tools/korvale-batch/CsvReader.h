@@ -98,7 +98,8 @@ private:
   enum class State { kCellStart, kUnquoted, kQuoted, kQuoteInQuoted, kCarriageReturn };
 
   Status Fail(std::string text, long line);
-  Status FailAtByte(const char* format, char byte);
+  Status FailAt(const char* fault, std::string text);
+  Status FailAtByte(const char* format, const char* byte);
   void StartRecord(CsvRow& row);
   bool SkipByteOrderMark(CsvRow& row);
   bool TakePlainRecord(CsvRow& row);
