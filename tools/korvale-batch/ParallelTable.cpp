@@ -37,7 +37,7 @@ public:
 
 private:
   Slot* AcquireSlot();
-  void Publish(Slot& slot);
+  void Publish();
   bool Drain();
   bool FillSlot(Slot& slot, std::string& carry, bool& ended);
   bool ReadMore(Slot& slot, bool& ended);
@@ -103,9 +103,8 @@ Slot* Pipeline::AcquireSlot() {
   return &slot;
 }
 
-void Pipeline::Publish(Slot& slot) {
+void Pipeline::Publish() {
   {
-    slot.done = false;
     std::lock_guard lock(mutex_);
     ++filled_;
   }
@@ -119,8 +118,8 @@ bool Pipeline::Drain() {
   return !stop_;
 }
 
-// Appends the next read to the slot; false, with the slot turned into the read
-// error, when reading fails.
+// Appends the next read to the slot; false, the error kept in the slot, when
+// reading fails.
 bool Pipeline::ReadMore(Slot& slot, bool& ended) {
   std::string_view chunk;
   if (!source_.Read(chunk)) {
@@ -202,7 +201,7 @@ bool Pipeline::FillSlot(Slot& slot, std::string& carry, bool& ended) {
   }
   slot.last = ended;
   slot.inputBytes += slot.input.size();
-  Publish(slot);
+  Publish();
   return true;
 }
 
