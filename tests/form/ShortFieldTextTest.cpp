@@ -54,7 +54,8 @@ TEST(ShortFieldText, LeavesWhatItCannotVouchFor) {
       {"1.234567", FieldKind::kSingle},                                     // 7 digits
       {"1e308", FieldKind::kDouble},      {"1e-308", FieldKind::kDouble},   // the edges of the range
       {"1e38", FieldKind::kSingle},       {"1e-38", FieldKind::kSingle},  {"1e-40", FieldKind::kSingle},
-      {"1e99999", FieldKind::kDouble},
+      {"1e99999", FieldKind::kDouble},    {"1e1000", FieldKind::kDouble},   // past the exponents it reads
+      {"0.0000000000000000000000000000000000000000000000000000000000000001e70", FieldKind::kDouble},
   };
   for (const auto& [text, kind] : cases) EXPECT_FALSE(ShortFieldTextWrittenForm(text, kind).has_value()) << text;
 }
@@ -74,7 +75,9 @@ TEST(ShortFieldText, AgreesWithTheFieldOnRandomTexts) {
     const int range = kind == FieldKind::kSingle ? 45 : 330;
     const int exponent = static_cast<int>(random() % (2 * range + 1)) - range;
     text += exponentLetters[random() % 4] + std::to_string(exponent);
-    if (random() % 3 == 0) text = "-" + text;
+    if (random() % 3 == 0) text = (random() % 2 == 0 ? "-" : "+") + text;
+    if (random() % 4 == 0) text = " \t" + text + "\t ";
+    if (random() % 8 == 0) text = "0." + std::string(1 + random() % 1200, '0') + mantissa + "e" + std::to_string(random() % 1300);
     if (!ParseFieldNumber(text)) continue;
     ExpectSameAsTheField(text, kind);
   }
