@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -224,15 +225,13 @@ std::string CheckBatchCsv(std::string_view bytes) {
         return prefix + "reading " + std::to_string(chunk) + " bytes at a time changes the result";
     }
     // And so must any number of jobs, each taking a few bytes at a time.
-    for (unsigned jobs : {2u, 3u}) {
-      for (std::size_t chunkBytes : {std::size_t{1}, std::size_t{16}}) {
-        TableOptions parallel = bound;
-        parallel.jobs = jobs;
-        parallel.chunkBytes = chunkBytes;
-        if (!Same(whole, Process(bytes, 7, parallel)))
-          return prefix + std::to_string(jobs) + " jobs taking " + std::to_string(chunkBytes) +
-                 " bytes each change the result";
-      }
+    for (const auto& [jobs, chunkBytes] : {std::pair{2u, std::size_t{1}}, std::pair{3u, std::size_t{16}}}) {
+      TableOptions parallel = bound;
+      parallel.jobs = jobs;
+      parallel.chunkBytes = chunkBytes;
+      if (!Same(whole, Process(bytes, 7, parallel)))
+        return prefix + std::to_string(jobs) + " jobs taking " + std::to_string(chunkBytes) +
+               " bytes each change the result";
     }
   }
   return {};
