@@ -1,0 +1,291 @@
+// The sizing window as a real window on the offscreen platform: opened from the
+// calculator's system menu, chosen from by keyboard and by mouse, its curve
+// redrawn for another row, and the chosen size back in the calculator.
+
+#include "tests/window/DesktopTest.h"
+
+#include "calc/ComputePressureDrop.h"
+#include "form/FormatFieldNumber.h"
+#include "platform/Resources.h"
+#include "res/ResourceIds.h"
+#include "ui/KorvaleDlg.h"
+#include "ui/SizingDlg.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+
+namespace {
+
+// Runs `step` once, from a timer, as soon as `find` gives a visible window:
+// a modal window or a menu runs its own loop inside the call that opens it,
+// and the timer fires inside that loop. A window `step` leaves open after a
+// failure is closed, so the run goes on.
+class WhenShown {
+public:
+  WhenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> step) {
+    QObject::connect(&m_timer, &QTimer::timeout, [this, find = std::move(find), step = std::move(step)] {
+      QWidget* window = find();
+      if (window == nullptr || !window->isVisible()) return;
+      m_timer.stop();
+      m_done = true;
+      QPointer<QWidget> alive(window);
+      step(window);
+      if (alive && alive->isVisible() && QTest::currentTestFailed()) {
+        if (auto* dialog = qobject_cast<QDialog*>(alive.data()))
+          dialog->done(-2);
+        else
+          alive->close();
+      }
+    });
+    m_timer.start(5);
+  }
+  bool Done() const { return m_done; }
+
+private:
+  QTimer m_timer;
+  bool m_done = false;
+};
+
+// The menu once its activation has gone through: a choice made before that
+// would leave the activation queued behind the window the choice opens.
+QWidget* ActiveMenu() {
+  QWidget* popup = QApplication::activePopupWidget();
+  return popup != nullptr && popup->windowHandle() == QGuiApplication::focusWindow() ? popup : nullptr;
+}
+
+QTreeWidget* TableOf(CWnd& sizing) { return qobject_cast<QTreeWidget*>(ControlOf(sizing, IDC_SIZE_TABLE)); }
+
+QString SelectedDn(CWnd& sizing) {
+  const QList<QTreeWidgetItem*> selected = TableOf(sizing)->selectedItems();
+  return selected.size() == 1 ? selected.first()->text(0) : QString("(%1 selected)").arg(selected.size());
+}
+
+// The curve's pixels as the window shows them, from the screen rather than
+// drawn afresh: only a repaint the window was asked for changes them.
+QImage CurveOnScreen(CWnd& sizing) {
+  QWidget* curve = ControlOf(sizing, IDC_HEAD_LOSS_CURVE);
+  const QPoint at = curve->mapTo(curve->window(), QPoint(0, 0));
+  return curve->screen()
+      ->grabWindow(curve->window()->winId(), at.x(), at.y(), curve->width(), curve->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The curve shown once the window has painted what it was asked to; it
+// stays as it was when nothing was asked.
+QImage CurveShownAfter(CWnd& sizing, const QImage& before) {
+  (void)QTest::qWaitFor([&] { return CurveOnScreen(sizing) != before; }, 2000);
+  return CurveOnScreen(sizing);
+}
+
+// A picture with the curve's blue in it, not the note shown before 选择.
+bool ShowsACurve(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixelColor(x, y) == QColor(0, 84, 166)) return true;
+  return false;
+}
+
+// The focus widget once the focus is in `window`; activation is asynchronous.
+QWidget* FocusIn(QWidget* window) {
+  const auto inside = [window] {
+    QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && focus->window() == window;
+  };
+  return QTest::qWaitFor(inside, kDesktopWait) ? QApplication::focusWidget() : nullptr;
+}
+
+void Keys(QWidget* window, Qt::Key key, int times = 1) {
+  for (int i = 0; i < times; ++i) {
+    QWidget* focus = FocusIn(window);
+    QVERIFY2(focus != nullptr, "no focus in the window");
+    QTest::keyClick(focus, key);
+  }
+}
+
+void TypeKeys(QLineEdit* edit, const QString& text) {
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+}
+
+}  // namespace
+
+class SizingWindowTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void layoutInPixels() {
+    QtDialogHost host(nullptr, *FindDialogTemplate(IDD_SIZING_DIALOG), nullptr);
+    QCOMPARE(host.Widget()->size(), QSize(690, 435));
+    QCOMPARE(host.Widget()->windowTitle(), QString("管径选择"));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 30, 435, 168));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 225, 660, 165));
+  }
+
+  void namedByTheirLabels_data() {
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("L") << IDC_SIZING_LENGTH << "管长L（m）";
+    QTest::newRow("n") << IDC_SIZING_MANNING_N << "曼宁系数n";
+    QTest::newRow("Q") << IDC_SIZING_FLOW_RATE << "管段流量Q（L/S）";
+    QTest::newRow("h") << IDC_HEAD_LOSS_LIMIT << "允许水头损失h（m）";
+    QTest::newRow("smallest D") << IDC_SMALLEST_DIAMETER << "满足限值的最小管径D（m）：";
+    QTest::newRow("table") << IDC_SIZE_TABLE << "标准管径：";
+    QTest::newRow("curve") << IDC_HEAD_LOSS_CURVE << "水头损失曲线：";
+  }
+
+  void namedByTheirLabels() {
+    QFETCH(int, id);
+    QFETCH(QString, name);
+    QtDialogHost host(nullptr, *FindDialogTemplate(IDD_SIZING_DIALOG), nullptr);
+    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(QtDialogHost::ToWidget(host.FindControl(id)));
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->text(QAccessible::Name), name);
+  }
+
+  void tabOrder() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    const int result = RunAsMainWindow(sizing, [&](QtDialogHost& host) {
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, IDC_SIZING_LENGTH), kDesktopWait);
+      for (int id : {IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT, IDC_CHOOSE_SIZE,
+                     IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_SIZING_LENGTH}) {
+        Keys(host.Widget(), Qt::Key_Tab);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, id), kDesktopWait);
+      }
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+    QCOMPARE(result, IDCANCEL);
+    QVERIFY(!sizing.m_chosenDiameter);
+  }
+
+  // By mouse alone: into the limit, 选择, a row, 确定.
+  void mouseChoosesARow() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    const int result = RunAsMainWindow(sizing, [&](QtDialogHost&) {
+      auto* limit = qobject_cast<QLineEdit*>(ControlOf(sizing, IDC_HEAD_LOSS_LIMIT));
+      QTest::mouseClick(limit, Qt::LeftButton);
+      QTest::keyClicks(limit, "3");
+      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
+      QTreeWidget* table = TableOf(sizing);
+      QCOMPARE(table->topLevelItemCount(), 28);
+      QCOMPARE(SelectedDn(sizing), QString("500"));
+      QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kDesktopWait));
+      const QImage dn500 = CurveOnScreen(sizing);
+
+      QTreeWidgetItem* dn700 = table->findItems("700", Qt::MatchExactly, 0).value(0);
+      QVERIFY(dn700 != nullptr);
+      table->scrollToItem(dn700);
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualItemRect(dn700).center());
+      QCOMPARE(SelectedDn(sizing), QString("700"));
+      QVERIFY(CurveShownAfter(sizing, dn500) != dn500);
+      QTest::mouseClick(ControlOf(sizing, IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(result, IDOK);
+    QVERIFY(sizing.m_chosenDiameter);
+    QCOMPARE(*sizing.m_chosenDiameter, 0.7f);
+  }
+
+  // By keyboard, from the calculator's system menu and back.
+  void fromTheCalculatorsSystemMenu() {
+    CKorvaleDlg calculator;
+    const int result = RunAsMainWindow(calculator, [&](QtDialogHost& host) {
+      TypeKeys(EditOf(calculator, IDC_PIPE_LENGTH), "1000");
+      TypeKeys(EditOf(calculator, IDC_MANNING_N), "0.013");
+      TypeKeys(EditOf(calculator, IDC_PIPE_DIAMETER), "0.3");
+      TypeKeys(EditOf(calculator, IDC_FLOW_RATE), "200");
+
+      bool checked = false;
+      WhenShown sizingWindow(
+          [&]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            return modal != host.Widget() ? modal : nullptr;
+          },
+          [&](QWidget* window) {
+            QCOMPARE(window->windowTitle(), QString("管径选择"));
+            QVERIFY(QTest::qWaitForWindowActive(window, kDesktopWait));
+            CWnd& sizing = *calculator.GetLastActivePopup();
+            QVERIFY(&sizing != &calculator);
+            QVERIFY(!host.IsEnabled());
+            // Centred over the calculator window.
+            const QRect owner = host.Widget()->frameGeometry();
+            const QSize size = window->frameGeometry().size();
+            QCOMPARE(window->frameGeometry().topLeft(), QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
+                                                               owner.top() + owner.height() / 2 - size.height() / 2));
+            QCOMPARE(EditOf(sizing, IDC_SIZING_LENGTH)->text(), QString("1000"));
+            QCOMPARE(EditOf(sizing, IDC_SIZING_MANNING_N)->text(), QString("0.013"));
+            QCOMPARE(EditOf(sizing, IDC_SIZING_FLOW_RATE)->text(), QString("200"));
+            QCOMPARE(EditOf(sizing, IDC_HEAD_LOSS_LIMIT)->text(), QString());
+            QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_SIZING_LENGTH));
+
+            // Tab to the limit, type it, Enter chooses.
+            Keys(window, Qt::Key_Tab, 3);
+            QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_HEAD_LOSS_LIMIT));
+            QTest::keyClicks(FocusIn(window), "3");
+            Keys(window, Qt::Key_Return);
+            QVERIFY(window->isVisible());
+            QCOMPARE(TableOf(sizing)->topLevelItemCount(), 28);
+            QCOMPARE(SelectedDn(sizing), QString("500"));
+            QTreeWidgetItem* row = TableOf(sizing)->selectedItems().value(0);
+            QCOMPARE(row->text(2), QString("2.9073952879879"));
+            QCOMPARE(row->text(5), QString("满足"));
+            QCOMPARE(TableOf(sizing)->topLevelItem(16)->text(5), QString("超出"));  // DN 450
+            QCOMPARE(EditOf(sizing, IDC_SMALLEST_DIAMETER)->text(), QString("0.497069"));
+            QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kDesktopWait));
+            const QImage dn500 = CurveOnScreen(sizing);
+
+            // On to the table; the arrow takes the next size and its curve.
+            Keys(window, Qt::Key_Tab, 3);
+            QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_SIZE_TABLE));
+            Keys(window, Qt::Key_Down);
+            QCOMPARE(SelectedDn(sizing), QString("600"));
+            QVERIFY(CurveShownAfter(sizing, dn500) != dn500);
+            checked = true;
+            Keys(window, Qt::Key_Return);  // takes the row
+          });
+      WhenShown menu(ActiveMenu, [](QWidget* popup) {
+        auto* systemMenu = qobject_cast<QMenu*>(popup);
+        QVERIFY(systemMenu != nullptr);
+        for (QAction* action : systemMenu->actions())
+          if (!action->isSeparator() && action->data().toUInt() == IDM_SIZING) {
+            QCOMPARE(action->text(), QString("管径选择(&S)..."));
+            QTest::mouseClick(systemMenu, Qt::LeftButton, {}, systemMenu->actionGeometry(action).center());
+            return;
+          }
+        QFAIL("the system menu has no sizing item");
+      });
+      QTest::keyClick(FocusIn(host.Widget()), Qt::Key_Space, Qt::AltModifier);
+      QVERIFY(menu.Done());
+      QVERIFY(sizingWindow.Done());
+      QVERIFY(checked);
+
+      // Back in the calculator: D is the chosen size's, the rest as typed.
+      QVERIFY(host.IsEnabled());
+      QCOMPARE(EditOf(calculator, IDC_PIPE_DIAMETER)->text(), QString("0.6"));
+      QCOMPARE(EditOf(calculator, IDC_PIPE_LENGTH)->text(), QString("1000"));
+      QCOMPARE(EditOf(calculator, IDC_PRESSURE_DROP)->text(), QString("0"));
+      QTest::mouseClick(ControlOf(calculator, IDC_CALCULATE), Qt::LeftButton);
+      QCOMPARE(EditOf(calculator, IDC_PRESSURE_DROP)->text(),
+               QString::fromLatin1(FormatFieldNumber(ComputePressureDrop(1000, 0.013, 0.6f, 200), 15).c_str()));
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+    QCOMPARE(result, IDCANCEL);
+  }
+};
+
+KORVALE_DESKTOP_TEST(SizingWindowTest);
+
+#include "SizingWindowTest.moc"
