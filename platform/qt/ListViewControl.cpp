@@ -108,5 +108,6 @@ void ListSelectItem(QTreeWidget* list, int row) {
     return;
   }
   list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-  list->scrollToItem(item);
+  // In the middle of the view, with the sizes around it in sight.
+  list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }
