@@ -12,7 +12,6 @@ class ControlHost;
 class CDialogItem {
 public:
   void Attach(CWnd* pDialog, int nID);
-  int GetDlgCtrlID() const { return m_nID; }
 
   // Asks for the control's picture again (a drawing control).
   void Invalidate();

@@ -17,16 +17,6 @@ BOOL CListCtrl::SetItemText(int nItem, int nSubItem, std::string_view text) {
   return list != nullptr && Host()->SetItemText(list, nItem, nSubItem, text) ? TRUE : FALSE;
 }
 
-std::string CListCtrl::GetItemText(int nItem, int nSubItem) const {
-  HWND list = Handle();
-  return list != nullptr ? Host()->GetItemText(list, nItem, nSubItem) : std::string();
-}
-
-int CListCtrl::GetItemCount() const {
-  HWND list = Handle();
-  return list != nullptr ? Host()->GetItemCount(list) : 0;
-}
-
 BOOL CListCtrl::DeleteAllItems() {
   HWND list = Handle();
   if (list == nullptr) return FALSE;

@@ -2,7 +2,6 @@
 
 #include "platform/CDialogItem.h"
 
-#include <string>
 #include <string_view>
 
 // A list control in report view (ControlKind::ListView), as a dialog's member.
@@ -12,8 +11,6 @@ public:
   int InsertColumn(int nCol, std::string_view heading, int nFormat, int nWidth);  // the column, or -1
   int InsertItem(int nItem, std::string_view text);  // the new row's index, or -1
   BOOL SetItemText(int nItem, int nSubItem, std::string_view text);
-  std::string GetItemText(int nItem, int nSubItem) const;
-  int GetItemCount() const;
   BOOL DeleteAllItems();
 
   // The one selected row, or -1; selecting -1 clears the selection.

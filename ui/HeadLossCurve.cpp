@@ -71,10 +71,15 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   const double lastFlow = 2.0 * section.flowRate;
   const double lastHeadLoss = headLoss(lastFlow);
   const std::optional<AxisScale> flowAxis = ChooseAxisScale(lastFlow, kAxisSteps);
-  // The curve and the limit line both inside the picture; a NaN head loss leaves no scale.
+  // The curve and the limit line both inside the picture. A head loss that is
+  // not a number, or below zero (a negative length), has no place on the axis;
+  // a negative limit is left out of the picture.
+  const bool drawLimit = section.headLossLimit >= 0;
   const std::optional<AxisScale> headAxis =
-      std::isnan(lastHeadLoss) ? std::nullopt
-                               : ChooseAxisScale(std::max(lastHeadLoss, kLimitHeadroom * section.headLossLimit), kAxisSteps);
+      std::isnan(lastHeadLoss) || lastHeadLoss < 0
+          ? std::nullopt
+          : ChooseAxisScale(std::max(lastHeadLoss, drawLimit ? kLimitHeadroom * section.headLossLimit : 0.0),
+                            kAxisSteps);
   if (!flowAxis || !headAxis) {
     DrawCurveNote(dc, area, IDS_CURVE_NOT_DRAWABLE);
     return false;
@@ -124,14 +129,16 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   dc.TextOut(plot.right, area.top + kGap, Loaded(IDS_SIZE_COLUMN_DN) + " " + std::to_string(dn));
 
   // The allowed head loss.
-  const int limitY = y(section.headLossLimit);
   CPen limit(PS_DASH, 1, kLimit);
-  dc.SelectObject(&limit);
-  dc.MoveTo(plot.left, limitY);
-  dc.LineTo(plot.right, limitY);
-  dc.SetTextColor(kLimit);
-  dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-  dc.TextOut(plot.left + kGap, limitY - 1, Loaded(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit));
+  if (drawLimit) {
+    const int limitY = y(section.headLossLimit);
+    dc.SelectObject(&limit);
+    dc.MoveTo(plot.left, limitY);
+    dc.LineTo(plot.right, limitY);
+    dc.SetTextColor(kLimit);
+    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
+    dc.TextOut(plot.left + kGap, limitY - 1, Loaded(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit));
+  }
 
   // The curve.
   std::array<CPoint, kSegments + 1> curve;

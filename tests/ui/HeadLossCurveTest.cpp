@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -120,5 +122,47 @@ TEST_F(HeadLossCurveTest, NoFlowHasNoCurveToDraw) {
   EXPECT_TRUE(HasText("该管段画不出曲线。"));
   EXPECT_FALSE(Curve());
 }
+
+// Whatever the section, every row's picture stays inside the control: a curve
+// within its area, or a note.
+struct Section {
+  const char* name;
+  const char* texts[4];  // L, n, Q, h
+  friend void PrintTo(const Section& c, std::ostream* os) { *os << c.name; }
+};
+
+class HeadLossCurveBoundsTest : public HeadLossCurveTest, public testing::WithParamInterface<Section> {};
+
+TEST_P(HeadLossCurveBoundsTest, EveryRowIsDrawnInsideTheControl) {
+  const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
+  for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
+  host.Click(IDC_CHOOSE_SIZE);
+  ASSERT_TRUE(desktop.boxes.empty());
+  const CRect area = host.FindById(IDC_HEAD_LOSS_CURVE)->rect;
+  const auto inside = [&](CPoint p) { return p.x >= 0 && p.y >= 0 && p.x <= area.Width() && p.y <= area.Height(); };
+  for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
+    host.ClickRow(IDC_SIZE_TABLE, row);
+    Paint();
+    ASSERT_FALSE(drawn.empty());
+    for (const Shape& shape : drawn) {
+      for (const CPoint& p : shape.points) EXPECT_TRUE(inside(p)) << "row " << row << ": " << p.x << "," << p.y;
+      if (shape.kind == Shape::Kind::Text) {
+        EXPECT_TRUE(inside(shape.at)) << "row " << row << ": " << Cp936ToUtf8(shape.text);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, HeadLossCurveBoundsTest,
+    testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
+                    Section{"Huge", {"1e308", "1e308", "1e308", "1e308"}},
+                    Section{"InfiniteLimit", {"1000", "0.013", "200", "1e400"}},
+                    Section{"NegativeLength", {"-1000", "0.013", "200", "3"}},
+                    Section{"NegativeFlow", {"1000", "0.013", "-200", "3"}},
+                    Section{"NegativeLimit", {"1000", "0.013", "200", "-3"}},
+                    Section{"AllZero", {"0", "0", "0", "0"}},
+                    Section{"TinyFlow", {"1000", "0.013", "1e-300", "0"}}),
+    [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
 
 }  // namespace
