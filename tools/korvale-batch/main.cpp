@@ -1,7 +1,9 @@
 // korvale-batch: computes the head loss of every pipe section in a CSV table.
 
+#include "AddedColumns.h"
 #include "ProcessTable.h"
 #include "ProgressLine.h"
+#include "ShownText.h"
 #include "res/Version.h"
 
 #include <cerrno>
@@ -87,6 +89,7 @@ struct Options {
   const char* path = nullptr;  // nullptr for standard input
   unsigned jobs = 0;           // 0 until chosen
   bool quiet = false;
+  std::vector<AddedColumn> added;
 };
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
@@ -103,6 +106,20 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
   if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs) return std::nullopt;
   return jobs;
+}
+
+// The value of option `name` given as "--name VALUE" or "--name=VALUE", moving
+// `i` past it; false when `arg` is not that option.
+bool OptionValue(std::string_view name, int argc, char** argv, int& i, std::optional<std::string_view>& value) {
+  const std::string_view arg = argv[i];
+  if (arg.substr(0, name.size()) != name) return false;
+  if (arg.size() == name.size()) {
+    value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+    return true;
+  }
+  if (arg[name.size()] != '=') return false;
+  value = arg.substr(name.size() + 1);
+  return true;
 }
 
 // -1 to go on, or the exit status.
@@ -122,28 +139,34 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.quiet = true;
       continue;
     }
-    if (!endOfOptions && (arg == "--jobs" || arg.rfind("--jobs=", 0) == 0)) {
-      std::string_view value;
-      if (arg == "--jobs") {
-        if (i + 1 == argc) {
-          Complain("--jobs needs a number (try --help)");
-          return kFailed;
-        }
-        value = argv[++i];
-      } else {
-        value = arg.substr(7);
+    std::optional<std::string_view> value;
+    if (!endOfOptions && OptionValue("--jobs", argc, argv, i, value)) {
+      if (!value) {
+        Complain("--jobs needs a number (try --help)");
+        return kFailed;
       }
-      const std::optional<unsigned> jobs = ParseJobs(value);
+      const std::optional<unsigned> jobs = ParseJobs(*value);
       if (!jobs) {
-        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + std::string(value) +
-                 "'");
+        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " + ShownText(*value, '\''));
         return kFailed;
       }
       options.jobs = *jobs;
       continue;
     }
+    if (!endOfOptions && OptionValue("--add", argc, argv, i, value)) {
+      std::string problem;
+      if (!value) {
+        Complain("--add needs a list of the columns v, i and dn (try --help)");
+        return kFailed;
+      }
+      if (!ParseAddedColumns(*value, options.added, problem)) {
+        Complain(problem + " (try --help)");
+        return kFailed;
+      }
+      continue;
+    }
     if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
-      Complain("unknown option '" + std::string(arg) + "' (try --help)");
+      Complain("unknown option " + ShownText(arg, '\'') + " (try --help)");
       return kFailed;
     }
     if (positional) {
@@ -281,6 +304,7 @@ int Run(int argc, char** argv) {
   StandardOutput output(progress);
   TableOptions table;
   table.jobs = options.jobs;
+  table.added = options.added;
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
   if (fd != STDIN_FILENO) ::close(fd);
