@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "CsvWriter.h"
 #include "SectionColumns.h"
 
@@ -9,14 +9,6 @@
 
 namespace {
 
-CsvRow Row(const std::string& csv) {
-  CsvReader reader;
-  reader.Feed(csv);
-  reader.FinishInput();
-  CsvRow row;
-  EXPECT_EQ(reader.Next(row), CsvReader::Status::kRow) << csv;
-  return row;
-}
 
 constexpr std::size_t kNone = SIZE_MAX;
 
@@ -61,7 +53,7 @@ TEST(SectionColumns, FourNamedQuantitiesDecideTheUnknown) {
     SectionColumns columns;
     std::string problem;
     const bool ok = *c.problem == '\0';
-    ASSERT_EQ(FindSectionColumns(Row(c.header), c.added, columns, problem), ok);
+    ASSERT_EQ(FindSectionColumns(FirstRecord(c.header), c.added, columns, problem), ok);
     EXPECT_EQ(problem, c.problem);
     if (!ok) continue;
     EXPECT_EQ(columns.unknown, c.unknown);
@@ -87,10 +79,10 @@ TEST(SectionColumns, HeaderGetsTheComputedAndAddedColumns) {
   for (const auto& c : cases) {
     SectionColumns columns;
     std::string problem;
-    ASSERT_TRUE(FindSectionColumns(Row(c.header), c.added, columns, problem)) << problem;
+    ASSERT_TRUE(FindSectionColumns(FirstRecord(c.header), c.added, columns, problem)) << problem;
     std::string out;
     CsvWriter writer(out);
-    WriteHeader(Row(c.header), columns, writer);
+    WriteHeader(FirstRecord(c.header), columns, writer);
     EXPECT_EQ(out, c.written);
   }
 }

@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "CsvWriter.h"
 #include "SectionRow.h"
 
@@ -9,15 +9,6 @@
 
 namespace {
 
-// The first record of `csv`.
-CsvRow Row(const std::string& csv) {
-  CsvReader reader;
-  reader.Feed(csv);
-  reader.FinishInput();
-  CsvRow row;
-  EXPECT_EQ(reader.Next(row), CsvReader::Status::kRow) << csv;
-  return row;
-}
 
 TEST(CsvWriter, QuotesOnlyWhereNeeded) {
   std::string out;
@@ -60,13 +51,13 @@ const RowCase kRows[] = {
 TEST(SectionRow, WritesComputedAndRefusedRecords) {
   SectionColumns columns;
   std::string problem;
-  ASSERT_TRUE(FindSectionColumns(Row("section,L,n,D,Q"), {}, columns, problem));
+  ASSERT_TRUE(FindSectionColumns(FirstRecord("section,L,n,D,Q"), {}, columns, problem));
   for (const RowCase& c : kRows) {
     SCOPED_TRACE(c.what);
     std::string out;
     CsvWriter writer(out);
     problem.clear();
-    EXPECT_EQ(WriteSectionRow(columns, Row(c.record), writer, problem), c.outcome);
+    EXPECT_EQ(WriteSectionRow(columns, FirstRecord(c.record), writer, problem), c.outcome);
     EXPECT_EQ(out, c.output);
     EXPECT_EQ(problem, c.problem);
   }
@@ -114,10 +105,10 @@ TEST(SectionRow, WritesSolvedAndAddedColumns) {
     SCOPED_TRACE(c.what);
     SectionColumns columns;
     std::string problem;
-    ASSERT_TRUE(FindSectionColumns(Row(c.header), c.added, columns, problem)) << problem;
+    ASSERT_TRUE(FindSectionColumns(FirstRecord(c.header), c.added, columns, problem)) << problem;
     std::string out;
     CsvWriter writer(out);
-    EXPECT_EQ(WriteSectionRow(columns, Row(c.record), writer, problem), c.outcome);
+    EXPECT_EQ(WriteSectionRow(columns, FirstRecord(c.record), writer, problem), c.outcome);
     EXPECT_EQ(out, c.output);
     EXPECT_EQ(problem, c.problem);
   }
