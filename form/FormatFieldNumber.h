@@ -17,7 +17,6 @@ public:
   const char* c_str() const { return chars_.data(); }
   std::size_t size() const { return size_; }
 
-  void push_back(char c) { chars_[size_++] = c; chars_[size_] = '\0'; }
   // Keeps what fits; the texts of FormatFieldNumber always do.
   void append(std::string_view chars) {
     const std::size_t n = chars.size() < kCapacity - size_ ? chars.size() : kCapacity - size_;

@@ -5,7 +5,7 @@
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
-#include "platform/qt/ProgramNames.h"
+#include "platform/ProgramNames.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
 #include "res/Version.h"

@@ -8,7 +8,6 @@
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Styles.h"
-#include "platform/qt/ProgramNames.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtIcon.h"
 #include "platform/qt/QtWindowSystem.h"
@@ -672,36 +671,6 @@ private slots:
     QCOMPARE(large.pixel(3, 16), qRgb(0xC0, 0xC0, 0xC0));  // the flange's lit edge
     QCOMPARE(IconImage(icon, 16).size(), QSize(16, 16));
     QVERIFY(IconImage(nullptr, 32).isNull());
-  }
-
-  void names_data() {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("title");  // "-": no title string
-    QTest::addColumn<QStringList>("names");  // exe, app, help file, profile
-    QTest::newRow("installed") << "/usr/bin/korvale" << "-"
-                               << QStringList{"korvale", "korvale", "/usr/bin/korvale.HLP", "korvale.INI"};
-    QTest::newRow("extension") << "/opt/tools/Pipe.exe" << "-"
-                               << QStringList{"Pipe", "Pipe", "/opt/tools/Pipe.HLP", "Pipe.INI"};
-    QTest::newRow("dot in a directory") << "/opt/pipe.tools/bin/korvale" << "-"
-                                        << QStringList{"korvale", "korvale", "/opt/pipe.tools/bin/korvale.HLP", "korvale.INI"};
-    QTest::newRow("two dots") << "/a/b.c.d" << "-" << QStringList{"b.c", "b.c", "/a/b.c.HLP", "b.c.INI"};
-    QTest::newRow("leading dot") << "/a/.korvale" << "-"
-                                 << QStringList{".korvale", ".korvale", "/a/.korvale.HLP", ".korvale.INI"};
-    QTest::newRow("title string") << "/usr/bin/korvale" << "管段"
-                                  << QStringList{"korvale", "管段", "/usr/bin/korvale.HLP", "korvale.INI"};
-  }
-
-  void names() {
-    QFETCH(QString, path);
-    QFETCH(QString, title);
-    QFETCH(QStringList, names);
-    const std::string titleUtf8 = title.toStdString();
-    const ProgramNames got = DeriveProgramNames(path.toStdString(), title == "-" ? std::nullopt
-                                                                                  : std::optional<std::string_view>(titleUtf8));
-    QCOMPARE(QString::fromStdString(got.exeName), names[0]);
-    QCOMPARE(QString::fromStdString(got.appName), names[1]);
-    QCOMPARE(QString::fromStdString(got.helpFilePath), names[2]);
-    QCOMPARE(QString::fromStdString(got.profileName), names[3]);
   }
 };
 
