@@ -653,6 +653,48 @@ private slots:
     QCOMPARE(m_help.size(), std::size_t{1});
   }
 
+  // F1 in the refusal box asks for help on the box; when help cannot start, the
+  // box saying so belongs to the refusal box, the most recently active pop-up,
+  // and the calculator window takes no input while either shows.
+  void helpFailureOverTheRefusalBoxBelongsToIt() {
+    m_helpStarts = false;
+    CKorvaleDlg dlg;
+    QWidget* refusalBox = nullptr;
+    QWidget* failureOwner = nullptr;
+    QString failureText;
+    bool calculatorTookInput = true;
+    const int result = RunMain(dlg, [&](QtDialogHost& host) {
+      Type(Edit(dlg, IDC_PIPE_LENGTH), "abc", "keys");
+      ModalWatch refusal([&](QWidget* box) {
+        refusalBox = box;
+        ModalWatch failure([&](QWidget* w) {
+          auto* failureBox = qobject_cast<QMessageBox*>(w);
+          QVERIFY(failureBox != nullptr);
+          failureText = failureBox->text();
+          failureOwner = failureBox->parentWidget();
+          calculatorTookInput = host.IsEnabled();
+          QTest::keyClick(failureBox, Qt::Key_Return);
+        });
+        QTest::keyClick(box, Qt::Key_F1);
+        QVERIFY(failure.Fired());
+        QVERIFY(box->isVisible());
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Return));
+      QVERIFY(refusal.Fired());
+      QVERIFY(host.IsEnabled());
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
+    });
+    QCOMPARE(result, IDCANCEL);
+    QCOMPARE(failureText, QString("启动帮助失败。"));
+    QVERIFY(refusalBox != nullptr);
+    // Both boxes are gone by now: compared as addresses only.
+    QVERIFY2(failureOwner == refusalBox, "the help failure box does not belong to the refusal box");
+    QVERIFY(!calculatorTookInput);
+    QCOMPARE(m_help.size(), std::size_t{1});
+    QCOMPARE(m_help[0].data, DWORD{0x30000u + IDP_NOT_A_NUMBER});
+  }
+
   void desktopHelpEngineNeedsAnExistingFile() {
     QVERIFY(!QtWindowSystem::DesktopHelpEngine("/nonexistent/Pipe.HLP", HELP_CONTEXT, 0x20066));
     QVERIFY(!QtWindowSystem::DesktopHelpEngine("", HELP_CONTEXT, 0x20066));
