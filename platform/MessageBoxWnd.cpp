@@ -15,6 +15,7 @@ public:
   std::string GetText(HWND) override { return {}; }
   void SetText(HWND, std::string_view) override {}
   void SetFocus(HWND) override {}
+  HWND GetFocus() override { return nullptr; }
   void SelectAll(HWND) override {}
   bool IsEnabled() override { return true; }
   void Enable(bool) override {}

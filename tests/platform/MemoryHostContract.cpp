@@ -41,6 +41,7 @@ public:
 
   void Type(int id, std::string_view utf8) override { m_host.Type(id, Utf8ToCp936(utf8)); }
   void Click(int id) override { m_host.Click(id); }
+  void Focus(int id) override { m_host.SetFocus(m_host.FindControl(id)); }
   std::string Shown(int id) override { return Cp936ToUtf8(m_host.Text(id)); }
   int FocusId() override { return m_host.FocusId(); }
 

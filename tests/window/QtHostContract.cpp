@@ -82,6 +82,13 @@ public:
     QTest::mouseClick(widget, Qt::LeftButton);
   }
 
+  void Focus(int id) override {
+    QWidget* widget = Widget(id);
+    ASSERT_NE(widget, nullptr) << "no control " << id;
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, kWaitMs));
+  }
+
   std::string Shown(int id) override {
     auto* edit = qobject_cast<QLineEdit*>(Widget(id));
     return edit != nullptr ? edit->text().toStdString() : std::string("(not an edit)");
