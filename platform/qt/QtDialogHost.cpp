@@ -8,6 +8,7 @@
 #include "platform/DialogKeys.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
+#include "platform/UnexpectedFailure.h"
 #include "platform/WindowSystem.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FixedFrame.h"
@@ -25,6 +26,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -125,20 +127,21 @@ QWidget* QtDialogHost::ControlAt(std::size_t index) const {
 
 LRESULT QtDialogHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  Deliver([&] {
+  Deliver(message, [&] {
     if (m_dialog != nullptr && m_dialog->GetHost() == this) result = m_dialog->SendMessage(message, wParam, lParam);
   });
   return result;
 }
 
-void QtDialogHost::Deliver(const std::function<void()>& deliver) {
-  // Nothing may unwind through Qt's event handling.
+void QtDialogHost::Deliver(UINT message, const std::function<void()>& deliver) {
+  // Nothing may unwind through Qt's event handling; what would is reported
+  // there, in a box unless the window is painting.
   try {
     deliver();
-  } catch (const std::exception& e) {
-    AfxDiagnostic("Error: a message ended in an exception: %s", e.what());
   } catch (...) {
-    AfxDiagnostic("Error: a message ended in an exception.");
+    char where[32];
+    std::snprintf(where, sizeof where, "message 0x%04X", message);
+    AfxReportUnexpectedFailure(where, std::current_exception(), message != WM_PAINT);
   }
 }
 
@@ -178,7 +181,7 @@ bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
   const std::optional<DialogKey> key = DialogKeyOf(event);
   if (!key) return false;
   // What a dialog key does is the framework's; the host only tells which one came.
-  Deliver([&] {
+  Deliver(WM_KEYDOWN, [&] {
     if (m_dialog != nullptr && m_dialog->GetHost() == this) PressDialogKey(*m_dialog, m_template, *key);
   });
   return true;

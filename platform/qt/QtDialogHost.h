@@ -73,8 +73,9 @@ private:
   using Control = DialogControl;
 
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
-  // Runs what reaches the dialog from Qt's event handling; a failure stops here.
-  void Deliver(const std::function<void()>& deliver);
+  // Runs what `message` brings the dialog from Qt's event handling; a failure
+  // stops here and is reported (platform/UnexpectedFailure.h).
+  void Deliver(UINT message, const std::function<void()>& deliver);
   bool FilterEvent(QWidget* target, QEvent* event);
   static std::optional<DialogKey> DialogKeyOf(const QKeyEvent* event);
   bool HandleDialogKey(QKeyEvent* event);

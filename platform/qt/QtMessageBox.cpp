@@ -4,8 +4,8 @@
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
-#include "platform/Diagnostics.h"
 #include "platform/Messages.h"
+#include "platform/UnexpectedFailure.h"
 #include "platform/qt/FixedFrame.h"
 #include "platform/qt/QtDialogHost.h"
 
@@ -35,10 +35,8 @@ protected:
         try {
           if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
             app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP, 0);
-        } catch (const std::exception& e) {
-          AfxDiagnostic("Error: the help command ended in an exception: %s", e.what());
         } catch (...) {
-          AfxDiagnostic("Error: the help command ended in an exception.");
+          AfxReportUnexpectedFailure("the help command", std::current_exception(), true);
         }
         return true;
       }
