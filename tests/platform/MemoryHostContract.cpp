@@ -1,6 +1,7 @@
 // The window contract on the in-memory windows: the user's actions are the
 // messages the real window reports for them.
 #include "tests/platform/HostContract.h"
+#include "tests/platform/TestApp.h"
 
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
@@ -68,8 +69,7 @@ public:
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  CWinApp app;
-  app.SetNames("Korvale", "Korvale", "Korvale.HLP", "Korvale.INI");
+  TestApp app("Korvale", "Korvale.HLP");
   AfxSetResourceSet(&ProgramResources());
   const MemoryWindowSystem desktop;
   const MemoryModalWindows modalWindows;

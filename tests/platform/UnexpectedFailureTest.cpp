@@ -1,6 +1,6 @@
 // A failure no handler expected, as the windowing layers hand it on: shown in
 // the internal-failure box where one may open, else one line on standard error.
-#include "tests/platform/TestApp.h"
+#include "tests/platform/FrameworkTest.h"
 
 #include "platform/Cp936.h"
 #include "platform/Exceptions.h"
