@@ -4,7 +4,7 @@
 
 #include "BatchProcess.h"
 #include "CsvRecords.h"
-#include "FieldTexts.h"
+#include "tests/FieldTexts.h"
 
 #include <gtest/gtest.h>
 
