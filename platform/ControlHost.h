@@ -28,6 +28,7 @@ public:
   virtual std::string GetText(HWND control) = 0;  // the whole text
   virtual void SetText(HWND control, std::string_view text) = 0;
   virtual void SetFocus(HWND control) = 0;
+  virtual HWND GetFocus() = 0;  // the control with the keyboard focus; null for none
   virtual void SelectAll(HWND control) = 0;  // EM_SETSEL 0, -1
 
   // List controls (ControlKind::ListView). Rows and columns count from 0; a

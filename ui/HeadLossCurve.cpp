@@ -31,7 +31,7 @@ constexpr int kGap = 4;  // pixels between a line and its text
 std::string Loaded(UINT id) {
   CString text;
   text.LoadString(id);
-  return text.GetString();
+  return std::string(std::string_view(text));
 }
 
 // Tick and value labels: short, in the fields' number form, whatever the locale.

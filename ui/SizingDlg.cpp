@@ -33,7 +33,7 @@ constexpr SizeColumn kSizeColumns[] = {
 std::string Loaded(UINT id) {
   CString text;
   text.LoadString(id);
-  return text.GetString();
+  return std::string(std::string_view(text));
 }
 
 // Numbers as the calculator's fields write them: D at 6 digits, the rest at 15.

@@ -1,7 +1,6 @@
 #include "platform/memory/MemoryControlHost.h"
 
 #include "platform/CDialog.h"
-#include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
 #include "platform/Cp936.h"
 #include "platform/Messages.h"
@@ -29,7 +28,8 @@ bool Holds(const Vector& v, int index) {
 
 }  // namespace
 
-MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog) : m_dialog(dialog) {
+MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog)
+    : m_template(dialogTemplate), m_dialog(dialog) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items) {
     Control control{item.kind, item.id, item.style, Utf8ToCp936(item.text)};
@@ -86,31 +86,8 @@ void MemoryControlHost::NotifyList(Control& list, UINT code, int row, UINT newSt
   m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list.id), reinterpret_cast<LPARAM>(&notice));
 }
 
-MemoryControlHost::Control* MemoryControlHost::DefaultButton() {
-  for (Control& c : m_controls)
-    if (c.kind == ControlKind::Button && (c.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) return &c;
-  return nullptr;
-}
-
-void MemoryControlHost::PressEnter() {
-  if (!TakesInput()) return;
-  if (m_focus != nullptr && m_focus->kind == ControlKind::Button) {
-    Notify(*m_focus, BN_CLICKED);
-  } else if (m_focus != nullptr && m_focus->kind == ControlKind::ListView) {
-    NotifyList(*m_focus, NM_RETURN);
-  } else if (Control* button = DefaultButton()) {
-    Notify(*button, BN_CLICKED);
-  } else {
-    m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-  }
-}
-
-void MemoryControlHost::PressEscape() {
-  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-}
-
-void MemoryControlHost::PressF1() {
-  if (TakesInput()) m_dialog->SendMessage(WM_HELP);
+void MemoryControlHost::Press(DialogKey key) {
+  if (TakesInput()) PressDialogKey(*m_dialog, m_template, key);
 }
 
 void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
@@ -213,6 +190,8 @@ void MemoryControlHost::SetText(HWND control, std::string_view text) {
 void MemoryControlHost::SetFocus(HWND control) {
   if (Control* c = FromHandle(control)) m_focus = c;
 }
+
+HWND MemoryControlHost::GetFocus() { return m_focus != nullptr ? ToHandle(*m_focus) : nullptr; }
 
 void MemoryControlHost::SelectAll(HWND control) {
   if (Control* c = FromHandle(control)) c->wholeTextSelected = true;

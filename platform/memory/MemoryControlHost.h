@@ -3,6 +3,7 @@
 #include "platform/CMenu.h"
 #include "platform/CPen.h"
 #include "platform/CRect.h"
+#include "platform/DialogKeys.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
@@ -80,11 +81,10 @@ public:
   // Typing replaces the text and notifies the dialog (EN_CHANGE).
   void Type(int id, std::string_view cp936Text);
   void Click(int id);         // BN_CLICKED from the button
-  // As the dialog manager: a focused button is pressed, a focused list
-  // reports NM_RETURN, else the default button is pressed, else IDOK comes from no control.
-  void PressEnter();
-  void PressEscape();         // IDCANCEL, from no control
-  void PressF1();             // WM_HELP
+  void Press(DialogKey key);  // as the dialog manager handles it (platform/DialogKeys.h)
+  void PressEnter() { Press(DialogKey::kEnter); }
+  void PressEscape() { Press(DialogKey::kEscape); }
+  void PressF1() { Press(DialogKey::kHelp); }
   void SysCommand(UINT command, LPARAM lParam = 0);
   void Focus(int id);           // a Tab or a click moves the focus there
   void ClickRow(int id, int row);  // focuses the list and selects the row
@@ -124,6 +124,7 @@ public:
   std::string GetText(HWND control) override;
   void SetText(HWND control, std::string_view text) override;
   void SetFocus(HWND control) override;
+  HWND GetFocus() override;
   void SelectAll(HWND control) override;
   int InsertColumn(HWND list, int column, std::string_view heading, int format, int width) override;
   int InsertItem(HWND list, int row, std::string_view text) override;
@@ -162,10 +163,10 @@ private:
   void Notify(Control& control, UINT code);
   void NotifyList(Control& list, UINT code, int row = -1, UINT newState = 0, UINT oldState = 0);
   Control* List(HWND control);  // the control when it is a list
-  Control* DefaultButton();
   void MoveSelection(int step);
   bool IsOpen(HDC dc);
 
+  const DialogTemplate& m_template;
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
   CDialog* m_dialog = nullptr;
   Control* m_focus = nullptr;

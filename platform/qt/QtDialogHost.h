@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CMenu.h"
+#include "platform/DialogKeys.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 #include "platform/qt/DialogControls.h"
@@ -10,7 +11,9 @@
 #include <QPointer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWnd;
@@ -48,6 +51,7 @@ public:
   std::string GetText(HWND control) override;
   void SetText(HWND control, std::string_view text) override;
   void SetFocus(HWND control) override;
+  HWND GetFocus() override;
   void SelectAll(HWND control) override;
   int InsertColumn(HWND list, int column, std::string_view heading, int format, int width) override;
   int InsertItem(HWND list, int row, std::string_view text) override;
@@ -86,14 +90,16 @@ private:
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   LRESULT SendFromControl(UINT message, WPARAM wParam, LPARAM lParam);
   QPainter* OpenPainter(HDC dc) const;  // the painter `dc` stands for while it paints, else null
-  const Control* ControlOf(const QWidget* widget) const;
+  // Runs what `message` brings the dialog from Qt's event handling; a failure
+  // stops here and is reported (platform/UnexpectedFailure.h).
+  void Deliver(UINT message, const std::function<void()>& deliver);
   bool FilterEvent(QWidget* target, QEvent* event);
+  static std::optional<DialogKey> DialogKeyOf(const QKeyEvent* event);
   bool HandleDialogKey(QKeyEvent* event);
   void Paint(QPaintEvent* event);
   void Shown();
   void CloseRequested();
   void Place();
-  QWidget* DefaultButton() const;
 
   CWnd* m_dialog;
   const DialogTemplate& m_template;

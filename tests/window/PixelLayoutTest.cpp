@@ -2,12 +2,13 @@
 // the dialog font: the dialog manager converts each of x, y, width and height
 // from dialog units on its own, rounding to nearest.
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/Resources.h"
 #include "res/ResourceIds.h"
 
 #include <QDialog>
+#include <QFontInfo>
 #include <QTest>
 
 class PixelLayoutTest : public QObject {
@@ -54,6 +55,13 @@ private slots:
     QCOMPARE(host.ControlAt(static_cast<std::size_t>(index))->geometry(), pixels);
   }
 
+  void font() {
+    QtDialogHost host(nullptr, *FindDialogTemplate(IDD_MAIN_DIALOG), nullptr);
+    const QFontInfo info(host.Widget()->font());
+    QVERIFY2(info.family() == "AR PL UMing CN" || info.family().startsWith("Noto"), qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), 12);
+  }
+
   void windows_data() {
     QTest::addColumn<UINT>("templateId");
     QTest::addColumn<QSize>("client");
@@ -71,6 +79,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(PixelLayoutTest);
+KORVALE_WINDOW_TEST(PixelLayoutTest);
 
 #include "PixelLayoutTest.moc"

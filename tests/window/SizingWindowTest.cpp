@@ -2,7 +2,7 @@
 // calculator's system menu, chosen from by keyboard and by mouse, its curve
 // redrawn for another row, and the chosen size back in the calculator.
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "calc/ComputePressureDrop.h"
 #include "form/FormatFieldNumber.h"
@@ -14,57 +14,14 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
-#include <QPushButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include <functional>
-
 namespace {
-
-// Runs `step` once, from a timer, as soon as `find` gives a visible window:
-// a modal window or a menu runs its own loop inside the call that opens it,
-// and the timer fires inside that loop. A window `step` leaves open after a
-// failure is closed, so the run goes on.
-class WhenShown {
-public:
-  WhenShown(std::function<QWidget*()> find, std::function<void(QWidget*)> step) {
-    QObject::connect(&m_timer, &QTimer::timeout, [this, find = std::move(find), step = std::move(step)] {
-      QWidget* window = find();
-      if (window == nullptr || !window->isVisible()) return;
-      m_timer.stop();
-      m_done = true;
-      QPointer<QWidget> alive(window);
-      step(window);
-      if (alive && alive->isVisible() && QTest::currentTestFailed()) {
-        if (auto* dialog = qobject_cast<QDialog*>(alive.data()))
-          dialog->done(-2);
-        else
-          alive->close();
-      }
-    });
-    m_timer.start(5);
-  }
-  bool Done() const { return m_done; }
-
-private:
-  QTimer m_timer;
-  bool m_done = false;
-};
-
-// The menu once its activation has gone through: a choice made before that
-// would leave the activation queued behind the window the choice opens.
-QWidget* ActiveMenu() {
-  QWidget* popup = QApplication::activePopupWidget();
-  return popup != nullptr && popup->windowHandle() == QGuiApplication::focusWindow() ? popup : nullptr;
-}
 
 QTreeWidget* TableOf(CWnd& sizing) { return qobject_cast<QTreeWidget*>(ControlOf(sizing, IDC_SIZE_TABLE)); }
 
@@ -99,27 +56,9 @@ bool ShowsACurve(const QImage& image) {
   return false;
 }
 
-// The focus widget once the focus is in `window`; activation is asynchronous.
-QWidget* FocusIn(QWidget* window) {
-  const auto inside = [window] {
-    QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && focus->window() == window;
-  };
-  return QTest::qWaitFor(inside, kDesktopWait) ? QApplication::focusWidget() : nullptr;
-}
-
+// `key` `times` times to whatever has the focus in `window`.
 void Keys(QWidget* window, Qt::Key key, int times = 1) {
-  for (int i = 0; i < times; ++i) {
-    QWidget* focus = FocusIn(window);
-    QVERIFY2(focus != nullptr, "no focus in the window");
-    QTest::keyClick(focus, key);
-  }
-}
-
-void TypeKeys(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
+  for (int i = 0; i < times; ++i) QVERIFY2(KeyToFocus(window, key), "no focus in the window");
 }
 
 }  // namespace
@@ -160,11 +99,11 @@ private slots:
   void tabOrder() {
     CSizingDlg sizing(1000.0, 0.013, 200.0);
     const int result = RunAsMainWindow(sizing, [&](QtDialogHost& host) {
-      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, IDC_SIZING_LENGTH), kDesktopWait);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, IDC_SIZING_LENGTH), kWaitMs);
       for (int id : {IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT, IDC_CHOOSE_SIZE,
                      IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_SIZING_LENGTH}) {
         Keys(host.Widget(), Qt::Key_Tab);
-        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, id), kDesktopWait);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, id), kWaitMs);
       }
       Keys(host.Widget(), Qt::Key_Escape);
     });
@@ -183,7 +122,7 @@ private slots:
       QTreeWidget* table = TableOf(sizing);
       QCOMPARE(table->topLevelItemCount(), 28);
       QCOMPARE(SelectedDn(sizing), QString("500"));
-      QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kDesktopWait));
+      QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kWaitMs));
       const QImage dn500 = CurveOnScreen(sizing);
 
       QTreeWidgetItem* dn700 = table->findItems("700", Qt::MatchExactly, 0).value(0);
@@ -203,73 +142,66 @@ private slots:
   void fromTheCalculatorsSystemMenu() {
     CKorvaleDlg calculator;
     const int result = RunAsMainWindow(calculator, [&](QtDialogHost& host) {
-      TypeKeys(EditOf(calculator, IDC_PIPE_LENGTH), "1000");
-      TypeKeys(EditOf(calculator, IDC_MANNING_N), "0.013");
-      TypeKeys(EditOf(calculator, IDC_PIPE_DIAMETER), "0.3");
-      TypeKeys(EditOf(calculator, IDC_FLOW_RATE), "200");
+      TypeInto(EditOf(calculator, IDC_PIPE_LENGTH), "1000");
+      TypeInto(EditOf(calculator, IDC_MANNING_N), "0.013");
+      TypeInto(EditOf(calculator, IDC_PIPE_DIAMETER), "0.3");
+      TypeInto(EditOf(calculator, IDC_FLOW_RATE), "200");
 
       bool checked = false;
-      WhenShown sizingWindow(
-          [&]() -> QWidget* {
-            QWidget* modal = QApplication::activeModalWidget();
-            return modal != host.Widget() ? modal : nullptr;
-          },
-          [&](QWidget* window) {
-            QCOMPARE(window->windowTitle(), QString("管径选择"));
-            QVERIFY(QTest::qWaitForWindowActive(window, kDesktopWait));
-            CWnd& sizing = *calculator.GetLastActivePopup();
-            QVERIFY(&sizing != &calculator);
-            QVERIFY(!host.IsEnabled());
-            // Centred over the calculator window.
-            const QRect owner = host.Widget()->frameGeometry();
-            const QSize size = window->frameGeometry().size();
-            QCOMPARE(window->frameGeometry().topLeft(), QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
-                                                               owner.top() + owner.height() / 2 - size.height() / 2));
-            QCOMPARE(EditOf(sizing, IDC_SIZING_LENGTH)->text(), QString("1000"));
-            QCOMPARE(EditOf(sizing, IDC_SIZING_MANNING_N)->text(), QString("0.013"));
-            QCOMPARE(EditOf(sizing, IDC_SIZING_FLOW_RATE)->text(), QString("200"));
-            QCOMPARE(EditOf(sizing, IDC_HEAD_LOSS_LIMIT)->text(), QString());
-            QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_SIZING_LENGTH));
+      // Armed before the menu opens: the sizing window comes once the menu has closed.
+      ModalWatch sizingWindow([&](QWidget* window) {
+        QCOMPARE(window->windowTitle(), QString("管径选择"));
+        QVERIFY(QTest::qWaitForWindowActive(window, kWaitMs));
+        CWnd& sizing = *calculator.GetLastActivePopup();
+        QVERIFY(&sizing != &calculator);
+        QVERIFY(!host.IsEnabled());
+        // Centred over the calculator window.
+        const QRect owner = host.Widget()->frameGeometry();
+        const QSize size = window->frameGeometry().size();
+        QCOMPARE(window->frameGeometry().topLeft(), QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
+                                                           owner.top() + owner.height() / 2 - size.height() / 2));
+        QCOMPARE(EditOf(sizing, IDC_SIZING_LENGTH)->text(), QString("1000"));
+        QCOMPARE(EditOf(sizing, IDC_SIZING_MANNING_N)->text(), QString("0.013"));
+        QCOMPARE(EditOf(sizing, IDC_SIZING_FLOW_RATE)->text(), QString("200"));
+        QCOMPARE(EditOf(sizing, IDC_HEAD_LOSS_LIMIT)->text(), QString());
+        QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_SIZING_LENGTH));
 
-            // Tab to the limit, type it, Enter chooses.
-            Keys(window, Qt::Key_Tab, 3);
-            QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_HEAD_LOSS_LIMIT));
-            QTest::keyClicks(FocusIn(window), "3");
-            Keys(window, Qt::Key_Return);
-            QVERIFY(window->isVisible());
-            QCOMPARE(TableOf(sizing)->topLevelItemCount(), 28);
-            QCOMPARE(SelectedDn(sizing), QString("500"));
-            QTreeWidgetItem* row = TableOf(sizing)->selectedItems().value(0);
-            QCOMPARE(row->text(2), QString("2.9073952879879"));
-            QCOMPARE(row->text(5), QString("满足"));
-            QCOMPARE(TableOf(sizing)->topLevelItem(16)->text(5), QString("超出"));  // DN 450
-            QCOMPARE(EditOf(sizing, IDC_SMALLEST_DIAMETER)->text(), QString("0.497069"));
-            QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kDesktopWait));
-            const QImage dn500 = CurveOnScreen(sizing);
+        // Tab to the limit, type it, Enter chooses.
+        Keys(window, Qt::Key_Tab, 3);
+        QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_HEAD_LOSS_LIMIT));
+        QTest::keyClicks(FocusIn(window), "3");
+        Keys(window, Qt::Key_Return);
+        QVERIFY(window->isVisible());
+        QCOMPARE(TableOf(sizing)->topLevelItemCount(), 28);
+        QCOMPARE(SelectedDn(sizing), QString("500"));
+        QTreeWidgetItem* row = TableOf(sizing)->selectedItems().value(0);
+        QCOMPARE(row->text(2), QString("2.9073952879879"));
+        QCOMPARE(row->text(5), QString("满足"));
+        QCOMPARE(TableOf(sizing)->topLevelItem(16)->text(5), QString("超出"));  // DN 450
+        QCOMPARE(EditOf(sizing, IDC_SMALLEST_DIAMETER)->text(), QString("0.497069"));
+        QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kWaitMs));
+        const QImage dn500 = CurveOnScreen(sizing);
 
-            // On to the table; the arrow takes the next size and its curve.
-            Keys(window, Qt::Key_Tab, 3);
-            QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_SIZE_TABLE));
-            Keys(window, Qt::Key_Down);
-            QCOMPARE(SelectedDn(sizing), QString("600"));
-            QVERIFY(CurveShownAfter(sizing, dn500) != dn500);
-            checked = true;
-            Keys(window, Qt::Key_Return);  // takes the row
-          });
-      WhenShown menu(ActiveMenu, [](QWidget* popup) {
+        // On to the table; the arrow takes the next size and its curve.
+        Keys(window, Qt::Key_Tab, 3);
+        QCOMPARE(FocusIn(window), ControlOf(sizing, IDC_SIZE_TABLE));
+        Keys(window, Qt::Key_Down);
+        QCOMPARE(SelectedDn(sizing), QString("600"));
+        QVERIFY(CurveShownAfter(sizing, dn500) != dn500);
+        checked = true;
+        Keys(window, Qt::Key_Return);  // takes the row
+      });
+      PopupWatch menu([](QWidget* popup) {
         auto* systemMenu = qobject_cast<QMenu*>(popup);
         QVERIFY(systemMenu != nullptr);
-        for (QAction* action : systemMenu->actions())
-          if (!action->isSeparator() && action->data().toUInt() == IDM_SIZING) {
-            QCOMPARE(action->text(), QString("管径选择(&S)..."));
-            QTest::mouseClick(systemMenu, Qt::LeftButton, {}, systemMenu->actionGeometry(action).center());
-            return;
-          }
-        QFAIL("the system menu has no sizing item");
+        QAction* action = ActionFor(systemMenu, IDM_SIZING);
+        QVERIFY2(action != nullptr, "the system menu has no sizing item");
+        QCOMPARE(action->text(), QString("管径选择(&S)..."));
+        QTest::mouseClick(systemMenu, Qt::LeftButton, {}, systemMenu->actionGeometry(action).center());
       });
-      QTest::keyClick(FocusIn(host.Widget()), Qt::Key_Space, Qt::AltModifier);
-      QVERIFY(menu.Done());
-      QVERIFY(sizingWindow.Done());
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Space, Qt::AltModifier));
+      QVERIFY(menu.Fired());
+      QVERIFY(sizingWindow.Fired());
       QVERIFY(checked);
 
       // Back in the calculator: D is the chosen size's, the rest as typed.
@@ -286,6 +218,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(SizingWindowTest);
+KORVALE_WINDOW_TEST(SizingWindowTest);
 
 #include "SizingWindowTest.moc"
