@@ -86,6 +86,13 @@ long NamedLine(const std::string& diagnostic) {
   return at == std::string::npos ? 0 : std::atol(diagnostic.c_str() + at + 5);
 }
 
+// Whether a "line N: ..." diagnostic's reason begins with `reason`: a refusal
+// quotes the cells it read, and a cell may hold any words.
+bool HasReason(const std::string& diagnostic, std::string_view reason) {
+  const std::size_t at = diagnostic.find(": ");
+  return at != std::string::npos && diagnostic.compare(at + 2, reason.size(), reason) == 0;
+}
+
 // The tool's own table processing, reading `chunk` bytes at a time; the records
 // it read are found again by reading the input apart from it.
 Run Process(std::string_view input, std::size_t chunk, const TableOptions& options) {
@@ -99,12 +106,12 @@ Run Process(std::string_view input, std::size_t chunk, const TableOptions& optio
 
   std::vector<long> refusedLines, longLines, incompleteLines;
   for (const std::string& diagnostic : run.diagnostics) {
-    if (diagnostic.find(": no answer for dn: ") != std::string::npos) {
+    if (HasReason(diagnostic, "no answer for dn: ")) {
       incompleteLines.push_back(NamedLine(diagnostic));
       continue;
     }
     refusedLines.push_back(NamedLine(diagnostic));
-    if (diagnostic.find(": record longer than ") != std::string::npos) longLines.push_back(NamedLine(diagnostic));
+    if (HasReason(diagnostic, "record longer than ")) longLines.push_back(NamedLine(diagnostic));
   }
   auto named = [](const std::vector<long>& lines, long line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
