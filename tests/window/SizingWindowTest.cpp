@@ -75,6 +75,16 @@ private slots:
     QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 225, 660, 165));
   }
 
+  // The exact smallest D is shown, never typed.
+  void theSmallestDiameterIsReadOnly() {
+    QtDialogHost host(nullptr, *FindDialogTemplate(IDD_SIZING_DIALOG), nullptr);
+    auto* field = qobject_cast<QLineEdit*>(QtDialogHost::ToWidget(host.FindControl(IDC_SMALLEST_DIAMETER)));
+    QVERIFY(field != nullptr);
+    QVERIFY(field->isReadOnly());
+    for (int id : {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT})
+      QVERIFY(!qobject_cast<QLineEdit*>(QtDialogHost::ToWidget(host.FindControl(id)))->isReadOnly());
+  }
+
   void namedByTheirLabels_data() {
     QTest::addColumn<int>("id");
     QTest::addColumn<QString>("name");
@@ -136,6 +146,32 @@ private slots:
     QCOMPARE(result, IDOK);
     QVERIFY(sizing.m_chosenDiameter);
     QCOMPARE(*sizing.m_chosenDiameter, 0.7f);
+  }
+
+  // Each of the system menu's keys, as the README lists them, opens the menu
+  // that holds the sizing item.
+  void theMenuKeysReachTheSizingItem_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Alt+Space") << int(Qt::Key_Space) << int(Qt::AltModifier);
+    QTest::newRow("Shift+F10") << int(Qt::Key_F10) << int(Qt::ShiftModifier);
+    QTest::newRow("Menu") << int(Qt::Key_Menu) << int(Qt::NoModifier);
+  }
+
+  void theMenuKeysReachTheSizingItem() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    CKorvaleDlg calculator;
+    RunAsMainWindow(calculator, [&](QtDialogHost& host) {
+      PopupWatch menu([](QWidget* popup) {
+        auto* systemMenu = qobject_cast<QMenu*>(popup);
+        QVERIFY(systemMenu != nullptr);
+        QVERIFY(ActionFor(systemMenu, IDM_SIZING) != nullptr);
+        systemMenu->close();
+      });
+      QVERIFY(KeyToFocus(host.Widget(), static_cast<Qt::Key>(key), Qt::KeyboardModifiers(modifiers)));
+      QVERIFY(menu.Fired());
+    });
   }
 
   // By keyboard, from the calculator's system menu and back.
