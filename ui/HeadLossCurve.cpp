@@ -3,9 +3,9 @@
 #include "calc/ComputePressureDrop.h"
 #include "calc/SmallestStandardSize.h"
 #include "form/FormatFieldNumber.h"
-#include "platform/CString.h"
 #include "res/ResourceIds.h"
 #include "ui/AxisScale.h"
+#include "ui/LoadedString.h"
 
 #include <algorithm>
 #include <array>
@@ -27,12 +27,6 @@ constexpr int kAxisSteps = 4;
 // The limit line stays below the top of the picture, clear of the labels there.
 constexpr double kLimitHeadroom = 1.25;
 constexpr int kGap = 4;  // pixels between a line and its text
-
-std::string Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return std::string(std::string_view(text));
-}
 
 // Tick and value labels: short, in the fields' number form, whatever the locale.
 std::string Label(double value) { return std::string(FormatFieldNumber(value, 6).view()); }
@@ -56,7 +50,7 @@ void Frame(CDC& dc, const CRect& area) {
 void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
   dc.FillSolidRect(area, kPaper);
   Frame(dc, area);
-  const std::string text = Loaded(textId);
+  const std::string text = LoadedString(textId);
   const CSize extent = dc.GetTextExtent(text);
   dc.SetTextColor(kMark);
   dc.SetTextAlign(TA_CENTER | TA_TOP);
@@ -123,10 +117,10 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
     dc.TextOut(plot.left - kGap, y(k * headAxis->step) - lineHeight / 2, Label(k * headAxis->step));
   // The units: h above its axis, Q under the flow labels at the right, the size at the top right.
   dc.SetTextAlign(TA_LEFT | TA_TOP);
-  dc.TextOut(area.left + kGap, area.top + kGap, Loaded(IDS_CURVE_HEAD_LOSS_AXIS));
+  dc.TextOut(area.left + kGap, area.top + kGap, LoadedString(IDS_CURVE_HEAD_LOSS_AXIS));
   dc.SetTextAlign(TA_RIGHT | TA_TOP);
-  dc.TextOut(plot.right, plot.bottom + kGap + lineHeight + kGap, Loaded(IDS_CURVE_FLOW_AXIS));
-  dc.TextOut(plot.right, area.top + kGap, Loaded(IDS_SIZE_COLUMN_DN) + " " + std::to_string(dn));
+  dc.TextOut(plot.right, plot.bottom + kGap + lineHeight + kGap, LoadedString(IDS_CURVE_FLOW_AXIS));
+  dc.TextOut(plot.right, area.top + kGap, LoadedString(IDS_SIZE_COLUMN_DN) + " " + std::to_string(dn));
 
   // The allowed head loss.
   CPen limit(PS_DASH, 1, kLimit);
@@ -137,7 +131,7 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
     dc.LineTo(plot.right, limitY);
     dc.SetTextColor(kLimit);
     dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-    dc.TextOut(plot.left + kGap, limitY - 1, Loaded(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit));
+    dc.TextOut(plot.left + kGap, limitY - 1, LoadedString(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit));
   }
 
   // The curve.

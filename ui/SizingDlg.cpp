@@ -9,9 +9,9 @@
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
 #include "platform/CommandIds.h"
-#include "platform/CString.h"
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
+#include "ui/LoadedString.h"
 
 #include <cstddef>
 #include <string>
@@ -29,12 +29,6 @@ constexpr SizeColumn kSizeColumns[] = {
     {IDS_SIZE_COLUMN_HEAD_LOSS, LVCFMT_RIGHT, 100}, {IDS_SIZE_COLUMN_GRADIENT, LVCFMT_RIGHT, 100},
     {IDS_SIZE_COLUMN_VELOCITY, LVCFMT_RIGHT, 100},  {IDS_SIZE_COLUMN_LIMIT, LVCFMT_LEFT, 40},
 };
-
-std::string Loaded(UINT id) {
-  CString text;
-  text.LoadString(id);
-  return std::string(std::string_view(text));
-}
 
 // Numbers as the calculator's fields write them: D at 6 digits, the rest at 15.
 std::string Written(double value, int precision) { return std::string(FormatFieldNumber(value, precision).view()); }
@@ -101,7 +95,7 @@ BOOL CSizingDlg::OnInitDialog() {
   for (const SizeColumn& c : kSizeColumns) {
     CRect width{0, 0, c.width, 0};
     MapDialogRect(&width);
-    m_sizeTable.InsertColumn(column++, Loaded(c.heading), c.format, width.right);
+    m_sizeTable.InsertColumn(column++, LoadedString(c.heading), c.format, width.right);
   }
   return TRUE;
 }
@@ -117,8 +111,8 @@ void CSizingDlg::OnChoose() {
 void CSizingDlg::ListStandardSizes(const SizingSection& section) {
   m_listed = section;
   m_sizeTable.DeleteAllItems();
-  const std::string meets = Loaded(IDS_SIZE_MEETS_LIMIT);
-  const std::string exceeds = Loaded(IDS_SIZE_EXCEEDS_LIMIT);
+  const std::string meets = LoadedString(IDS_SIZE_MEETS_LIMIT);
+  const std::string exceeds = LoadedString(IDS_SIZE_EXCEEDS_LIMIT);
   for (std::size_t i = 0; i < kStandardSizes.size(); ++i) {
     const int dn = kStandardSizes[i];
     const float diameter = StandardSizeDiameter(dn);
@@ -139,9 +133,9 @@ void CSizingDlg::ListStandardSizes(const SizingSection& section) {
       if (kStandardSizes[i] == smallest.value) m_sizeTable.SelectItem(static_cast<int>(i));
   }
   if (!smallest)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, Loaded(FailureText(*smallest.failure)));
+    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*smallest.failure)));
   else if (!exact)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, Loaded(FailureText(*exact.failure)));
+    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
   else
     SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
   // Also when the selection stayed where it was: the section changed.
