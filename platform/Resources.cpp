@@ -20,3 +20,9 @@ HICON FindIconResource(UINT id) {
     if (icon.id == id) return &icon;
   return nullptr;
 }
+
+const FontResource* FindFontResource(std::string_view faceName) {
+  for (const FontResource& font : ProgramResources().fonts)
+    if (font.faceName == faceName) return &font;
+  return nullptr;
+}

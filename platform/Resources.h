@@ -47,6 +47,13 @@ struct IconResource {
   std::span<const unsigned char> icoFile;  // the whole .ico file, every image in it
 };
 
+// A font the program carries for a face its templates name: a whole TrueType
+// file holding the glyphs of the program's texts.
+struct FontResource {
+  std::string_view faceName;  // UTF-8, as the templates spell it
+  std::span<const unsigned char> fontFile;
+};
+
 // The program file's version resource: fixed numbers and a table of strings in
 // one language and code page.
 struct VersionResource {
@@ -71,6 +78,7 @@ struct ResourceSet {
   std::span<const DialogTemplate> dialogs;
   std::span<const IconResource> icons;
   const VersionResource* version;
+  std::span<const FontResource> fonts;
 };
 
 // Defined once by the program (res/): the resources linked into it.
@@ -80,3 +88,4 @@ const ResourceSet& ProgramResources();
 const StringResource* FindStringResource(UINT id);
 const DialogTemplate* FindDialogTemplate(UINT id);
 HICON FindIconResource(UINT id);
+const FontResource* FindFontResource(std::string_view faceName);

@@ -19,6 +19,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -279,7 +280,8 @@ private slots:
   void font() {
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_MAIN_DIALOG), nullptr);
     const QFontInfo info(host.Widget()->font());
-    QVERIFY2(info.family() == "AR PL UMing CN" || info.family().startsWith("Noto"), qPrintable(info.family()));
+    // The Song glyphs the program carries, unless the desktop has the face itself.
+    QVERIFY2(info.family() == "Korvale Song" || QFontDatabase::hasFamily("宋体"), qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), 12);
     QCOMPARE(host.BaseUnits().y, 12);
   }
