@@ -1,11 +1,17 @@
 #include "platform/CDialog.h"
 
+#include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
 #include "platform/ControlHost.h"
 #include "platform/Diagnostics.h"
+#include "platform/ModalOwner.h"
+#include "platform/ModalWindow.h"
+#include "platform/Resources.h"
+#include "platform/Styles.h"
+#include "platform/SystemMenu.h"
 
-// DoModal belongs to the windowing layer, which creates and runs the window.
+#include <memory>
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m_nIDTemplate(nIDTemplate) {
   m_pParentWnd = pParentWnd;
@@ -37,11 +43,78 @@ BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
 }
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_CLOSE) {
-    SendMessage(WM_COMMAND, static_cast<WPARAM>(IDCANCEL), 0);
-    return 0;
+  switch (message) {
+    case WM_INITDIALOG:
+      return TRUE;  // the focus goes to the first tab stop
+    case WM_CLOSE:
+      SendMessage(WM_COMMAND, static_cast<WPARAM>(IDCANCEL), 0);
+      return 0;
+    default:
+      return CWnd::DefWindowProc(message, wParam, lParam);
   }
-  return CWnd::DefWindowProc(message, wParam, lParam);
+}
+
+int CDialog::DoModal() {
+  const DialogTemplate* tmpl = FindDialogTemplate(m_nIDTemplate);
+  if (tmpl == nullptr) {
+    AfxDiagnostic("Warning: dialog template %u not found.", m_nIDTemplate);
+    return -1;
+  }
+  ModalWindows* windows = AfxGetModalWindows();
+  if (windows == nullptr) {
+    AfxDiagnostic("Error: no windowing layer to run dialog %u.", m_nIDTemplate);
+    return -1;
+  }
+
+  CWnd* owner = FindModalOwner(GetParent()).owner;
+  if (owner == this) owner = nullptr;
+  const std::unique_ptr<ModalWindow> window =
+      windows->CreateModalWindow(*this, *tmpl, owner != nullptr ? owner->GetSafeHwnd() : nullptr);
+  if (window == nullptr) {
+    AfxDiagnostic("Warning: the window of dialog %u could not be created.", m_nIDTemplate);
+    return -1;
+  }
+
+  // What the run changes is put back in this order when it ends, by an exception too:
+  // the run's mark, the owner's active pop-up, the owner's input; then the window goes.
+  struct WindowGoes {
+    CDialog& dialog;
+    ModalWindow& window;
+    ~WindowGoes() {
+      window.Hide();
+      dialog.DetachHost();
+    }
+  } windowGoes{*this, *window};
+  const ScopedDisable disabledOwner(owner);
+  const ScopedActivePopup activePopup(owner, this);
+  struct RunMark {
+    bool& running;
+    ~RunMark() { running = false; }
+  } runMark{m_bInModalRun};
+
+  m_modalResult.reset();
+  m_bInModalRun = true;
+  OpenWindow(*window);
+  if (!m_modalResult) window->RunModal();
+  return m_modalResult.value_or(-1);
+}
+
+LRESULT CDialog::OpenWindow(ControlHost& window) {
+  AttachHost(&window);
+  if (CMenu* menu = window.GetSystemMenu()) AppendStandardSystemMenuItems(*menu);
+  const LRESULT answer = SendMessage(WM_INITDIALOG);
+  if (answer != 0) FocusFirstTabStop();
+  return answer;
+}
+
+void CDialog::FocusFirstTabStop() {
+  const DialogTemplate* tmpl = FindDialogTemplate(m_nIDTemplate);
+  if (tmpl == nullptr || m_host == nullptr) return;
+  for (const DialogItemTemplate& item : tmpl->items) {
+    if ((item.style & (WS_TABSTOP | WS_VISIBLE | WS_DISABLED)) != (WS_TABSTOP | WS_VISIBLE)) continue;
+    if (HWND control = m_host->FindControl(item.id)) m_host->SetFocus(control);
+    return;
+  }
 }
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) { return OnInitDialog(); }
@@ -66,15 +139,11 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::EndDialog(int nResult) {
-  if (m_bInModalRun) m_nModalResult = nResult;
+  if (m_bInModalRun) m_modalResult = nResult;
   if (m_host != nullptr)
     m_host->EndDialog(nResult);
   else
     AfxDiagnostic("Error: EndDialog called on a dialog without a window.");
-}
-
-CWnd* CDialog::GetLastActivePopup() {
-  return m_pActivePopup != nullptr ? m_pActivePopup->GetLastActivePopup() : this;
 }
 
 LRESULT CDialog::OnCommandHelp(WPARAM, LPARAM) {

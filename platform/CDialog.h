@@ -2,6 +2,8 @@
 
 #include "platform/CWnd.h"
 
+#include <optional>
+
 // A dialog built from a template of the program's resources.
 class CDialog : public CWnd {
 public:
@@ -11,10 +13,15 @@ public:
   const MessageMap* GetMessageMap() const override;
   static const MessageMap* GetThisMessageMap();
 
-  // Creates the window from the template, runs it modally and destroys it.
-  // Returns the EndDialog result, or -1 when the window cannot be created.
-  // Defined by the windowing layer.
+  // Creates the window from the template through the installed ModalWindows,
+  // runs it modally and destroys it. Returns the EndDialog result, or -1 when
+  // the window cannot be created or its run ends without EndDialog.
   int DoModal();
+
+  // Makes `window` this dialog's window as the dialog manager opens one: the
+  // platform's system-menu items, WM_INITDIALOG and, when that answers TRUE,
+  // the focus on the first enabled tab stop. Returns WM_INITDIALOG's answer.
+  LRESULT OpenWindow(ControlHost& window);
 
   void EndDialog(int nResult);
 
@@ -25,24 +32,21 @@ public:
   // Commands the dialog's map leaves go on to its parent and then the application.
   BOOL OnCmdMsg(UINT id, UINT code) override;
 
-  // WM_CLOSE becomes the Cancel command; the rest is CWnd's.
+  // WM_INITDIALOG answers TRUE, WM_CLOSE becomes the Cancel command; the rest is CWnd's.
   LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   UINT TemplateId() const { return m_nIDTemplate; }
   UINT m_nIDHelp;
-
-  // Windowing-layer bookkeeping of the modal run.
-  bool m_bInModalRun = false;
-  int m_nModalResult = -1;
-
-  CWnd* GetLastActivePopup() override;
-  // A modal dialog this one owns while it runs; the owner's DoModal sets and clears it.
-  CDialog* m_pActivePopup = nullptr;
 
 protected:
   LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);  // WM_COMMANDHELP
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);  // WM_INITDIALOG: runs OnInitDialog
 
 private:
+  void FocusFirstTabStop();
+
   UINT m_nIDTemplate;
+  // The modal run: whether one goes on, and the result EndDialog gave it.
+  bool m_bInModalRun = false;
+  std::optional<int> m_modalResult;
 };

@@ -3,6 +3,7 @@
 #include "platform/CString.h"
 #include "platform/CWnd.h"
 #include "platform/Diagnostics.h"
+#include "platform/ModalOwner.h"
 #include "platform/Resources.h"
 #include "platform/WindowSystem.h"
 
@@ -61,33 +62,23 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const { return FindIconResource(nIDRes
 int CWinApp::DoMessageBox(std::string_view prompt, UINT nType, UINT nIDPrompt) {
   // The box belongs to the main window's active pop-up; the top of the main
   // window's chain takes no input while it shows.
-  CWnd* window = m_pMainWnd;
-  CWnd* top = window;
-  while (top != nullptr && top->GetParent() != nullptr) top = top->GetParent();
-  CWnd* owner = window != nullptr ? window->GetLastActivePopup() : nullptr;
-
-  CWnd* disabled = nullptr;
-  if (top != nullptr && top != owner && top->IsWindowEnabled()) {
-    top->EnableWindow(FALSE);
-    disabled = top;
-  }
+  const ModalOwner found = FindModalOwner();
+  CWnd* owner = found.owner;
+  const ScopedDisable disabled(found.top != owner ? found.top : nullptr);
 
   // F1 while the box shows asks for help on the box's text.
   DWORD* context = &m_dwPromptContext;
-  if (owner != nullptr && disabled != nullptr) {
-    if (const LRESULT address = disabled->SendMessage(WM_HELPPROMPTADDR); address != 0)
+  if (owner != nullptr && disabled.Disabled() != nullptr) {
+    if (const LRESULT address = disabled.Disabled()->SendMessage(WM_HELPPROMPTADDR); address != 0)
       context = reinterpret_cast<DWORD*>(address);
   }
 
-  struct Restore {
+  // Put back before the top window is enabled again.
+  struct RestoreContext {
     DWORD* context;
     DWORD saved;
-    CWnd* disabled;
-    ~Restore() {
-      *context = saved;
-      if (disabled != nullptr) disabled->EnableWindow(TRUE);
-    }
-  } restore{context, *context, disabled};
+    ~RestoreContext() { *context = saved; }
+  } restore{context, *context};
   if (nIDPrompt != 0) *context = HID_BASE_PROMPT + nIDPrompt;
 
   if ((nType & MB_ICONMASK) == 0) {

@@ -190,7 +190,9 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
 
 CMenu* CWnd::GetSystemMenu(BOOL) const { return m_host != nullptr ? m_host->GetSystemMenu() : nullptr; }
 
-CWnd* CWnd::GetLastActivePopup() { return this; }
+CWnd* CWnd::GetLastActivePopup() {
+  return m_pActivePopup != nullptr ? m_pActivePopup->GetLastActivePopup() : this;
+}
 
 void CWnd::OnHelp() {
   CWinApp* app = AfxGetApp();

@@ -63,7 +63,9 @@ public:
   CMenu* GetSystemMenu(BOOL revert) const;
 
   // The most recently active pop-up window this window owns, or itself.
-  virtual CWnd* GetLastActivePopup();
+  CWnd* GetLastActivePopup();
+  // The modal dialog this window owns while that dialog runs; its DoModal sets and clears it.
+  CWnd* m_pActivePopup = nullptr;
 
 protected:
   void OnHelp();  // WM_HELP: asks the main window for the help command

@@ -44,6 +44,7 @@ public:
   // The platform's default processing of a message that no handler took.
   virtual LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
-  // Ends the window's modal run with `result`.
+  // Ends the window's modal run, if one goes on. The dialog keeps the run's
+  // result itself (CDialog::EndDialog); the window only hands it on.
   virtual void EndDialog(int result) = 0;
 };

@@ -2,21 +2,30 @@
 
 #include <algorithm>
 
+namespace {
+const ResourceSet* g_resources = nullptr;
+}
+
+void AfxSetResourceSet(const ResourceSet* resources) { g_resources = resources; }
+
 const StringResource* FindStringResource(UINT id) {
-  const auto strings = ProgramResources().strings;
+  if (g_resources == nullptr) return nullptr;
+  const auto strings = g_resources->strings;
   const auto it = std::lower_bound(strings.begin(), strings.end(), id,
                                    [](const StringResource& s, UINT wanted) { return s.id < wanted; });
   return it != strings.end() && it->id == id ? &*it : nullptr;
 }
 
 const DialogTemplate* FindDialogTemplate(UINT id) {
-  for (const DialogTemplate& dialog : ProgramResources().dialogs)
+  if (g_resources == nullptr) return nullptr;
+  for (const DialogTemplate& dialog : g_resources->dialogs)
     if (dialog.id == id) return &dialog;
   return nullptr;
 }
 
 HICON FindIconResource(UINT id) {
-  for (const IconResource& icon : ProgramResources().icons)
+  if (g_resources == nullptr) return nullptr;
+  for (const IconResource& icon : g_resources->icons)
     if (icon.id == id) return &icon;
   return nullptr;
 }

@@ -6,7 +6,8 @@
 #include <string_view>
 
 // The program's resources are plain constant tables that the program's res/
-// defines; the framework finds them by id, as a resource section is searched.
+// defines and its entry point installs; the framework finds them by id, as a
+// resource section is searched.
 
 struct StringResource {
   UINT id;
@@ -81,10 +82,10 @@ struct ResourceSet {
   std::span<const FontResource> fonts;
 };
 
-// Defined once by the program (res/): the resources linked into it.
-const ResourceSet& ProgramResources();
+// Installs the resources the framework looks in; with none installed it finds nothing.
+void AfxSetResourceSet(const ResourceSet* resources);
 
-// Look-ups by id; null when the program has no such resource.
+// Look-ups by id in the installed set; null when it has no such resource.
 const StringResource* FindStringResource(UINT id);
 const DialogTemplate* FindDialogTemplate(UINT id);
 HICON FindIconResource(UINT id);

@@ -1,4 +1,5 @@
-#include "platform/Resources.h"
+#include "res/ProgramResources.h"
+
 #include "res/DialogTemplates.h"
 #include "res/ResourceIds.h"
 #include "res/StringTable.h"

@@ -8,35 +8,28 @@
 
 #include <algorithm>
 
-MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate) {
+MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog) : m_dialog(dialog) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items)
     m_controls.push_back({item.kind, item.id, item.style, Utf8ToCp936(item.text)});
-  // What the platform puts into a fixed-size dialog's system menu.
-  m_systemMenu.AppendMenu(MF_STRING, SC_MOVE, Utf8ToCp936("移动(&M)"));
-  m_systemMenu.AppendMenu(MF_SEPARATOR);
-  m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, Utf8ToCp936("关闭(&C)\tAlt+F4"));
 }
 
 MemoryControlHost::~MemoryControlHost() { Close(); }
 
 LRESULT MemoryControlHost::Open(CDialog& dialog) {
   m_dialog = &dialog;
-  dialog.AttachHost(this);
-  const LRESULT answer = dialog.SendMessage(WM_INITDIALOG);
-  if (answer != 0 && !m_endResult) {
-    const auto first = std::find_if(m_controls.begin(), m_controls.end(), [](const Control& c) {
-      return (c.style & WS_TABSTOP) != 0 && (c.style & WS_DISABLED) == 0;
-    });
-    if (first != m_controls.end()) m_focus = &*first;
-  }
-  return answer;
+  return dialog.OpenWindow(*this);
 }
 
 void MemoryControlHost::Close() {
   if (m_dialog == nullptr) return;
-  m_dialog->DetachHost();
+  // A modal run detaches its window itself.
+  if (m_dialog->GetHost() == this) m_dialog->DetachHost();
   m_dialog = nullptr;
+}
+
+void MemoryControlHost::RunModal() {
+  if (m_run) m_run();
 }
 
 void MemoryControlHost::Notify(Control& control, UINT code) {
@@ -46,6 +39,7 @@ void MemoryControlHost::Notify(Control& control, UINT code) {
 }
 
 void MemoryControlHost::Type(int id, std::string_view cp936Text) {
+  if (!TakesInput()) return;
   Control* control = FindById(id);
   if (control == nullptr) return;
   control->text = cp936Text;
@@ -55,23 +49,24 @@ void MemoryControlHost::Type(int id, std::string_view cp936Text) {
 }
 
 void MemoryControlHost::Click(int id) {
+  if (!TakesInput()) return;
   if (Control* control = FindById(id)) Notify(*control, BN_CLICKED);
 }
 
 void MemoryControlHost::PressEnter() {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
+  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
 }
 
 void MemoryControlHost::PressEscape() {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
 }
 
 void MemoryControlHost::PressF1() {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_HELP);
+  if (TakesInput()) m_dialog->SendMessage(WM_HELP);
 }
 
 void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
-  if (m_dialog != nullptr) m_dialog->SendMessage(WM_SYSCOMMAND, command, lParam);
+  if (TakesInput()) m_dialog->SendMessage(WM_SYSCOMMAND, command, lParam);
 }
 
 MemoryControlHost::Control* MemoryControlHost::FindById(int id) {

@@ -2,12 +2,14 @@
 
 #include "platform/CMenu.h"
 #include "platform/CRect.h"
-#include "platform/ControlHost.h"
+#include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class CDialog;
@@ -15,7 +17,7 @@ class CDialog;
 // A dialog window held in memory: the controls of a template with their texts,
 // the focus and selection, the window's flags, and a record of what the
 // framework asked of it. Texts are code page 936 bytes, as on the real window.
-class MemoryControlHost : public ControlHost {
+class MemoryControlHost : public ModalWindow {
 public:
   struct Control {
     ControlKind kind;
@@ -35,18 +37,23 @@ public:
     LPARAM lParam;
   };
 
-  explicit MemoryControlHost(const DialogTemplate& dialogTemplate);
+  // `dialog` is the window's object when a modal run makes the window; Open names it otherwise.
+  explicit MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog = nullptr);
   ~MemoryControlHost() override;
   MemoryControlHost(const MemoryControlHost&) = delete;
   MemoryControlHost& operator=(const MemoryControlHost&) = delete;
 
-  // Attaches `dialog`, sends WM_INITDIALOG and, when that answers TRUE, puts the
-  // focus on the first tab stop as the dialog manager does. Returns the answer.
+  // Opens the window for `dialog` as a modal run does (CDialog::OpenWindow),
+  // without the run. Returns WM_INITDIALOG's answer.
   LRESULT Open(CDialog& dialog);
   void Close();  // detaches the dialog: the window is gone
   CDialog* Dialog() const { return m_dialog; }
 
-  // What the user does. Typing replaces the text and notifies the dialog (EN_CHANGE).
+  // What RunModal does in place of the user; nothing by default.
+  void SetRun(std::function<void()> run) { m_run = std::move(run); }
+
+  // What the user does; a disabled window takes none of it, as a real one.
+  // Typing replaces the text and notifies the dialog (EN_CHANGE).
   void Type(int id, std::string_view cp936Text);
   void Click(int id);         // BN_CLICKED from the button
   void PressEnter();          // IDOK, from no control
@@ -96,7 +103,12 @@ public:
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
   void EndDialog(int result) override;
 
+  // ModalWindow
+  void RunModal() override;
+  void Hide() override {}
+
 private:
+  bool TakesInput() const { return m_dialog != nullptr && m_enabled; }
   Control* FromHandle(HWND control);
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
@@ -118,4 +130,5 @@ private:
   std::vector<Message> m_defaultProcessed;
   std::optional<int> m_endResult;
   int m_endDialogCount = 0;
+  std::function<void()> m_run;
 };

@@ -1,6 +1,7 @@
 #include "platform/qt/QtDialogHost.h"
 
-#include "platform/CDialog.h"
+#include "platform/CRect.h"
+#include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
@@ -104,9 +105,6 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
   m_widget->setFocusPolicy(Qt::NoFocus);
   m_controls = CreateDialogControls(tmpl, m_units, m_widget.get(),
                                     [this](WPARAM wParam, LPARAM lParam) { Send(WM_COMMAND, wParam, lParam); });
-
-  m_systemMenu.AppendMenu(MF_STRING, SC_MOVE, Utf8ToCp936("移动(&M)"));
-  m_systemMenu.AppendMenu(MF_STRING, SC_CLOSE, Utf8ToCp936("关闭(&C)\tAlt+F4"));
 }
 
 QtDialogHost::~QtDialogHost() {
@@ -230,19 +228,11 @@ void QtDialogHost::CloseRequested() {
   if (m_enabled && m_running) Send(WM_SYSCOMMAND, SC_CLOSE);
 }
 
-void QtDialogHost::FocusFirstTabStop() {
-  for (const Control& control : m_controls) {
-    if ((control.item->style & WS_TABSTOP) != 0 && !control.widget->isHidden() && control.widget->isEnabled()) {
-      SetFocus(ToHwnd(control.widget));
-      return;
-    }
-  }
-}
-
 void QtDialogHost::Place() { PlaceDialog(m_widget.get(), m_owner.data(), m_dialog); }
 
 void QtDialogHost::RunModal() {
   if (m_ended) return;
+  Place();
   m_widget->setWindowModality(m_owner ? Qt::WindowModal : Qt::ApplicationModal);
   m_running = true;
   m_widget->exec();
@@ -346,10 +336,10 @@ void QtDialogHost::EndPaint(HDC dc) {
   if (dc != nullptr && reinterpret_cast<QPainter*>(dc) == m_painter.get()) m_painter.reset();
 }
 
-LRESULT QtDialogHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
+// What the framework leaves to the window itself; WM_INITDIALOG, WM_CLOSE and
+// SC_CLOSE never get here, the dialog base answers them.
+LRESULT QtDialogHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
-    case WM_INITDIALOG:
-      return TRUE;  // let the focus go to the first tab stop
     case WM_PAINT:
       if (m_paintEvent != nullptr) static_cast<QtDialogWindow*>(m_widget.get())->DefaultPaint(m_paintEvent);
       return 0;
@@ -357,14 +347,8 @@ LRESULT QtDialogHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
       if (auto* painter = reinterpret_cast<QPainter*>(wParam); painter != nullptr && painter == m_painter.get())
         painter->fillRect(m_widget->rect(), m_widget->palette().window());
       return 1;
-    case WM_CLOSE:
-      Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(FindControl(IDCANCEL)));
-      return 0;
     case WM_SYSCOMMAND:
       switch (wParam & 0xFFF0) {
-        case SC_CLOSE:
-          Send(WM_CLOSE);
-          break;
         case SC_MOVE:
           // Not every desktop lets a program start a move; then nothing happens.
           if (QWindow* window = m_widget->windowHandle()) window->startSystemMove();
@@ -383,14 +367,11 @@ LRESULT QtDialogHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lPar
       }
       return 0;
     default:
-      (void)lParam;
       return 0;
   }
 }
 
 void QtDialogHost::EndDialog(int result) {
-  m_result = result;
   m_ended = true;
-  if (auto* dialog = dynamic_cast<CDialog*>(m_dialog)) dialog->m_nModalResult = result;
   if (m_running) m_widget->done(result);
 }

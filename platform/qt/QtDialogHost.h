@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/CMenu.h"
-#include "platform/ControlHost.h"
+#include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/DialogFont.h"
@@ -24,7 +24,7 @@ class QWidget;
 
 // The real window behind a dialog object: a QDialog built from a template.
 // Qt's events become the framework's messages, sent to the dialog object.
-class QtDialogHost final : public ControlHost {
+class QtDialogHost final : public ModalWindow {
 public:
   QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* owner);
   ~QtDialogHost() override;
@@ -37,14 +37,6 @@ public:
   QWidget* ControlAt(std::size_t index) const;  // in template order
   static QWidget* ToWidget(HWND hwnd) { return reinterpret_cast<QWidget*>(hwnd); }
   static HWND ToHwnd(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
-
-  // The steps of a modal run, in the order DoModal takes them.
-  void FocusFirstTabStop();
-  void Place();
-  void RunModal();
-  bool Ended() const { return m_ended; }
-  int Result() const { return m_result; }
-  void Hide();
 
   // Opens the system menu at `globalPos` and sends the chosen command.
   void ShowSystemMenu(const QPoint& globalPos);
@@ -68,6 +60,10 @@ public:
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
   void EndDialog(int result) override;
 
+  // ModalWindow
+  void RunModal() override;
+  void Hide() override;
+
 private:
   friend class QtDialogWindow;
   using Control = DialogControl;
@@ -78,6 +74,7 @@ private:
   void Paint(QPaintEvent* event);
   void Shown();
   void CloseRequested();
+  void Place();
   QWidget* DefaultButton() const;
 
   CWnd* m_dialog;
@@ -93,7 +90,6 @@ private:
   bool m_enabled = true;
   bool m_running = false;
   bool m_ended = false;
-  int m_result = -1;
   QPointer<QWidget> m_pendingFocus;
   QPaintEvent* m_paintEvent = nullptr;
   std::unique_ptr<QPainter> m_painter;

@@ -6,7 +6,8 @@
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
 #include "platform/qt/ProgramNames.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
+#include "res/ProgramResources.h"
 #include "res/Version.h"
 
 #include <QApplication>
@@ -50,6 +51,8 @@ int main() {
     std::fputs("korvale: no display to show the calculator window on\n", stderr);
     return 1;
   }
+  // The resources linked into the program are the ones the framework looks in.
+  AfxSetResourceSet(&ProgramResources());
 
   std::optional<std::string_view> title;
   if (const StringResource* string = FindStringResource(IDS_APP_TITLE)) title = string->text;
@@ -70,11 +73,9 @@ int main() {
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVALE_APP_ID));
   fontConfiguration.join();
 
-  QtWindowSystem windowSystem;
-  AfxSetWindowSystem(&windowSystem);
+  const QtWindowingLayer windowing;
 
   app->InitInstance();
   app->ExitInstance();
-  AfxSetWindowSystem(nullptr);
   return 0;
 }

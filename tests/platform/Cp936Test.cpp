@@ -1,6 +1,6 @@
 #include "platform/Cp936.h"
 
-#include "platform/Resources.h"
+#include "res/ProgramResources.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "platform/CPaintDC.h"
 #include "platform/Cp936.h"
 #include "platform/Exceptions.h"
+#include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 #include "platform/memory/MemoryControlHost.h"
 #include "res/ResourceIds.h"
@@ -132,24 +133,28 @@ TEST_F(DialogTest, OkEndsOnlyAfterAGoodRead) {
   EXPECT_EQ(host.EndResult(), IDOK);
 }
 
-TEST_F(DialogTest, EndDialogRecordsTheResultOnlyDuringAModalRun) {
+TEST_F(DialogTest, EndDialogOutsideAModalRunOnlyEndsTheWindow) {
   Open();
   dialog.EndDialog(5);
-  EXPECT_EQ(dialog.m_nModalResult, -1);
   EXPECT_EQ(host.EndResult(), 5);
+  host.Close();
+  // A later run that the user leaves open gives -1, not the earlier result.
+  SetModalRun([](CDialog&, MemoryControlHost&) {});
+  EXPECT_EQ(dialog.DoModal(), -1);
 }
 
-TEST_F(DialogTest, DoModalRunsTheUserAndReturnsTheResult) {
+TEST_F(DialogTest, DoModalOpensTheWindowRunsTheUserAndReturnsTheResult) {
   int runs = 0;
   SetModalRun([&](CDialog& running, MemoryControlHost& runningHost) {
     ++runs;
     EXPECT_EQ(&running, &dialog);
-    EXPECT_TRUE(running.m_bInModalRun);
+    EXPECT_EQ(dialog.GetHost(), &runningHost);
+    EXPECT_EQ(runningHost.FocusId(), IDC_PIPE_LENGTH);  // the first tab stop
+    ASSERT_EQ(runningHost.SystemMenu().Items().size(), 3u);  // the platform's own items
     runningHost.PressEnter();
   });
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(runs, 1);
-  EXPECT_FALSE(dialog.m_bInModalRun);
   EXPECT_EQ(dialog.GetHost(), nullptr);
 }
 
@@ -158,6 +163,35 @@ TEST_F(DialogTest, DoModalWithoutATemplateGivesMinusOne) {
   int runs = 0;
   SetModalRun([&](CDialog&, MemoryControlHost&) { ++runs; });
   EXPECT_EQ(missing.DoModal(), -1);
+  EXPECT_EQ(runs, 0);
+}
+
+TEST_F(DialogTest, DoModalWithoutAWindowingLayerGivesMinusOne) {
+  ModalWindows* installed = AfxGetModalWindows();
+  AfxSetModalWindows(nullptr);
+  testing::internal::CaptureStderr();
+  const int result = dialog.DoModal();
+  const std::string diagnostics = testing::internal::GetCapturedStderr();
+  AfxSetModalWindows(installed);
+  EXPECT_EQ(result, -1);
+  EXPECT_NE(diagnostics.find("Error: no windowing layer to run dialog 102.\n"), std::string::npos);
+}
+
+// Ends itself while it opens, with a result of its own.
+class EndsWhileOpening : public ScriptedDialog {
+public:
+  EndsWhileOpening() : ScriptedDialog(IDD_ABOUTBOX) {}
+  BOOL OnInitDialog() override {
+    EndDialog(7);
+    return TRUE;
+  }
+};
+
+TEST_F(DialogTest, ADialogEndedWhileOpeningIsNeverRun) {
+  EndsWhileOpening ending;
+  int runs = 0;
+  SetModalRun([&](CDialog&, MemoryControlHost&) { ++runs; });
+  EXPECT_EQ(ending.DoModal(), 7);
   EXPECT_EQ(runs, 0);
 }
 
@@ -177,6 +211,46 @@ TEST_F(DialogTest, AModalDialogDisablesItsOwnerAndIsItsActivePopup) {
   EXPECT_EQ(activePopup, &popup);
   EXPECT_TRUE(host.IsEnabled());
   EXPECT_EQ(dialog.GetLastActivePopup(), &dialog);
+}
+
+TEST_F(DialogTest, ANestedModalDialogBelongsToTheActivePopup) {
+  Open();
+  app.m_pMainWnd = &dialog;
+  ScriptedDialog outer(IDD_ABOUTBOX);
+  ScriptedDialog inner(IDD_ABOUTBOX);
+  MemoryControlHost* outerHost = nullptr;
+  bool mainEnabled = true;
+  bool outerEnabled = true;
+  CWnd* activePopup = nullptr;
+  SetModalRun([&](CDialog& running, MemoryControlHost& runningHost) {
+    if (&running == &outer) {
+      outerHost = &runningHost;
+      EXPECT_EQ(inner.DoModal(), IDOK);
+      EXPECT_TRUE(runningHost.IsEnabled());
+      runningHost.PressEscape();
+      return;
+    }
+    mainEnabled = host.IsEnabled();
+    outerEnabled = outerHost->IsEnabled();
+    activePopup = dialog.GetLastActivePopup();
+    runningHost.PressEnter();
+  });
+  EXPECT_EQ(outer.DoModal(), IDCANCEL);
+  EXPECT_FALSE(mainEnabled);
+  EXPECT_FALSE(outerEnabled);
+  EXPECT_EQ(activePopup, &inner);
+  EXPECT_TRUE(host.IsEnabled());
+  EXPECT_EQ(dialog.GetLastActivePopup(), &dialog);
+}
+
+TEST_F(DialogTest, AnOwnerAlreadyDisabledStaysDisabled) {
+  Open();
+  app.m_pMainWnd = &dialog;
+  dialog.EnableWindow(FALSE);
+  ScriptedDialog popup(IDD_ABOUTBOX);
+  SetModalRun([](CDialog&, MemoryControlHost& popupHost) { popupHost.PressEnter(); });
+  EXPECT_EQ(popup.DoModal(), IDOK);
+  EXPECT_FALSE(host.IsEnabled());
 }
 
 // Paints its icon through a paint context, as a minimised window does.

@@ -3,7 +3,7 @@
 #include "platform/CDataExchange.h"
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
-#include "platform/memory/MemoryDoModal.h"
+#include "platform/memory/MemoryModalWindows.h"
 #include "platform/memory/MemoryWindowSystem.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 // The program's resources as the framework finds them by id.
 #include "platform/Resources.h"
 #include "platform/Styles.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "res/Version.h"
 

@@ -5,7 +5,8 @@
 #include "platform/CWinApp.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/WindowSystem.h"
-#include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
 
@@ -198,9 +199,7 @@ int main(int argc, char** argv) {
   CWinApp app;
   app.SetNames("Pipe", "Pipe", "/nonexistent/Pipe.HLP", "Pipe.INI");
   QApplication application(argc, argv);
-  QtWindowSystem system;
-  AfxSetWindowSystem(&system);
-  const int status = RUN_ALL_TESTS();
-  AfxSetWindowSystem(nullptr);
-  return status;
+  AfxSetResourceSet(&ProgramResources());
+  const QtWindowingLayer windowing;
+  return RUN_ALL_TESTS();
 }

@@ -12,6 +12,8 @@
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtIcon.h"
 #include "platform/qt/QtWindowSystem.h"
+#include "platform/qt/QtWindowingLayer.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
 
@@ -178,6 +180,13 @@ QWidget* FocusIn(QWidget* window) {
 }
 
 int Round(double value) { return static_cast<int>(std::lround(value)); }
+
+// The item of an open system menu that sends `command`.
+QAction* ActionFor(QMenu* menu, UINT command) {
+  for (QAction* action : menu->actions())
+    if (!action->isSeparator() && action->data().toUInt() == command) return action;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -416,7 +425,9 @@ private slots:
         PopupWatch menuWatch([](QWidget* popup) {
           auto* menu = qobject_cast<QMenu*>(popup);
           QVERIFY(menu != nullptr);
-          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(1)).center());
+          QAction* close = ActionFor(menu, SC_CLOSE);
+          QVERIFY(close != nullptr);
+          QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(close).center());
         });
         QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Space, Qt::AltModifier));
         QVERIFY(menuWatch.Fired());
@@ -494,11 +505,12 @@ private slots:
   void systemMenuAndAboutBox() {
     CKorvaleDlg dlg;
     const int result = RunMain(dlg, [&](QtDialogHost& host) {
+      // The platform's three items, then ours.
       const std::vector<CMenu::Item>& items = host.GetSystemMenu()->Items();
-      QCOMPARE(items.size(), std::size_t{4});
-      QCOMPARE(items[2].flags & MF_SEPARATOR, MF_SEPARATOR);
-      QCOMPARE(items[3].id, IDM_ABOUTBOX);
-      QCOMPARE(items[3].text, Utf8ToCp936("关于 Korvale(&A)..."));
+      QCOMPARE(items.size(), std::size_t{5});
+      QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
+      QCOMPARE(items[4].id, IDM_ABOUTBOX);
+      QCOMPARE(items[4].text, Utf8ToCp936("关于 Korvale(&A)..."));
 
       QWidget* mainWidget = host.Widget();
       // Armed before the menu opens: the About box comes once the menu has closed.
@@ -537,8 +549,10 @@ private slots:
         QVERIFY(menu != nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
-        QCOMPARE(texts, (QStringList{"移动(&M)", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)..."}));
-        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(3)).center());
+        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)..."}));
+        QAction* about = ActionFor(menu, IDM_ABOUTBOX);
+        QVERIFY(about != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
       });
       QVERIFY(KeyToFocus(mainWidget, Qt::Key_Space, Qt::AltModifier));
       QVERIFY(menuWatch.Fired());
@@ -697,12 +711,10 @@ int main(int argc, char** argv) {
   TestApp app;
   app.SetNames("Pipe", "Pipe", "/nonexistent/Pipe.HLP", "Pipe.INI");
   QApplication application(argc, argv);
-  QtWindowSystem system;
-  AfxSetWindowSystem(&system);
-  WindowTest test(app, system);
-  const int status = QTest::qExec(&test, argc, argv);
-  AfxSetWindowSystem(nullptr);
-  return status;
+  AfxSetResourceSet(&ProgramResources());
+  QtWindowingLayer windowing;
+  WindowTest test(app, windowing.Desktop());
+  return QTest::qExec(&test, argc, argv);
 }
 
 #include "WindowTest.moc"

@@ -1,0 +1,12 @@
+#include "calc/FlowVelocity.h"
+
+#include <numbers>
+
+double FlowVelocity(float D, double Q) {
+  const auto d = static_cast<double>(D);
+  const double cubicMetresPerSecond = Q / 1000.0;
+  double area = std::numbers::pi / 4.0;
+  area = area * d;
+  area = area * d;
+  return cubicMetresPerSecond / area;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/CDialog.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The open window of a modal run as a user meets it: keys, clicks, typing,
+// the system menu, and what the window shows. Each windowing layer's driver
+// realises it the way a user reaches that layer's windows.
+class UserWindow {
+public:
+  virtual ~UserWindow() = default;
+
+  virtual void PressEnter() = 0;
+  virtual void PressEscape() = 0;
+  virtual void PressAltF4() = 0;
+  virtual void ClickCloseBox() = 0;
+  // Opens the system menu and chooses the item that sends `command`.
+  virtual void ChooseFromSystemMenu(unsigned command) = 0;
+  // The system menu's items as it shows them, "-" for a separator.
+  virtual std::vector<std::string> SystemMenuAsShown() = 0;
+
+  virtual void Type(int id, std::string_view utf8) = 0;  // replaces the control's text
+  virtual void Click(int id) = 0;
+  virtual std::string Shown(int id) = 0;  // the control's text as shown, UTF-8
+  virtual int FocusId() = 0;              // the control with the keyboard focus; 0 for none
+};
+
+// Runs dialogs modally on one windowing layer.
+class HostDriver {
+public:
+  virtual ~HostDriver() = default;
+  // Runs `dialog` with DoModal and calls `inside` once inside the run, with its
+  // window open; a window `inside` leaves open is broken off, so DoModal gives
+  // -1. Returns DoModal's result.
+  virtual int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) = 0;
+};
+
+// The driver the contract runs against; each test program's main sets it.
+void SetHostDriver(HostDriver* driver);
+HostDriver& Driver();

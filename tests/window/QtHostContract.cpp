@@ -1,0 +1,180 @@
+// The window contract on the real windows: keys, clicks, the input method and
+// the system menu as a user gives them, on Qt's offscreen platform.
+#include "tests/platform/HostContract.h"
+
+#include "platform/CWinApp.h"
+#include "platform/Cp936.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtWindowingLayer.h"
+#include "res/ProgramResources.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+#include <functional>
+
+namespace {
+
+// How long a step may take before it counts as failed: under a sanitizer on a
+// loaded machine a window takes seconds to come up.
+constexpr int kWaitMs = 20000;
+
+class QtUserWindow final : public UserWindow {
+public:
+  QtUserWindow(CDialog& dialog, QtDialogHost& host) : m_dialog(dialog), m_host(host) {}
+
+  void PressEnter() override { QTest::keyClick(KeyTarget(), Qt::Key_Return); }
+  void PressEscape() override { QTest::keyClick(KeyTarget(), Qt::Key_Escape); }
+  void PressAltF4() override { QTest::keyClick(KeyTarget(), Qt::Key_F4, Qt::AltModifier); }
+  void ClickCloseBox() override { m_host.Widget()->close(); }
+
+  void ChooseFromSystemMenu(unsigned command) override {
+    WithSystemMenu([command](QMenu& menu) {
+      for (QAction* action : menu.actions()) {
+        if (action->isSeparator() || action->data().toUInt() != command) continue;
+        QTest::mouseClick(&menu, Qt::LeftButton, {}, menu.actionGeometry(action).center());
+        return;
+      }
+      ADD_FAILURE() << "the system menu has no item 0x" << std::hex << command;
+      menu.close();
+    });
+  }
+
+  std::vector<std::string> SystemMenuAsShown() override {
+    std::vector<std::string> shown;
+    WithSystemMenu([&](QMenu& menu) {
+      for (QAction* action : menu.actions()) shown.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+      menu.close();
+    });
+    return shown;
+  }
+
+  void Type(int id, std::string_view utf8) override {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+    ASSERT_NE(edit, nullptr) << "no edit " << id;
+    // Through the input method, which takes any text, as a user types Chinese.
+    edit->setFocus();
+    edit->selectAll();
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QInputMethodEvent preedit(text, {});
+    QApplication::sendEvent(edit, &preedit);
+    QInputMethodEvent commit;
+    commit.setCommitString(text);
+    QApplication::sendEvent(edit, &commit);
+  }
+
+  void Click(int id) override {
+    QWidget* widget = Widget(id);
+    ASSERT_NE(widget, nullptr) << "no control " << id;
+    QTest::mouseClick(widget, Qt::LeftButton);
+  }
+
+  std::string Shown(int id) override {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+    return edit != nullptr ? edit->text().toStdString() : std::string("(not an edit)");
+  }
+
+  int FocusId() override {
+    // Activation is asynchronous: the focus reaches a window just shown a little later.
+    QWidget* window = m_host.Widget();
+    const auto inside = [window] {
+      QWidget* focus = QApplication::focusWidget();
+      return focus != nullptr && focus->window() == window;
+    };
+    if (!QTest::qWaitFor(inside, kWaitMs)) return 0;
+    const DialogTemplate* tmpl = FindDialogTemplate(m_dialog.TemplateId());
+    for (const DialogItemTemplate& item : tmpl->items)
+      if (Widget(item.id) == QApplication::focusWidget()) return item.id;
+    return 0;
+  }
+
+private:
+  QWidget* Widget(int id) const { return QtDialogHost::ToWidget(m_dialog.GetDlgItem(id)); }
+
+  // Keys go where the window's focus is; the window itself when no control has it.
+  QWidget* KeyTarget() const {
+    QWidget* focus = m_host.Widget()->focusWidget();
+    return focus != nullptr ? focus : m_host.Widget();
+  }
+
+  // Opens the system menu with Alt+Space and calls `f` once the menu is up and
+  // active; `f` must close it. The menu runs its own loop inside the key press,
+  // so the timer is how `f` gets into it.
+  void WithSystemMenu(const std::function<void(QMenu&)>& f) {
+    bool called = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr || !menu->isVisible()) return;
+      // A choice made before the menu's own activation has gone through leaves
+      // that activation queued behind whatever the choice opens.
+      if (menu->windowHandle() != QGuiApplication::focusWindow() && !waited.hasExpired(kWaitMs)) return;
+      look.stop();
+      called = true;
+      f(*menu);
+    });
+    look.start(5);
+    QTest::keyClick(KeyTarget(), Qt::Key_Space, Qt::AltModifier);
+    look.stop();
+    EXPECT_TRUE(called) << "the system menu did not open";
+  }
+
+  CDialog& m_dialog;
+  QtDialogHost& m_host;
+};
+
+class QtHostDriver final : public HostDriver {
+public:
+  int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) override {
+    // A timer of this call, not a single shot: a dialog that never runs must not
+    // leave it to fire in a later run.
+    QTimer start;
+    start.setSingleShot(true);
+    QObject::connect(&start, &QTimer::timeout, [&] {
+      auto* host = dynamic_cast<QtDialogHost*>(dialog.GetHost());
+      if (host == nullptr) {
+        ADD_FAILURE() << "the dialog's run has no window";
+        return;
+      }
+      if (QTest::qWaitForWindowActive(host->Widget(), kWaitMs)) {
+        QtUserWindow window(dialog, *host);
+        inside(window);
+      } else {
+        ADD_FAILURE() << "the window did not become active";
+      }
+      // A window left open is broken off: its loop ends without a result.
+      if (dialog.GetHost() == host && host->Widget()->isVisible()) host->Widget()->done(-2);
+    });
+    start.start(0);
+    return dialog.DoModal();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  CWinApp app;
+  app.SetNames("Korvale", "Korvale", "/nonexistent/Korvale.HLP", "Korvale.INI");
+  QApplication application(argc, argv);
+  AfxSetResourceSet(&ProgramResources());
+  const QtWindowingLayer windowing;
+  QtHostDriver driver;
+  SetHostDriver(&driver);
+  return RUN_ALL_TESTS();
+}
