@@ -31,7 +31,8 @@ HICON FindIconResource(UINT id) {
 }
 
 const FontResource* FindFontResource(std::string_view faceName) {
-  for (const FontResource& font : ProgramResources().fonts)
+  if (g_resources == nullptr) return nullptr;
+  for (const FontResource& font : g_resources->fonts)
     if (font.faceName == faceName) return &font;
   return nullptr;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/Resources.h"
 #include "platform/qt/DialogFont.h"
+#include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
 #include <QApplication>
@@ -54,6 +55,8 @@ class DialogFontTest : public QObject {
   Q_OBJECT
 
 private slots:
+  void initTestCase() { AfxSetResourceSet(&ProgramResources()); }
+
   void coversEveryTemplateText() {
     const FontResource* carried = FindFontResource("宋体");
     QVERIFY(carried != nullptr);
