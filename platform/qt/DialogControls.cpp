@@ -24,15 +24,15 @@ QString StripMnemonics(const QString& text) {
 }
 
 void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
-  // A screen reader names a field by its label: the nearest static text on its
-  // row to the left of it, or else the nearest one above it. Templates list
-  // their labels apart from their fields, so the layout tells, not the order.
+  // A screen reader names a field by its label: the nearest static text that
+  // stands on its row to the left of it or above it. Templates list their
+  // labels apart from their fields, so the layout tells, not the order; a
+  // label right above a field beats one far off to the left on its row.
   for (const DialogControl& field : controls) {
     if (field.item->kind != ControlKind::Edit) continue;
     const QRect at = field.widget->geometry();
     const DialogControl* best = nullptr;
     int bestDistance = 0;
-    bool bestOnRow = false;
     for (const DialogControl& label : controls) {
       if (label.item->kind != ControlKind::Static || (label.item->style & SS_TYPEMASK) == SS_ICON ||
           label.item->text.empty())
@@ -42,10 +42,9 @@ void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
       const bool above = l.bottom() <= at.top() && l.left() < at.right() && l.right() > at.left();
       if (!onRow && !above) continue;
       const int distance = onRow ? at.left() - l.right() : at.top() - l.bottom();
-      if (best == nullptr || (onRow && !bestOnRow) || (onRow == bestOnRow && distance < bestDistance)) {
+      if (best == nullptr || distance < bestDistance) {
         best = &label;
         bestDistance = distance;
-        bestOnRow = onRow;
       }
     }
     if (best != nullptr)

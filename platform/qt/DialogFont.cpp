@@ -81,7 +81,7 @@ DialogBaseUnits MeasureBaseUnits(const QFont& font) {
 }
 
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-  const int left = MulDiv(x, units.x, 4);
-  const int top = MulDiv(y, units.y, 8);
-  return {left, top, MulDiv(x + cx, units.x, 4) - left, MulDiv(y + cy, units.y, 8) - top};
+  // Each of the four is converted on its own, as the dialog manager does: a
+  // width is the width in dialog units converted, not the right edge minus the left.
+  return {MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4), MulDiv(cy, units.y, 8)};
 }

@@ -18,5 +18,6 @@ struct DialogBaseUnits {
 QFont DialogFont(const DialogTemplate& tmpl);
 DialogBaseUnits MeasureBaseUnits(const QFont& font);
 
-// Dialog units to pixels: x * baseX / 4 and y * baseY / 8, rounded to nearest.
+// Dialog units to pixels: x and cx times baseX / 4, y and cy times baseY / 8,
+// each rounded to nearest on its own.
 QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);

@@ -3,30 +3,27 @@
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/qt/QtDialogHost.h"
+#include "platform/qt/WindowManagerFrame.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
+#include <optional>
+
 void PlaceDialog(QWidget* window, QWidget* owner, const CWnd* dialog) {
   QWidget* reference = owner != nullptr && owner->isVisible() && !owner->isMinimized() ? owner : nullptr;
   QScreen* screen = nullptr;
   QRect centre;
-  // The frame as far as the platform knows it before the window is shown; a
-  // window manager tells only once the window is mapped, and then the owner's
-  // frame stands in for this one's.
-  window->winId();
-  QMargins frame = window->windowHandle() != nullptr ? window->windowHandle()->frameMargins() : QMargins();
+  // The rule works on window rectangles, frame included: the frame the window
+  // manager reports for this window before it is shown, else the owner's as a
+  // stand-in; zero without a window manager.
+  std::optional<QMargins> frame = WindowManagerFrame(window);
   if (reference != nullptr) {
     screen = reference->screen();
     centre = reference->frameGeometry();
-    if (frame.isNull()) {
-      const QRect outer = reference->frameGeometry();
-      const QRect inner = reference->geometry();
-      frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                       outer.bottom() - inner.bottom());
-    }
+    if (!frame) frame = reference->windowHandle() != nullptr ? reference->windowHandle()->frameMargins() : QMargins();
   } else {
     CWinApp* app = AfxGetApp();
     CWnd* mainWnd = app != nullptr ? app->m_pMainWnd : nullptr;
@@ -38,7 +35,7 @@ void PlaceDialog(QWidget* window, QWidget* owner, const CWnd* dialog) {
   const QRect area = screen->availableGeometry();
   if (reference == nullptr) centre = area;
 
-  const QSize size = window->size().grownBy(frame);
+  const QSize size = window->size().grownBy(frame.value_or(QMargins()));
   // Right and bottom just outside the rectangle, as the placement rule counts them.
   const int centreRight = centre.left() + centre.width();
   const int centreBottom = centre.top() + centre.height();
@@ -54,5 +51,7 @@ void PlaceDialog(QWidget* window, QWidget* owner, const CWnd* dialog) {
     top = area.top();
   else if (top + size.height() > areaBottom)
     top = areaBottom - size.height();
-  window->move(left, top);
+  // The client area goes inside the frame placed there.
+  const QMargins margins = frame.value_or(QMargins());
+  window->setGeometry(QRect(QPoint(left + margins.left(), top + margins.top()), window->size()));
 }

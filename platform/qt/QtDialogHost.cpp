@@ -9,6 +9,7 @@
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
 #include "platform/qt/DialogPlacement.h"
+#include "platform/qt/FixedFrame.h"
 #include "platform/qt/QtIcon.h"
 
 #include <QAction>
@@ -53,12 +54,15 @@ bool IsInputEvent(QEvent::Type type) {
 // The QDialog of a host; it only forwards what the host turns into messages.
 class QtDialogWindow final : public QDialog {
 public:
-  QtDialogWindow(QtDialogHost* host, QWidget* owner)
-      : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                           Qt::MSWindowsFixedSizeDialogHint),
-        m_host(host) {}
+  QtDialogWindow(QtDialogHost* host, QWidget* owner, DWORD style)
+      : QDialog(owner, FixedFrameFlags(style)), m_host(host) {
+    KeepFixedFrame(this, style);
+  }
 
   void DefaultPaint(QPaintEvent* event) { QDialog::paintEvent(event); }
+  // The platform window without winId(), which would mark this window native
+  // and so turn every control of its owner into a window of its own.
+  void CreatePlatformWindow() { create(); }
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
@@ -94,7 +98,7 @@ private:
 
 QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* owner)
     : m_dialog(dialog), m_template(tmpl), m_owner(owner) {
-  m_widget = std::make_unique<QtDialogWindow>(this, owner);
+  m_widget = std::make_unique<QtDialogWindow>(this, owner, tmpl.style);
   m_font = DialogFont(tmpl);
   m_units = MeasureBaseUnits(m_font);
 
@@ -228,7 +232,10 @@ void QtDialogHost::CloseRequested() {
   if (m_enabled && m_running) Send(WM_SYSCOMMAND, SC_CLOSE);
 }
 
-void QtDialogHost::Place() { PlaceDialog(m_widget.get(), m_owner.data(), m_dialog); }
+void QtDialogHost::Place() {
+  static_cast<QtDialogWindow*>(m_widget.get())->CreatePlatformWindow();
+  PlaceDialog(m_widget.get(), m_owner.data(), m_dialog);
+}
 
 void QtDialogHost::RunModal() {
   if (m_ended) return;
@@ -273,9 +280,12 @@ void QtDialogHost::SetText(HWND control, std::string_view text) {
   const QString utf16 = QString::fromStdString(Cp936ToUtf8(text));
   if (widget == m_widget.get())
     m_widget->setWindowTitle(utf16);
-  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    // An edit shows a text the program sets from its start, caret at 0 and
+    // nothing selected; QLineEdit would scroll to its end.
     edit->setText(utf16);
-  else if (auto* label = qobject_cast<QLabel*>(widget))
+    edit->setCursorPosition(0);
+  } else if (auto* label = qobject_cast<QLabel*>(widget))
     label->setText(utf16);
   else if (auto* button = qobject_cast<QPushButton*>(widget))
     button->setText(utf16);

@@ -6,16 +6,18 @@
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
 #include "platform/Messages.h"
+#include "platform/qt/FixedFrame.h"
 #include "platform/qt/QtDialogHost.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -65,9 +67,17 @@ void QtWindowSystem::SetHelpEngine(HelpEngine engine) {
 
 bool QtWindowSystem::DesktopHelpEngine(std::string_view helpFile, UINT command, DWORD) {
   if (command == HELP_QUIT) return true;  // nothing of ours to close
-  const QString path = QString::fromStdString(std::string(helpFile));
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return false;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  // The path is the file system's bytes, which need not be UTF-8 (a program
+  // file named in Latin-1): it is checked as bytes and goes into the URL
+  // percent-encoded byte for byte, never through a QString.
+  if (helpFile.empty()) return false;
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(helpFile), error);
+  if (error || !std::filesystem::is_regular_file(path, error)) return false;
+  const std::string& bytes = path.native();
+  const QByteArray encoded = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toPercentEncoding("/");
+  const QUrl url = QUrl::fromEncoded("file://" + encoded, QUrl::StrictMode);
+  return url.isValid() && QDesktopServices::openUrl(url);
 }
 
 int QtWindowSystem::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
@@ -99,9 +109,12 @@ int QtWindowSystem::MessageBox(HWND owner, std::string_view text, std::string_vi
   }
 
   QWidget* parent = QtDialogHost::ToWidget(owner);
-  QMessageBox box(icon, FromCp936(caption), FromCp936(text), QMessageBox::NoButton, parent);
+  QMessageBox box(icon, FromCp936(caption), FromCp936(text), QMessageBox::NoButton, parent, FixedFrameFlags(0));
+  KeepFixedFrame(&box, 0);
   box.setTextFormat(Qt::PlainText);
-  for (const Choice& choice : choices) box.addButton(choice.button);
+  // The box shows the one picture its style names; the buttons carry none,
+  // whatever the desktop's theme would put on them.
+  for (const Choice& choice : choices) box.addButton(choice.button)->setIcon(QIcon());
   const std::size_t defaultIndex = (style & MB_DEFMASK) >> 8;
   box.setDefaultButton(choices[defaultIndex < choices.size() ? defaultIndex : 0].button);
   if (parent != nullptr) box.setWindowModality(Qt::WindowModal);

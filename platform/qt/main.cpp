@@ -5,8 +5,10 @@
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
+#include "platform/qt/DesktopSessionStart.h"
 #include "platform/qt/ProgramNames.h"
 #include "platform/qt/QtWindowingLayer.h"
+#include "platform/qt/ToolkitTranslation.h"
 #include "res/ProgramResources.h"
 #include "res/Version.h"
 
@@ -48,7 +50,7 @@ int main() {
     return 1;
   }
   if (!HasDisplay()) {
-    std::fputs("korvale: no display to show the calculator window on\n", stderr);
+    std::fputs(kNoDesktopSessionLine, stderr);
     return 1;
   }
   // The resources linked into the program are the ones the framework looks in.
@@ -68,7 +70,10 @@ int main() {
   static char programName[] = "korvale";
   static char* arguments[] = {programName, nullptr};
   int argumentCount = 1;
+  DesktopSessionStart sessionStart;
   QApplication application(argumentCount, arguments);
+  sessionStart.Started();
+  LoadToolkitTranslation(application);
   // Lets the desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral(KORVALE_APP_ID));
   fontConfiguration.join();

@@ -118,6 +118,7 @@ $(diff <(echo "$want") <(echo "$have") || true)"
   if [ "$KORVALE_HAS_GUI" = 1 ]; then
     grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks Qt 6 Widgets: $depends"
     grep -q 'fonts-arphic-uming | fonts-noto-cjk' <<<"$depends" || fail "Depends lacks the CJK font: $depends"
+    grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks the toolkit's translations: $depends"
   fi
 
   # Binaries: stripped of symbols and debug information.

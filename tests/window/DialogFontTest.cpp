@@ -24,15 +24,17 @@ const QString kInstalledFamily = QStringLiteral("AR PL UMing CN");
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-// The families the glyphs of `text` come from in `font`, in order, each once.
+// The families the glyphs of `text` come from in `font`, sorted, each once
+// (a layout lists its glyph runs in no particular order).
 QStringList FamiliesDrawing(const QString& text, const QFont& font) {
   QTextLayout layout(text, font);
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
   QStringList families;
-  for (const QGlyphRun& run : layout.glyphRuns())
-    if (families.isEmpty() || families.back() != run.rawFont().familyName()) families.append(run.rawFont().familyName());
+  for (const QGlyphRun& run : layout.glyphRuns()) families.append(run.rawFont().familyName());
+  families.sort();
+  families.removeDuplicates();
   return families;
 }
 
@@ -83,7 +85,7 @@ private slots:
     // ideographs typed into a field, from the whole installed font.
     QCOMPARE(FamiliesDrawing(QStringLiteral("管段长度L"), font), QStringList{kCarriedFamily});
     QCOMPARE(FamiliesDrawing(QStringLiteral("国"), font), QStringList{kInstalledFamily});
-    QCOMPARE(FamiliesDrawing(QStringLiteral("1.5国"), font), QStringList({kCarriedFamily, kInstalledFamily}));
+    QCOMPARE(FamiliesDrawing(QStringLiteral("1.5国"), font), QStringList({kInstalledFamily, kCarriedFamily}));
   }
 
   void drawsAsTheInstalledFont_data() {

@@ -268,10 +268,9 @@ private slots:
     QCOMPARE(host.BaseUnits().y, baseY);
 
     const DialogItemTemplate& item = tmpl.items[static_cast<std::size_t>(index)];
-    const int left = Round(item.x * baseX / 4.0);
-    const int top = Round(item.y * baseY / 8.0);
-    QRect expected(left, top, Round((item.x + item.cx) * baseX / 4.0) - left,
-                   Round((item.y + item.cy) * baseY / 8.0) - top);
+    // Each of x, y, width and height converted on its own.
+    QRect expected(Round(item.x * baseX / 4.0), Round(item.y * baseY / 8.0), Round(item.cx * baseX / 4.0),
+                   Round(item.cy * baseY / 8.0));
     if ((item.style & SS_TYPEMASK) == SS_ICON && item.kind == ControlKind::Static) expected.setSize({32, 32});
     QCOMPARE(host.ControlAt(static_cast<std::size_t>(index))->geometry(), expected);
 
