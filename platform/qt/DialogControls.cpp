@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
+#include "platform/qt/DialogFont.h"
 #include "platform/qt/QtIcon.h"
 
 #include <QGuiApplication>
@@ -119,6 +120,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     }
 
     widget->setGeometry(rect);
+    if (item.kind != ControlKind::Edit) widget->setFont(TemplateTextFont(dialog->font()));
     if (item.kind != ControlKind::Static) {
       widget->setFocusPolicy((item.style & WS_TABSTOP) != 0 ? Qt::StrongFocus : Qt::ClickFocus);
       // A static's mnemonic moves the focus to the control after it.

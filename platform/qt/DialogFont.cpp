@@ -15,6 +15,12 @@ int MulDiv(int a, int b, int c) {
   return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
 }
 
+// Every family of the fonts the program carries, once registered.
+QStringList& RegisteredCarriedFamilies() {
+  static QStringList families;
+  return families;
+}
+
 // The families of the font the program carries for a face, registered with Qt
 // the first time the face is asked for; empty when it carries none.
 QStringList CarriedFamilies(std::string_view faceName) {
@@ -28,6 +34,7 @@ QStringList CarriedFamilies(std::string_view faceName) {
                                                     static_cast<qsizetype>(font->fontFile.size()));
     const int id = QFontDatabase::addApplicationFontFromData(data);
     if (id >= 0) families = QFontDatabase::applicationFontFamilies(id);
+    RegisteredCarriedFamilies().append(families);
   }
   registered.insert(key, families);
   return families;
@@ -71,6 +78,14 @@ QFont DialogFont(const DialogTemplate& tmpl) {
   font.setPixelSize(MulDiv(tmpl.pointSize > 0 ? tmpl.pointSize : 9, 96, 72));
   if (tmpl.weight > 0) font.setWeight(QFont::Weight(qBound(1, tmpl.weight, 1000)));
   font.setItalic(tmpl.italic);
+  return font;
+}
+
+QFont TemplateTextFont(const QFont& dialogFont) {
+  QFont font = dialogFont;
+  const QStringList families = dialogFont.families();
+  if (!families.isEmpty() && RegisteredCarriedFamilies().contains(families.front()))
+    font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 

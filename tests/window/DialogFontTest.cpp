@@ -88,6 +88,16 @@ private slots:
     QCOMPARE(FamiliesDrawing(QStringLiteral("1.5国"), font), QStringList({kInstalledFamily, kCarriedFamily}));
   }
 
+  void templateTextsNeedNoFallback() {
+    const QFont dialog = DialogFont(MainTemplate());
+    QVERIFY(TemplateTextFont(dialog).styleStrategy() & QFont::NoFontMerging);
+    QVERIFY(!(dialog.styleStrategy() & QFont::NoFontMerging));  // what a field shows may need them
+    // A font that does not start with the carried glyphs keeps its fallbacks.
+    QFont installed = dialog;
+    installed.setFamilies({kInstalledFamily});
+    QVERIFY(!(TemplateTextFont(installed).styleStrategy() & QFont::NoFontMerging));
+  }
+
   void drawsAsTheInstalledFont_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<qreal>("ratio");
@@ -110,7 +120,9 @@ private slots:
     QCOMPARE(QFontInfo(carried).family(), kCarriedFamily);
     QFont installed = carried;
     installed.setFamilies({kInstalledFamily});
-    QCOMPARE(Drawn(text, carried, ratio), Drawn(text, installed, ratio));
+    const QImage expected = Drawn(text, installed, ratio);
+    QCOMPARE(Drawn(text, carried, ratio), expected);
+    QCOMPARE(Drawn(text, TemplateTextFont(carried), ratio), expected);
   }
 };
 
