@@ -49,7 +49,7 @@ struct IconResource {
 };
 
 // A font the program carries for a face its templates name: a whole TrueType
-// file holding the glyphs of the program's texts.
+// file holding the glyphs of the texts those templates draw.
 struct FontResource {
   std::string_view faceName;  // UTF-8, as the templates spell it
   std::span<const unsigned char> fontFile;
