@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,6 +24,7 @@ struct Record {
   std::vector<std::string> cells;
   long line = 0;
   Kind kind = Kind::kBlank;
+  bool tooLong = false;  // refused for its length alone
 };
 
 struct Run {
@@ -32,6 +34,10 @@ struct Run {
   SectionColumns columns;
   bool malformed = false;
   long malformedLine = 0;
+  // For malformed input, the input from the failing record on: an unclosed quote
+  // copies all of it, a long record cut by its error what was read of it.
+  std::string failedRest;
+  bool unclosedQuote = false;
   int status = 0;  // as the tool's exit status: 0 all computed, 1 some refused, 2 failed
 };
 
@@ -65,7 +71,7 @@ public:
     return true;
   }
   std::string error() const override { return {}; }
-  void Complain(const std::string& message) override { run_.diagnostics.push_back(message); }
+  void Complain(std::string_view message) override { run_.diagnostics.emplace_back(message); }
 
 private:
   Run& run_;
@@ -79,28 +85,42 @@ long NamedLine(const std::string& diagnostic) {
 
 // The tool's own table processing, reading `chunk` bytes at a time; the records
 // it read are found again by reading the input apart from it.
-Run Process(std::string_view input, std::size_t chunk) {
+Run Process(std::string_view input, std::size_t chunk, const TableOptions& options) {
   Run run;
   StringSource source(input, chunk);
   StringSink sink(run);
-  run.status = ProcessTable(source, sink, "input");
+  run.status = ProcessTable(source, sink, "input", options);
   run.malformed = !run.diagnostics.empty() && run.diagnostics.back().rfind("malformed CSV in input: ", 0) == 0;
   if (run.malformed) run.malformedLine = NamedLine(run.diagnostics.back());
   if (run.status == kFailed && !run.malformed) return run;  // no usable header
 
-  std::vector<long> refusedLines;
-  for (const std::string& diagnostic : run.diagnostics) refusedLines.push_back(NamedLine(diagnostic));
+  std::vector<long> refusedLines, longLines;
+  for (const std::string& diagnostic : run.diagnostics) {
+    refusedLines.push_back(NamedLine(diagnostic));
+    if (diagnostic.find(": record longer than ") != std::string::npos) longLines.push_back(NamedLine(diagnostic));
+  }
+  auto named = [](const std::vector<long>& lines, long line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
   CsvReader reader;
   reader.Feed(input);
   reader.FinishInput();
   CsvRow row;
   std::string problem;
-  while (reader.Next(row) == CsvReader::Status::kRow) {
+  std::size_t recordStart = 0;
+  for (CsvReader::Status status; (status = reader.Next(row)) != CsvReader::Status::kEnd;) {
+    if (status != CsvReader::Status::kRow) {
+      run.failedRest = input.substr(recordStart);
+      run.unclosedQuote = reader.errorText().rfind("quoted cell not closed", 0) == 0;
+      break;
+    }
+    recordStart = input.size() - reader.remaining().size();
     Record record{Cells(row), row.line(), Kind::kHeader};
     if (run.records.empty()) {
       FindSectionColumns(row, run.columns, problem);
-    } else if (std::find(refusedLines.begin(), refusedLines.end(), row.line()) != refusedLines.end()) {
+    } else if (named(refusedLines, row.line())) {
       record.kind = Kind::kRefused;
+      record.tooLong = named(longLines, row.line());
     } else {
       record.kind = row.blank() ? Kind::kBlank : Kind::kComputed;
     }
@@ -109,19 +129,12 @@ Run Process(std::string_view input, std::size_t chunk) {
   return run;
 }
 
-bool IsUtf8(std::string_view text) {
-  Utf8Validator utf8;
-  for (char c : text)
-    if (!utf8.Accept(static_cast<std::uint8_t>(c))) return false;
-  return utf8.AtBoundary();
-}
-
 std::string CheckRun(std::string_view input, const Run& run) {
   const std::string prefix = "korvale-batch on " + Escaped(input) + ": ";
   for (const std::string& diagnostic : run.diagnostics) {
     if (diagnostic.empty() || diagnostic.find_first_of("\r\n") != std::string::npos)
       return prefix + "a diagnostic that is empty or not one line: " + Escaped(diagnostic);
-    if (!IsUtf8(diagnostic)) return prefix + "a diagnostic that is not UTF-8: " + Escaped(diagnostic);
+    if (!IsWellFormedUtf8(diagnostic)) return prefix + "a diagnostic that is not UTF-8: " + Escaped(diagnostic);
   }
   if (run.malformed && run.malformedLine < 1) return prefix + "the malformed-input diagnostic names no line";
   if (run.records.empty()) {
@@ -165,7 +178,7 @@ std::string CheckRun(std::string_view input, const Run& run) {
         std::vector<std::string> want = in.cells;
         if (linesUp) want.emplace_back();
         if (out != want) return where + " was refused but not copied unchanged";
-        if (linesUp) {
+        if (linesUp && !in.tooLong) {
           bool anyBad = false;
           for (std::size_t k : inputs) anyBad = anyBad || !ParseFieldNumber(in.cells[k]);
           if (!anyBad) return where + " was refused though its four inputs are numbers";
@@ -177,7 +190,15 @@ std::string CheckRun(std::string_view input, const Run& run) {
         break;
     }
   }
-  if (reader.Next(row) != CsvReader::Status::kEnd) return prefix + "the output has more records than the input";
+  if (run.malformed) {
+    // After the records: nothing, the rest of the input from an unclosed quote
+    // on, or the start of a long record as far as it was read before its error.
+    const std::string_view tail = reader.remaining();
+    if (run.unclosedQuote ? tail != run.failedRest : run.failedRest.compare(0, tail.size(), tail) != 0)
+      return prefix + "the output after the last record is not the input's rest: " + Escaped(tail);
+  } else if (reader.Next(row) != CsvReader::Status::kEnd) {
+    return prefix + "the output has more records than the input";
+  }
   if (run.diagnostics.size() != refused + (run.malformed ? 1 : 0))
     return prefix + "diagnostics and refused records do not match one to one";
   if (!run.malformed && run.status != (refused > 0 ? 1 : 0)) return prefix + "the exit status does not fit the records";
@@ -191,13 +212,27 @@ bool Same(const Run& a, const Run& b) {
 }  // namespace
 
 std::string CheckBatchCsv(std::string_view bytes) {
-  const Run whole = Process(bytes, bytes.size() + 1);
-  if (std::string problem = CheckRun(bytes, whole); !problem.empty()) return problem;
-  // Records and UTF-8 sequences split between reads must come out the same.
-  for (std::size_t chunk : {std::size_t{1}, std::size_t{7}}) {
-    if (!Same(whole, Process(bytes, chunk)))
-      return "korvale-batch on " + Escaped(bytes) + ": reading " + std::to_string(chunk) +
-             " bytes at a time changes the result";
+  const std::string prefix = "korvale-batch on " + Escaped(bytes) + ": ";
+  // The default bound, and one small enough for these inputs to pass records through.
+  TableOptions shortRecords;
+  shortRecords.maxRecordBytes = 48;
+  for (const TableOptions& bound : {TableOptions{}, shortRecords}) {
+    const Run whole = Process(bytes, bytes.size() + 1, bound);
+    if (std::string problem = CheckRun(bytes, whole); !problem.empty()) return problem;
+    // Records and UTF-8 sequences split between reads must come out the same.
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{7}}) {
+      if (!Same(whole, Process(bytes, chunk, bound)))
+        return prefix + "reading " + std::to_string(chunk) + " bytes at a time changes the result";
+    }
+    // And so must any number of jobs, each taking a few bytes at a time.
+    for (const auto& [jobs, chunkBytes] : {std::pair{2u, std::size_t{1}}, std::pair{3u, std::size_t{16}}}) {
+      TableOptions parallel = bound;
+      parallel.jobs = jobs;
+      parallel.chunkBytes = chunkBytes;
+      if (!Same(whole, Process(bytes, 7, parallel)))
+        return prefix + std::to_string(jobs) + " jobs taking " + std::to_string(chunkBytes) +
+               " bytes each change the result";
+    }
   }
   return {};
 }

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -58,7 +60,7 @@ TEST(KorvaleBatch, ReadsStandardInputWithoutArgumentOrWithDash) {
 TEST(KorvaleBatch, HelpAndVersion) {
   const BatchResult help = RunBatch({"--help"});
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: korvale-batch [FILE]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: korvale-batch [OPTION]... [FILE]\n", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("line"), std::string::npos);
   EXPECT_EQ(help.err, "");
 
@@ -68,71 +70,43 @@ TEST(KorvaleBatch, HelpAndVersion) {
   EXPECT_EQ(version.err, "");
 }
 
-struct FailureCase {
-  const char* what;
-  std::vector<std::string> args;
-  std::string stdinPath;
-  std::string err;
-};
+}  // namespace
 
-TEST(KorvaleBatch, FailuresExitWithStatus2AndOneLine) {
-  const std::string missing = Fixture("no-such-file.csv");
-  const FailureCase cases[] = {
-      {"unknown option", {"--frobnicate"}, "/dev/null", "korvale-batch: unknown option '--frobnicate' (try --help)\n"},
-      {"too many arguments", {"a.csv", "b.csv"}, "/dev/null",
-       "korvale-batch: too many arguments: only one input file is read (try --help)\n"},
-      {"missing file", {missing}, "/dev/null",
-       "korvale-batch: cannot open '" + missing + "': No such file or directory\n"},
-      {"directory", {kFixtures}, "/dev/null", "korvale-batch: cannot read '" + kFixtures + "': Is a directory\n"},
-      {"empty input", {}, "/dev/null",
-       "korvale-batch: standard input is empty: a header row naming L, n, D and Q is needed\n"},
-      {"bad header", {"-"}, Fixture("bad-header.csv"),
-       "korvale-batch: standard input: the header has no column D (columns L, n, D and Q are needed)\n"},
-      {"malformed CSV", {Fixture("malformed.csv")}, "/dev/null",
-       "korvale-batch: malformed CSV in '" + Fixture("malformed.csv") +
-           "': line 3: quoted cell not closed before the end of the input\n"},
-      {"invalid UTF-8", {Fixture("latin1.csv")}, "/dev/null",
-       "korvale-batch: malformed CSV in '" + Fixture("latin1.csv") + "': line 3: invalid UTF-8: sequence cut short by byte 0x2C\n"},
-  };
-  for (const FailureCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    const BatchResult result = RunBatch(c.args, c.stdinPath);
-    EXPECT_EQ(result.status, 2);
-    EXPECT_EQ(result.err, c.err);
+namespace {
+
+// A table of many chunks with every kind of record, through a pipe: the bytes,
+// the diagnostics and the status are those of one job, whatever the number.
+TEST(KorvaleBatch, EveryJobCountWritesTheSameThroughAPipe) {
+  std::string table = "id,L,n,D,Q,note\n";
+  for (int i = 0; i < 60000; ++i) {
+    const std::string id = std::to_string(i);
+    switch (i % 10) {
+      case 3: table += id + ",1000,abc,0.5,200,\"refused, with a comma\"\n"; break;
+      case 5: table += id + ",1e3,1.3D-2,.5,2e2,\"two\r\nlines\"\r\n"; break;
+      case 7: table += id + ",1,1\n"; break;
+      case 8: table += "\n"; break;
+      default: table += id + "," + std::to_string(10 + i % 977) + ",0.013,0.3,100,plain\n"; break;
+    }
+    if (i == 30000) table += "long,1,1,1,1,\"" + std::string(3 << 20, 'x') + "\"\n";
   }
-}
-
-TEST(KorvaleBatch, RecordsBeforeMalformedCsvAreWritten) {
-  const BatchResult result = RunBatch({Fixture("malformed.csv")});
-  EXPECT_EQ(result.out, "L,n,D,Q,h\n1000,0.013,0.3,100,11.0806026299232\n");
-}
-
-TEST(KorvaleBatch, UnreadableFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads any file";
-  const std::string path = TempPath("unreadable.csv");
-  std::ofstream(path) << "L,n,D,Q\n";
-  ASSERT_EQ(chmod(path.c_str(), 0), 0);
-  const BatchResult result = RunBatch({path});
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "korvale-batch: cannot open '" + path + "': Permission denied\n");
-}
-
-TEST(KorvaleBatch, FullDiskIsAnError) {
-  const BatchResult result = RunBatch({Fixture("worked-examples.csv")}, "/dev/null", "/dev/full");
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "korvale-batch: cannot write the output: No space left on device\n");
-}
-
-TEST(KorvaleBatch, ClosedPipeIsAnErrorNotASignal) {
-  int fds[2];
-  ASSERT_EQ(pipe(fds), 0);
-  close(fds[0]);  // nobody reads: every write fails with EPIPE
-  const std::string path = "/proc/self/fd/" + std::to_string(fds[1]);
-  // The child opens the pipe's write end through its inherited descriptor.
-  const BatchResult result = RunBatch({Fixture("worked-examples.csv")}, "/dev/null", path);
-  close(fds[1]);
-  EXPECT_EQ(result.status, 2);
-  EXPECT_EQ(result.err, "korvale-batch: cannot write the output: Broken pipe\n");
+  const std::string fifo = TempPath("jobs.fifo");
+  std::vector<BatchResult> results;
+  for (const char* jobs : {"1", "2", "3", "7", "15"}) {
+    ::unlink(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread writer([&] { WriteFile(fifo, table); });
+    results.push_back(RunBatch({"--jobs", jobs}, fifo));
+    writer.join();
+  }
+  ::unlink(fifo.c_str());
+  EXPECT_EQ(results[0].status, 1);
+  EXPECT_EQ(std::count(results[0].err.begin(), results[0].err.end(), '\n'), 6000 + 6000 + 1);
+  for (std::size_t i = 1; i < results.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(results[i].status, results[0].status);
+    EXPECT_TRUE(results[i].out == results[0].out) << "standard output differs";
+    EXPECT_EQ(results[i].err, results[0].err);
+  }
 }
 
 }  // namespace

@@ -10,16 +10,18 @@ namespace {
 using Rows = std::vector<std::vector<std::string>>;
 
 struct Parsed {
-  Rows rows;
+  Rows rows;  // a long record stands as {"<long>", its cell count}
   std::vector<long> lines;
+  std::string raw;  // the raw parts, run together
   std::string error;
   bool bom = false;
 };
 
 // Feeds `input` in chunks of `chunkSize` bytes, so every split point is tried.
-Parsed Parse(const std::string& input, std::size_t chunkSize) {
+Parsed Parse(const std::string& input, std::size_t chunkSize, std::size_t bound = CsvReader::kMaxRowBytes,
+             bool atInputStart = true) {
   Parsed parsed;
-  CsvReader reader;
+  CsvReader reader(bound, atInputStart);
   CsvRow row;
   std::size_t at = 0;
   for (;;) {
@@ -39,6 +41,15 @@ Parsed Parse(const std::string& input, std::size_t chunkSize) {
       break;
     }
     if (status == CsvReader::Status::kEnd) break;
+    if (status == CsvReader::Status::kRawPart) {
+      parsed.raw += reader.rawPart();
+      continue;
+    }
+    if (status == CsvReader::Status::kLongRecord) {
+      parsed.rows.push_back({"<long>", std::to_string(reader.longRecordCells())});
+      parsed.lines.push_back(row.line());
+      continue;
+    }
     std::vector<std::string> cells;
     for (std::size_t i = 0; i < row.size(); ++i) cells.emplace_back(row.cell(i));
     if (row.blank()) cells = {"<blank>"};
@@ -127,17 +138,67 @@ TEST(CsvReader, ReportsMalformedInputWithItsLine) {
 }
 
 TEST(CsvReader, RecordsBeforeAnErrorAreDelivered) {
-  const Parsed parsed = Parse("a,b\n1,2\n\"3", 1000);
+  const Parsed parsed = Parse("a,b\n1,2\n1,\"2\n3", 1000);
   EXPECT_EQ(parsed.rows, (Rows{{"a", "b"}, {"1", "2"}}));
-  EXPECT_NE(parsed.error, "");
+  EXPECT_EQ(parsed.error, "line 3: quoted cell not closed before the end of the input");
+  EXPECT_EQ(parsed.raw, "1,\"2\n3") << "the unfinished record is copied, not dropped";
 }
 
-TEST(CsvReader, BoundsTheSizeOfARecord) {
-  const std::string big(CsvReader::kMaxRowBytes + 1, 'x');
-  EXPECT_EQ(Parse("a\n" + big + "\nb\n", 1 << 16).error, "line 2: record longer than 1048576 bytes");
-  EXPECT_EQ(Parse("a\n\"" + big + "\"\n", 1 << 16).error, "line 2: record longer than 1048576 bytes");
-  const std::string fits(CsvReader::kMaxRowBytes - 1, 'x');
-  EXPECT_EQ(Parse(fits + "\n", 1 << 16).rows.size(), 1u);
+struct LongCase {
+  const char* what;
+  std::string input;
+  Rows rows;
+  std::vector<long> lines;
+  std::string raw;
+};
+
+// With a bound of 10 bytes, at every split point: a long record comes out whole
+// as parts, without its line end, and the records after it are read as usual.
+const LongCase kLongCases[] = {
+    {"plain", "a\n0123456789A,x\nb\n", {{"a"}, {"<long>", "2"}, {"b"}}, {1, 2, 3}, "0123456789A,x"},
+    {"CRLF", "0123456789A,x\r\nb\r\n", {{"<long>", "2"}, {"b"}}, {1, 2}, "0123456789A,x"},
+    {"quoted line breaks and CR", "\"01\r\n23\r\"\"45\",y\r\nb\n", {{"<long>", "2"}, {"b"}}, {1, 3},
+     "\"01\r\n23\r\"\"45\",y"},
+    {"last, without a line end", "b\n0123456789A", {{"b"}, {"<long>", "1"}}, {1, 2}, "0123456789A"},
+    {"exactly the bound", "0123456789\r\n0123456789\n", {{"0123456789"}, {"0123456789"}}, {1, 2}, ""},
+    {"UTF-8 across the parts", "\xE6\xB5\x81\xE9\x87\x8F\xE6\xB5\x81\xE9\x87\x8F\n",
+     {{"<long>", "1"}}, {1}, "\xE6\xB5\x81\xE9\x87\x8F\xE6\xB5\x81\xE9\x87\x8F"},
+};
+
+TEST(CsvReader, LongRecordsPassThroughInParts) {
+  for (const LongCase& c : kLongCases) {
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{1000}}) {
+      SCOPED_TRACE(std::string(c.what) + ", chunk " + std::to_string(chunk));
+      const Parsed parsed = Parse(c.input, chunk, 10);
+      EXPECT_EQ(parsed.error, "");
+      EXPECT_EQ(parsed.rows, c.rows);
+      EXPECT_EQ(parsed.lines, c.lines);
+      EXPECT_EQ(parsed.raw, c.raw);
+    }
+  }
+}
+
+TEST(CsvReader, ErrorsInALongRecordAreStillFound) {
+  for (std::size_t chunk : {std::size_t{1}, std::size_t{1000}}) {
+    EXPECT_EQ(Parse("0123456789AB\xFF\n", chunk, 10).error, "line 1: invalid UTF-8 byte 0xFF");
+    EXPECT_EQ(Parse("0123456789AB\rx\n", chunk, 10).error,
+              "line 1: carriage return not followed by a line feed outside quotes");
+    const Parsed open = Parse("a\n\"0123\n456789AB\n", chunk, 10);
+    EXPECT_EQ(open.error, "line 2: quoted cell not closed before the end of the input");
+    EXPECT_EQ(open.raw, "\"0123\n456789AB\n");
+  }
+}
+
+TEST(CsvReader, TheDefaultBoundIsOneMebibyte) {
+  const std::string fits(CsvReader::kMaxRowBytes, 'x');
+  EXPECT_EQ(Parse(fits + "\n", 1 << 16).rows, (Rows{{fits}}));
+  EXPECT_EQ(Parse(fits + "y\n", 1 << 16).rows, (Rows{{"<long>", "1"}}));
+}
+
+TEST(CsvReader, NoByteOrderMarkInsideTheInput) {
+  const Parsed parsed = Parse("\xEF\xBB\xBFx\n", 1000, CsvReader::kMaxRowBytes, false);
+  EXPECT_FALSE(parsed.bom);
+  EXPECT_EQ(parsed.rows, (Rows{{"\xEF\xBB\xBFx"}}));
 }
 
 }  // namespace

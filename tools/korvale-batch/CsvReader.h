@@ -39,36 +39,81 @@ private:
 // Splits UTF-8 CSV bytes (RFC 4180: comma separator, double-quoted cells with ""
 // for a quote, LF or CRLF line ends, line breaks allowed inside quotes) into
 // records. It does no I/O: the caller feeds chunks and pulls records.
+//
+// A record of more than `maxRecordBytes` bytes (its line end not counted) is not
+// held: its bytes come out as they are read, in kRawPart pieces, and kLongRecord
+// closes it. So memory stays bounded whatever the input.
 class CsvReader {
 public:
-  enum class Status { kRow, kNeedInput, kEnd, kError };
+  enum class Status {
+    kRow,         // a complete record is in the row
+    kNeedInput,   // the chunk is used up
+    kEnd,         // after the last record
+    kError,       // malformed input (see errorLine(), errorText()); errors are final
+    kRawPart,     // rawPart() holds bytes of the input to copy out unchanged
+    kLongRecord,  // a long record ended; its parts came before, its line is row.line()
+  };
 
-  // A record, or a cell, larger than this is an error rather than a growing buffer.
   static constexpr std::size_t kMaxRowBytes = std::size_t{1} << 20;
 
+  // `atInputStart` is false when reading starts at a record boundary inside the
+  // input: no byte order mark is looked for there, and lines count from 1 again.
+  explicit CsvReader(std::size_t maxRecordBytes = kMaxRowBytes, bool atInputStart = true)
+      : maxRecordBytes_(maxRecordBytes), bomMatched_(atInputStart ? 0 : -1) {}
+
   // Hands over the next chunk; it must stay valid until Next() asks for input.
-  void Feed(std::string_view chunk) { chunk_ = chunk; }
+  void Feed(std::string_view chunk) {
+    chunk_ = chunk;
+    recordBegin_ = chunk.data();
+  }
   // Says that no more input follows.
   void FinishInput() { finished_ = true; }
 
-  // The next complete record, kNeedInput when the chunk is used up, kEnd after the
-  // last record, or kError (see error()) for malformed input; errors are final.
+  // The next record, piece or event; see Status.
   Status Next(CsvRow& row);
 
-  // A one-line description of the error, naming the line.
-  const std::string& error() const { return error_; }
+  // For kRawPart: valid until the next call to Next(). Copied out in order, the
+  // parts of a long record are its bytes without the line end; the part before
+  // the error of an unclosed quote is the rest of the input from its record on.
+  std::string_view rawPart() const { return part_; }
+  // For kLongRecord: how many cells it had.
+  std::size_t longRecordCells() const { return longRecordCells_; }
+
+  // Whether an error has been found; a kRawPart may still come before kError.
+  bool failed() const { return failed_; }
+  // The line of the error and what is wrong, in one line.
+  long errorLine() const { return errorLine_; }
+  const std::string& errorText() const { return errorText_; }
+  // Both together: "line N: what".
+  std::string error() const { return "line " + std::to_string(errorLine_) + ": " + errorText_; }
+
   // Whether the input started with a UTF-8 byte order mark (it is not part of a cell).
   bool hadByteOrderMark() const { return hadByteOrderMark_; }
+  // What is left of the chunk after the last record returned.
+  std::string_view remaining() const { return chunk_; }
+  // The line the reader has reached: 1 plus the line ends read so far.
+  long line() const { return line_; }
 
 private:
   enum class State { kCellStart, kUnquoted, kQuoted, kQuoteInQuoted, kCarriageReturn };
 
-  Status Fail(std::string message);
-  void EndCell(CsvRow& row);
-  Status EndRow(CsvRow& row, const char* rest, const char* end);
-  bool CheckSize(const CsvRow& row);
+  Status Fail(std::string text, long line);
+  Status FailAt(const char* fault, std::string text);
+  Status FailAtByte(const char* format, const char* byte);
+  void StartRecord(CsvRow& row);
+  bool SkipByteOrderMark(CsvRow& row);
   bool TakePlainRecord(CsvRow& row);
+  const char* TakeUnquotedRun(const char* p, const char* end, CsvRow& row);
+  const char* TakeQuotedRun(const char* p, const char* end, CsvRow& row);
+  void EndCell(CsvRow& row);
+  Status EndRow(CsvRow& row, const char* rest, const char* end, bool afterCarriageReturn);
+  Status EndOfChunk(CsvRow& row, const char* end);
+  Status EndOfInput(CsvRow& row);
+  std::size_t RecordBytes(const char* p) const;
+  Status StartPassThrough(CsvRow& row, const char* p, const char* end);
+  void SetPart(CsvRow& row, const char* begin, const char* end);
 
+  std::size_t maxRecordBytes_;
   std::string_view chunk_;
   bool finished_ = false;
   bool failed_ = false;
@@ -77,8 +122,20 @@ private:
   bool inRow_ = false;  // some byte of the current record has been read
   long line_ = 1;
   long quoteLine_ = 0;
-  int bomMatched_ = 0;  // bytes of a leading byte order mark seen so far; -1 once decided
+  int bomMatched_;  // bytes of a leading byte order mark seen so far; -1 once decided
   bool hadByteOrderMark_ = false;
   Utf8Validator utf8_;
-  std::string error_;
+
+  // The bytes of the current record as read: those of earlier chunks in raw_,
+  // those of this chunk from recordBegin_ on.
+  std::string raw_;
+  const char* recordBegin_ = nullptr;
+  bool passThrough_ = false;  // the current record is long: its bytes go out as parts
+  bool longRecordEnded_ = false;
+  std::size_t passedCells_ = 0;
+  std::size_t longRecordCells_ = 0;
+  std::string_view part_;
+
+  long errorLine_ = 0;
+  std::string errorText_;
 };

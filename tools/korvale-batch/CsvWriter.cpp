@@ -26,8 +26,7 @@ void CsvWriter::Cell(std::string_view text) {
     PlainCell(text);
     return;
   }
-  if (!first_) out_ += ',';
-  first_ = false;
+  StartCell(text);
   out_ += '"';
   for (const char c : text) {
     if (c == '"') out_ += '"';

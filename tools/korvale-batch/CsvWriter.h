@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 // Appends CSV records to a string: cells quoted only when they hold a comma, a
-// quote, CR or LF; records end with LF.
+// quote, CR or LF; records end with LF. A record of one empty cell is written
+// "" so that it does not read back as a blank line.
 class CsvWriter {
 public:
   explicit CsvWriter(std::string& out) : out_(out) {}
@@ -12,16 +14,23 @@ public:
   void Cell(std::string_view text);
   // A cell known to hold none of those bytes, such as a formatted number.
   void PlainCell(std::string_view text) {
-    if (!first_) out_ += ',';
-    first_ = false;
+    StartCell(text);
     out_ += text;
   }
   void EndRow() {
+    if (cells_ == 1 && firstEmpty_) out_ += "\"\"";
     out_ += '\n';
-    first_ = true;
+    cells_ = 0;
   }
 
 private:
+  void StartCell(std::string_view text) {
+    if (cells_ == 0) firstEmpty_ = text.empty();
+    else out_ += ',';
+    ++cells_;
+  }
+
   std::string& out_;
-  bool first_ = true;
+  std::size_t cells_ = 0;
+  bool firstEmpty_ = false;
 };

@@ -1,74 +1,126 @@
 #include "ProcessTable.h"
 
+#include "ChunkProcessor.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "OrderedOutput.h"
+#include "ParallelTable.h"
 #include "SectionRow.h"
 
+#include <new>
 
 namespace {
-constexpr std::size_t kFlushAt = std::size_t{1} << 16;
+
+// The header and where the records after it begin.
+struct Header {
+  SectionColumns columns;
+  std::string text;         // as written back, h appended
+  std::string_view rest;    // the bytes read past the header
+  bool inputEnded = false;  // nothing follows rest
+  long nextLine = 2;
+  std::uint64_t bytesRead = 0;
+};
+
+// Reads up to the end of the header record; false, reported, when the table
+// cannot start.
+bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options,
+                Header& header) {
+  CsvReader reader(options.maxRecordBytes);
+  CsvRow row;
+  std::string problem;
+  for (;;) {
+    switch (reader.Next(row)) {
+      case CsvReader::Status::kNeedInput: {
+        std::string_view chunk;
+        if (!source.Read(chunk)) {
+          sink.Complain("cannot read " + inputName + ": " + source.error());
+          return false;
+        }
+        header.bytesRead += chunk.size();
+        if (chunk.empty()) {
+          header.inputEnded = true;
+          reader.FinishInput();
+        } else {
+          reader.Feed(chunk);
+        }
+        continue;
+      }
+      case CsvReader::Status::kRawPart:
+        // Either the unclosed rest of the input before its error, or a long header.
+        if (reader.failed()) break;
+        [[fallthrough]];
+      case CsvReader::Status::kLongRecord:
+        sink.Complain(inputName + ": the header is longer than " + std::to_string(options.maxRecordBytes) +
+                      " bytes");
+        return false;
+      case CsvReader::Status::kEnd:
+        sink.Complain(inputName + " is empty: a header row naming L, n, D and Q is needed");
+        return false;
+      case CsvReader::Status::kRow:
+        if (!FindSectionColumns(row, header.columns, problem)) {
+          sink.Complain(inputName + ": " + problem);
+          return false;
+        }
+        if (reader.hadByteOrderMark()) header.text = "\xEF\xBB\xBF";
+        {
+          CsvWriter writer(header.text);
+          WriteHeader(row, writer);
+        }
+        header.rest = reader.remaining();
+        header.nextLine = reader.line();
+        return true;
+      case CsvReader::Status::kError:
+        break;
+    }
+    sink.Complain("malformed CSV in " + inputName + ": " + reader.error());
+    return false;
+  }
+}
+
+// One job: the records are read, computed and written on this thread, read by
+// read, through one processor that carries a record from one read to the next.
+void ProcessInOrder(TableSource& source, const Header& header, const TableOptions& options, OrderedOutput& output) {
+  ChunkProcessor processor(header.columns, options.maxRecordBytes);
+  ChunkResult result;
+  std::string_view chunk = header.rest;
+  bool last = header.inputEnded;
+  std::uint64_t bytes = header.bytesRead;
+  try {
+    for (;;) {
+      result.Clear();
+      processor.Process(chunk, last, result);
+      if (!output.Write(result, bytes) || last) return;
+      if (!source.Read(chunk)) {
+        output.ReadFailed(source.error());
+        return;
+      }
+      bytes = chunk.size();
+      last = chunk.empty();
+    }
+  } catch (const std::bad_alloc&) {
+    output.OutOfMemory(output.line() - processor.linesIntoRecord());
+  }
+}
+
 }  // namespace
 
-int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName) {
-  std::string pending;
-  pending.reserve(2 * kFlushAt);  // a longer record grows it once
-  CsvWriter writer(pending);
-  CsvReader reader;
-  CsvRow row;
-  SectionColumns columns;
-  std::string problem;
-  bool haveHeader = false;
-  bool anyRefused = false;
-
-  auto flush = [&] {
-    if (!sink.Write(pending)) {
-      sink.Complain("cannot write the output: " + sink.error());
-      return false;
-    }
-    pending.clear();
-    return true;
-  };
-
-  for (;;) {
-    const CsvReader::Status status = reader.Next(row);
-    if (status == CsvReader::Status::kNeedInput) {
-      std::string_view chunk;
-      if (!source.Read(chunk)) {
-        sink.Complain("cannot read " + inputName + ": " + source.error());
-        flush();
-        return kFailed;
-      }
-      if (chunk.empty()) reader.FinishInput();
-      else reader.Feed(chunk);
-      continue;
-    }
-    if (status == CsvReader::Status::kError) {
-      if (flush()) sink.Complain("malformed CSV in " + inputName + ": " + reader.error());
-      return kFailed;
-    }
-    if (status == CsvReader::Status::kEnd) break;
-
-    if (!haveHeader) {
-      if (!FindSectionColumns(row, columns, problem)) {
-        sink.Complain(inputName + ": " + problem);
-        return kFailed;
-      }
-      if (reader.hadByteOrderMark()) pending.append("\xEF\xBB\xBF");
-      WriteHeader(row, writer);
-      haveHeader = true;
-    } else if (WriteSectionRow(columns, row, writer, problem) == RowOutcome::kRefused) {
-      anyRefused = true;
-      // Keep the diagnostics in step with the output that is already written.
-      if (!flush()) return kFailed;
-      sink.Complain("line " + std::to_string(row.line()) + ": " + problem);
-    }
-    if (pending.size() >= kFlushAt && !flush()) return kFailed;
-  }
-
-  if (!haveHeader) {
-    sink.Complain(inputName + " is empty: a header row naming L, n, D and Q is needed");
+int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
+  try {
+    Header header;
+    if (!ReadHeader(source, sink, inputName, options, header)) return kFailed;
+    OrderedOutput output(sink, inputName);
+    output.StartAtLine(header.nextLine);
+    if (!output.Write(header.text)) return kFailed;
+    if (options.jobs > 1 && ProcessInParallel(source, header.columns, header.rest, header.inputEnded,
+                                              header.bytesRead, options, output))
+      return output.status();
+    ProcessInOrder(source, header, options, output);
+    return output.status();
+  } catch (const std::bad_alloc&) {
+    // Only the header's reading gets here; the records' own failures are placed in the output.
+    char message[64];
+    std::snprintf(message, sizeof message, "out of memory at line 1");
+    sink.Complain(message);
     return kFailed;
   }
-  if (!flush()) return kFailed;
-  return anyRefused ? kSomeRefused : kAllComputed;
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "CsvReader.h"
+
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,14 +23,23 @@ public:
   virtual ~TableSink() = default;
   virtual bool Write(std::string_view bytes) = 0;
   virtual std::string error() const = 0;
-  virtual void Complain(const std::string& message) = 0;
+  virtual void Complain(std::string_view message) = 0;
+  // How far the run has come: records and input bytes written out so far.
+  virtual void Progress(long /*records*/, std::uint64_t /*bytes*/) {}
 };
 
 inline constexpr int kAllComputed = 0;
 inline constexpr int kSomeRefused = 1;
 inline constexpr int kFailed = 2;
 
+struct TableOptions {
+  unsigned jobs = 1;                 // workers; 1 reads, computes and writes on the calling thread
+  std::size_t chunkBytes = 1 << 18;  // the input a worker takes at a time
+  std::size_t maxRecordBytes = CsvReader::kMaxRowBytes;  // longer records are copied through
+};
+
 // Reads the table of pipe sections, writes it back with the column h and reports
 // every refused record; returns the tool's exit status. `inputName` names the
-// source in diagnostics.
-int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName);
+// source in diagnostics. Every number of jobs gives the same bytes, the same
+// diagnostics and the same status.
+int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options = {});

@@ -4,6 +4,7 @@
 #include "form/CalculatorQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
+#include "form/ShortFieldText.h"
 #include "form/WrittenFieldText.h"
 
 #include <algorithm>
@@ -124,7 +125,9 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   for (std::size_t k = 0; k < at.size(); ++k) {
     texts[k] = row.cell(at[k]);
     if (IsWrittenFieldText(texts[k], FieldPrecision(kInputs[k].kind))) continue;
-    formatted[k] = FormatFieldNumber(shown[k], FieldPrecision(kInputs[k].kind));
+    // A short text in another spelling is written from its own digits.
+    if (std::optional<FieldText> written = ShortFieldTextWrittenForm(texts[k], kInputs[k].kind)) formatted[k] = *written;
+    else formatted[k] = FormatFieldNumber(shown[k], FieldPrecision(kInputs[k].kind));
     texts[k] = formatted[k].view();
   }
   const FieldText h = FormatFieldNumber(ComputePressureDrop(L, n, D, Q), kDoubleFieldPrecision);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 // Checks a byte stream for well-formed UTF-8 one byte at a time, so a sequence
 // may be split across input chunks. Overlong forms, surrogates and code points
@@ -42,3 +43,11 @@ private:
   std::uint8_t low_ = 0x80;
   std::uint8_t high_ = 0xBF;
 };
+
+// Whether all of `text` is well-formed UTF-8.
+inline bool IsWellFormedUtf8(std::string_view text) {
+  Utf8Validator utf8;
+  for (const char c : text)
+    if (!utf8.Accept(static_cast<std::uint8_t>(c))) return false;
+  return utf8.AtBoundary();
+}

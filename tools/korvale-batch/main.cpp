@@ -1,26 +1,33 @@
 // korvale-batch: computes the head loss of every pipe section in a CSV table.
 
 #include "ProcessTable.h"
+#include "ProgressLine.h"
 #include "res/Version.h"
 
 #include <cerrno>
+#include <charconv>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr const char* kName = "korvale-batch";
+constexpr unsigned kMaxJobs = 1024;
 
 constexpr const char* kUsage =
-    "Usage: korvale-batch [FILE]\n"
+    "Usage: korvale-batch [OPTION]... [FILE]\n"
     "Computes the head loss h of each pipe section in a CSV table.\n"
     "\n"
     "Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
@@ -31,21 +38,72 @@ constexpr const char* kUsage =
     "\n"
     "A record with a value that is not a number, or with a different number of cells\n"
     "than the header, is copied unchanged with h empty (nothing is added when the cells\n"
-    "do not line up) and reported on standard error. Diagnostics name the input line\n"
-    "on which the record starts; the header is line 1. Empty lines are copied.\n"
+    "do not line up) and reported on standard error. So is a record longer than\n"
+    "1048576 bytes, which is passed through as it is read, never held whole.\n"
+    "Diagnostics name the input line on which the record starts; the header is line 1.\n"
+    "Empty lines are copied. A quote left open is reported on the line where it opens,\n"
+    "after the rest of the input has been copied through.\n"
+    "\n"
+    "When standard error is a terminal and standard output is not, a run longer than a\n"
+    "second shows its progress on standard error.\n"
     "\n"
     "Options:\n"
+    "  --jobs N   compute on N threads (default: the cores this process may use);\n"
+    "             the output is the same for every N; memory grows with N, about\n"
+    "             2 MiB a job, never with the table\n"
+    "  --quiet    show no progress line\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
     "\n"
     "Exit status: 0 when every record was computed, 1 when some were refused,\n"
-    "2 on a usage error, a bad header, malformed CSV or an input or output error.\n";
+    "2 on a usage error, a bad header, malformed CSV, an input or output error,\n"
+    "output onto the input file, or a lack of memory. When the reader of standard\n"
+    "output goes away, the tool stops at once without a message, ended by SIGPIPE\n"
+    "(status 141 in the shell), as cat and other filters do.\n";
 
-void Complain(const std::string& message) { std::fprintf(stderr, "%s: %s\n", kName, message.c_str()); }
+void Complain(std::string_view message) {
+  std::fprintf(stderr, "%s: %.*s\n", kName, static_cast<int>(message.size()), message.data());
+}
+
+// The reader of standard output has gone: end as filters do, by SIGPIPE, quietly.
+[[noreturn]] void EndOnClosedPipe() {
+  std::signal(SIGPIPE, SIG_DFL);
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
+  std::raise(SIGPIPE);
+  _exit(kFailed);
+}
+
+unsigned AvailableCores() {
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+  const int count = CPU_COUNT(&set);
+  return count > 0 ? static_cast<unsigned>(count) : 1;
+}
 
 struct Options {
   const char* path = nullptr;  // nullptr for standard input
+  unsigned jobs = 0;           // 0 until chosen
+  bool quiet = false;
 };
+
+// Text written for --help and --version; a closed pipe ends quietly here too.
+int Show(const char* text) {
+  std::fputs(text, stdout);
+  if (std::fflush(stdout) == 0) return kAllComputed;
+  if (errno == EPIPE) EndOnClosedPipe();
+  Complain(std::string("cannot write the output: ") + std::strerror(errno));
+  return kFailed;
+}
+
+std::optional<unsigned> ParseJobs(std::string_view text) {
+  unsigned jobs = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
+  if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs) return std::nullopt;
+  return jobs;
+}
 
 // -1 to go on, or the exit status.
 int ParseArguments(int argc, char** argv, Options& options) {
@@ -53,16 +111,35 @@ int ParseArguments(int argc, char** argv, Options& options) {
   bool endOfOptions = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
-    if (!endOfOptions && arg == "--help") {
-      std::fputs(kUsage, stdout);
-      return std::fflush(stdout) == 0 ? kAllComputed : kFailed;
-    }
-    if (!endOfOptions && arg == "--version") {
-      std::printf("%s %s\n", kName, KORVALE_VERSION_STRING);
-      return std::fflush(stdout) == 0 ? kAllComputed : kFailed;
-    }
+    if (!endOfOptions && arg == "--help") return Show(kUsage);
+    if (!endOfOptions && arg == "--version")
+      return Show((std::string(kName) + " " + KORVALE_VERSION_STRING + "\n").c_str());
     if (!endOfOptions && arg == "--") {
       endOfOptions = true;
+      continue;
+    }
+    if (!endOfOptions && arg == "--quiet") {
+      options.quiet = true;
+      continue;
+    }
+    if (!endOfOptions && (arg == "--jobs" || arg.rfind("--jobs=", 0) == 0)) {
+      std::string_view value;
+      if (arg == "--jobs") {
+        if (i + 1 == argc) {
+          Complain("--jobs needs a number (try --help)");
+          return kFailed;
+        }
+        value = argv[++i];
+      } else {
+        value = arg.substr(7);
+      }
+      const std::optional<unsigned> jobs = ParseJobs(value);
+      if (!jobs) {
+        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + std::string(value) +
+                 "'");
+        return kFailed;
+      }
+      options.jobs = *jobs;
       continue;
     }
     if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
@@ -76,6 +153,7 @@ int ParseArguments(int argc, char** argv, Options& options) {
     positional = true;
     options.path = arg == "-" ? nullptr : argv[i];
   }
+  if (options.jobs == 0) options.jobs = AvailableCores();
   return -1;
 }
 
@@ -97,6 +175,21 @@ int OpenInput(const Options& options, std::string& name) {
     return -1;
   }
   return fd;
+}
+
+// Writing the table onto the file it reads would read its own output without end.
+bool OutputIsInput(int fd) {
+  struct stat in {}, out {};
+  if (::fstat(fd, &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return false;
+  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+}
+
+// The bytes left to read when the input is a regular file, else 0.
+std::uint64_t BytesToRead(int fd) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
+  const off_t at = ::lseek(fd, 0, SEEK_CUR);
+  return info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
 }
 
 // The input file or standard input, through read(2) in large chunks.
@@ -124,16 +217,22 @@ private:
   int error_ = 0;
 };
 
-// Standard output through write(2), so a failed write (a closed pipe, a full disk)
-// is seen at once; SIGPIPE is ignored for the same reason. Diagnostics go to
-// standard error.
+// Standard output through write(2), so a failed write (a full disk, a file-size
+// limit) is seen at once; SIGPIPE and SIGXFSZ are ignored for the same reason.
+// Diagnostics and the progress line go to standard error.
 class StandardOutput : public TableSink {
 public:
+  explicit StandardOutput(std::optional<ProgressLine> progress) : progress_(progress) {}
+
   bool Write(std::string_view bytes) override {
     while (!bytes.empty()) {
       const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
       if (written < 0) {
         if (errno == EINTR) continue;
+        if (errno == EPIPE) {
+          ClearProgress();
+          EndOnClosedPipe();
+        }
         error_ = errno;
         return false;
       }
@@ -142,26 +241,61 @@ public:
     return true;
   }
   std::string error() const override { return std::strerror(error_); }
-  void Complain(const std::string& message) override { ::Complain(message); }
+  void Complain(std::string_view message) override {
+    ClearProgress();
+    ::Complain(message);
+  }
+  void Progress(long records, std::uint64_t bytes) override {
+    if (!progress_) return;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+    const std::string line = progress_->Update(records, bytes, elapsed.count());
+    if (!line.empty()) std::fprintf(stderr, "\r%s\x1b[K", line.c_str());
+  }
+  void ClearProgress() {
+    if (!progress_ || !progress_->shown()) return;
+    std::fputs("\r\x1b[K", stderr);
+    progress_->Hidden();
+  }
 
 private:
+  std::optional<ProgressLine> progress_;
+  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
   int error_ = 0;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::signal(SIGPIPE, SIG_IGN);
-
+int Run(int argc, char** argv) {
   Options options;
   if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
 
   std::string inputName;
   const int fd = OpenInput(options, inputName);
   if (fd < 0) return kFailed;
+  if (OutputIsInput(fd)) {
+    Complain(inputName + ": input file is output file");
+    return kFailed;
+  }
+  std::optional<ProgressLine> progress;
+  if (!options.quiet && ::isatty(STDERR_FILENO) && !::isatty(STDOUT_FILENO)) progress.emplace(BytesToRead(fd));
+
   FileSource source(fd);
-  StandardOutput output;
-  const int status = ProcessTable(source, output, inputName);
+  StandardOutput output(progress);
+  TableOptions table;
+  table.jobs = options.jobs;
+  const int status = ProcessTable(source, output, inputName, table);
+  output.ClearProgress();
   if (fd != STDIN_FILENO) ::close(fd);
   return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::signal(SIGPIPE, SIG_IGN);
+  std::signal(SIGXFSZ, SIG_IGN);
+  try {
+    return Run(argc, argv);
+  } catch (const std::bad_alloc&) {
+    Complain("out of memory");
+    return kFailed;
+  }
 }

@@ -1,0 +1,224 @@
+// korvale-batch as a process on inputs and surroundings that are wrong in one
+// way each: the exact exit status, diagnostics and output, the same for every
+// number of jobs.
+#include "BatchProcess.h"
+#include "Utf8Validator.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kHeader = "L,n,D,Q\n";
+constexpr const char* kHeaderOut = "L,n,D,Q,h\n";
+constexpr const char* kGood = "1000,0.013,0.5,200\n";
+constexpr const char* kGoodOut = "1000,0.013,0.5,200,2.9073952879879\n";
+
+// In args, err and out, "{in}" stands for the input file's path.
+struct BadInputCase {
+  std::string name = {};
+  std::string input = {};  // written to the input file
+  std::vector<std::string> args = {"{in}"};
+  int status = 2;     // -1 when a signal is to end it
+  std::string err = {};
+  std::string out = {};
+  bool viaStdin = false;     // the input file is standard input, no argument names it
+  bool ontoInput = false;    // standard output appends to the input file
+  bool readerGone = false;   // standard output is a pipe nobody reads
+  std::string stdoutPath = {};  // a device instead of a file
+  long addressSpaceKiB = 0;
+  long fileSizeBytes = 0;
+};
+
+void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Repeat(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
+std::vector<BadInputCase> Cases() {
+  const std::string header = kHeader, headerOut = kHeaderOut, good = kGood, goodOut = kGoodOut;
+  std::vector<BadInputCase> cases;
+  auto add = [&](BadInputCase c) { cases.push_back(std::move(c)); };
+
+  // Usage and files.
+  add({.name = "UnknownOption", .args = {"--frobnicate"},
+       .err = "korvale-batch: unknown option '--frobnicate' (try --help)\n"});
+  add({.name = "TooManyArguments", .args = {"a.csv", "b.csv"},
+       .err = "korvale-batch: too many arguments: only one input file is read (try --help)\n"});
+  add({.name = "JobsNotANumber", .args = {"--jobs", "x", "{in}"},
+       .err = "korvale-batch: --jobs takes a whole number from 1 to 1024, not 'x'\n"});
+  add({.name = "JobsZero", .args = {"--jobs=0", "{in}"},
+       .err = "korvale-batch: --jobs takes a whole number from 1 to 1024, not '0'\n"});
+  add({.name = "MissingFile", .args = {"{in}.missing"},
+       .err = "korvale-batch: cannot open '{in}.missing': No such file or directory\n"});
+  add({.name = "Directory", .args = {"/"}, .err = "korvale-batch: cannot read '/': Is a directory\n"});
+  add({.name = "ReadError", .args = {"/proc/self/mem"},  // opens for anyone, fails to read at address 0
+       .err = "korvale-batch: cannot read '/proc/self/mem': Input/output error\n"});
+  add({.name = "OutputOntoInputFile", .input = header + good,
+       .err = "korvale-batch: '{in}': input file is output file\n", .ontoInput = true});
+  add({.name = "OutputOntoInputOnStandardInput", .input = header + good,
+       .err = "korvale-batch: standard input: input file is output file\n", .viaStdin = true, .ontoInput = true});
+
+  // Headers.
+  add({.name = "EmptyInput", .err = "korvale-batch: '{in}' is empty: a header row naming L, n, D and Q is needed\n"});
+  add({.name = "EmptyStandardInput",
+       .err = "korvale-batch: standard input is empty: a header row naming L, n, D and Q is needed\n",
+       .viaStdin = true});
+  add({.name = "HeaderWithoutD", .input = "L,n,Q\n1,1,1\n",
+       .err = "korvale-batch: standard input: the header has no column D (columns L, n, D and Q are needed)\n",
+       .viaStdin = true});
+  add({.name = "DuplicateColumn", .input = "L,n,D,Q,n\n1,1,1,1,1\n",
+       .err = "korvale-batch: '{in}': the header names column n twice\n"});
+  add({.name = "HeaderWithH", .input = "L,n,D,Q,h\n1,1,1,1,1\n",
+       .err = "korvale-batch: '{in}': the header already has a column h; remove or rename it\n"});
+
+  // Malformed CSV: what came before is written, then one line naming the fault.
+  add({.name = "InvalidUtf8", .input = header + good + "1,1,1,\xFF\n",
+       .err = "korvale-batch: malformed CSV in '{in}': line 3: invalid UTF-8 byte 0xFF\n",
+       .out = headerOut + goodOut});
+  add({.name = "Latin1", .input = header + "1000,0.01\xE9,0.3,100\n",
+       .err = "korvale-batch: malformed CSV in '{in}': line 2: invalid UTF-8: sequence cut short by byte 0x2C\n",
+       .out = headerOut});
+  add({.name = "QuoteInsideCell", .input = header + good + "1,1\"1,1,1\n",
+       .err = "korvale-batch: malformed CSV in '{in}': line 3: quote inside an unquoted cell\n",
+       .out = headerOut + goodOut});
+  add({.name = "LoneCarriageReturn", .input = header + "1,1,1,1\r2,2,2,2\n",
+       .err = "korvale-batch: malformed CSV in '{in}': line 2: carriage return not followed by a line feed "
+              "outside quotes\n",
+       .out = headerOut});
+  // An open quote takes the rest of the input: it is copied through and the
+  // quote is named where it opens, not where a size bound would stop it.
+  add({.name = "UnclosedQuoteAtTheEnd", .input = header + good + "1,1,1,\"1\n2\n",
+       .err = "korvale-batch: malformed CSV in '{in}': line 3: quoted cell not closed before the end of the input\n",
+       .out = headerOut + goodOut + "1,1,1,\"1\n2\n"});
+  const std::string swallowed = "2,1,1,1,\"oops\n" + Repeat("3,1,1,1,x\n", 200000);
+  add({.name = "UnclosedQuoteOverLongRest", .input = "L,n,D,Q,c\n" + swallowed,
+       .err = "korvale-batch: malformed CSV in '{in}': line 2: quoted cell not closed before the end of the input\n",
+       .out = "L,n,D,Q,c,h\n" + swallowed});
+
+  // Refused records: copied, reported, the rest computed; status 1.
+  add({.name = "NulInCell", .input = header + std::string("1\0,1,1,1\n", 9) + good, .status = 1,
+       .err = "korvale-batch: line 2: not a number: column L \"1?\"\n",
+       .out = headerOut + std::string("1\0,1,1,1,\n", 10) + goodOut});
+  add({.name = "TooFewCells", .input = header + "1,1,1\n" + good, .status = 1,
+       .err = "korvale-batch: line 2: the record has 3 cells, the header 4; copied unchanged\n",
+       .out = headerOut + "1,1,1\n" + goodOut});
+  add({.name = "TooManyCells", .input = header + "1,1,1,1,9\n" + good, .status = 1,
+       .err = "korvale-batch: line 2: the record has 5 cells, the header 4; copied unchanged\n",
+       .out = headerOut + "1,1,1,1,9\n" + goodOut});
+  add({.name = "NotANumber", .input = header + "1000,abc,0.5,1e\n" + good, .status = 1,
+       .err = "korvale-batch: line 2: not a number: column n \"abc\", column Q \"1e\"\n",
+       .out = headerOut + "1000,abc,0.5,1e,\n" + goodOut});
+  // The diagnostic shows 40 bytes of a cell; here the cut falls inside a Chinese character.
+  const std::string longCell = std::string(39, 'a') + "\xE4\xB8\x80";
+  add({.name = "LongCellShownOnACharacterBoundary", .input = header + longCell + ",1,1,1\n", .status = 1,
+       .err = "korvale-batch: line 2: not a number: column L \"" + std::string(39, 'a') + "...\"\n",
+       .out = headerOut + longCell + ",1,1,1,\n"});
+  // A record of one empty quoted cell must not read back as a blank line.
+  add({.name = "EmptyQuotedRecord", .input = header + "\"\"\n\n" + good, .status = 1,
+       .err = "korvale-batch: line 2: the record has 1 cells, the header 4; copied unchanged\n",
+       .out = headerOut + "\"\"\n\n" + goodOut});
+
+  // Long records pass through unchanged, as they are read, and the table goes on.
+  const std::string tenMegabytes(10 << 20, '1');
+  add({.name = "TenMegabyteCell", .input = header + tenMegabytes + "\n" + good, .status = 1,
+       .err = "korvale-batch: line 2: record longer than 1048576 bytes; copied unchanged\n",
+       .out = headerOut + tenMegabytes + "\n" + goodOut});
+  const std::string quotedLong = "\"" + Repeat("two\r\nlines, \"\"quoted\"\" ", 100000) + "\"";
+  add({.name = "LongQuotedRecordEndingInCrlf", .input = header + good + quotedLong + ",1,1,1\r\n" + good,
+       .status = 1, .err = "korvale-batch: line 3: record longer than 1048576 bytes; copied unchanged\n",
+       .out = headerOut + goodOut + quotedLong + ",1,1,1,\n" + goodOut});
+
+  // Failures of the surroundings.
+  const std::string many = header + Repeat(good, 20000);
+  const std::string manyOut = headerOut + Repeat(goodOut, 20000);
+  add({.name = "ReaderOfTheOutputGone", .input = many, .status = -1, .readerGone = true});
+  add({.name = "FullDisk", .input = many, .err = "korvale-batch: cannot write the output: No space left on device\n",
+       .stdoutPath = "/dev/full"});
+  add({.name = "FileSizeLimit", .input = many, .err = "korvale-batch: cannot write the output: File too large\n",
+       .out = manyOut.substr(0, 100 * 1024), .fileSizeBytes = 100 * 1024});
+#if !defined(__SANITIZE_ADDRESS__)
+  // A sanitizer's shadow memory does not fit in a small address space.
+  add({.name = "OutOfMemory", .input = header + "1,1,1,1\n" + std::string(1000000, 'x') + ",1,1,1\n" + good,
+       .err = "korvale-batch: out of memory at line 3\n", .out = headerOut + "1,1,1,1,1.067e-005\n",
+       .addressSpaceKiB = 9000});
+#endif
+  return cases;
+}
+
+std::string Replace(std::string text, const std::string& path) {
+  for (std::size_t at; (at = text.find("{in}")) != std::string::npos;) text.replace(at, 4, path);
+  return text;
+}
+
+class BadInput : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
+  const BadInputCase& c = GetParam();
+  const std::string path = TempPath(c.name + ".csv");
+  for (const char* jobs : {"1", "2", "3", "8"}) {
+    SCOPED_TRACE(std::string("--jobs ") + jobs);
+    WriteFile(path, c.input);
+    BatchRun run;
+    run.args = {"--jobs", jobs};
+    for (const std::string& arg : c.args)
+      if (!c.viaStdin || arg != "{in}") run.args.push_back(Replace(arg, path));
+    if (c.viaStdin) run.stdinPath = path;
+    run.stdoutPath = c.ontoInput ? path : c.stdoutPath;
+    run.stdoutReaderGone = c.readerGone;
+    run.endBySignalExpected = c.status < 0;
+    run.addressSpaceKiB = c.addressSpaceKiB;
+    run.fileSizeBytes = c.fileSizeBytes;
+    if (c.ontoInput) {
+      // Appended to, as by `>>`: the tool must not read its own output.
+      run.appendToStdout = true;
+      const BatchResult result = RunBatch(run);
+      EXPECT_EQ(result.status, c.status);
+      EXPECT_EQ(result.err, Replace(c.err, path));
+      EXPECT_EQ(ReadFile(path), c.input) << "the input file was changed";
+      continue;
+    }
+    const BatchResult result = RunBatch(run);
+    if (c.status < 0) {
+      EXPECT_EQ(result.signal, SIGPIPE);
+    } else {
+      EXPECT_EQ(result.status, c.status);
+    }
+    EXPECT_EQ(result.err, Replace(c.err, path));
+    EXPECT_TRUE(IsWellFormedUtf8(result.err)) << result.err;
+    if (run.stdoutPath.empty() && !c.readerGone) {
+      EXPECT_EQ(result.out.size(), c.out.size());
+      EXPECT_TRUE(result.out == Replace(c.out, path)) << "standard output differs: " << result.out.substr(0, 200);
+    }
+  }
+  fs::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
+
+TEST(BadInputPermissions, UnreadableFileIsRefused) {
+  // Permissions do not stop root, which is how CI runs; ReadError above covers
+  // a file that opens and cannot be read.
+  if (::geteuid() == 0) GTEST_SKIP() << "root reads a file whatever its mode";
+  const std::string path = TempPath("unreadable.csv");
+  WriteFile(path, std::string(kHeader) + kGood);
+  fs::permissions(path, fs::perms::none);
+  const BatchResult result = RunBatch({path});
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "korvale-batch: cannot open '" + path + "': Permission denied\n");
+  fs::remove(path);
+}
+
+}  // namespace

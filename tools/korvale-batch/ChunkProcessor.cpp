@@ -1,0 +1,76 @@
+#include "ChunkProcessor.h"
+
+#include "CsvWriter.h"
+
+#include <algorithm>
+#include <new>
+
+namespace {
+
+std::string LongRecordProblem(std::size_t bound) {
+  return "record longer than " + std::to_string(bound) + " bytes; copied unchanged";
+}
+
+}  // namespace
+
+ChunkProcessor::ChunkProcessor(const SectionColumns& columns, std::size_t maxRecordBytes)
+    : columns_(columns), maxRecordBytes_(maxRecordBytes), reader_(maxRecordBytes, false) {}
+
+void ChunkProcessor::Restart() { reader_ = CsvReader(maxRecordBytes_, false); }
+
+std::size_t ChunkProcessor::Process(std::string_view bytes, bool last, ChunkResult& result, bool stopAfterRecord) {
+  const long startLine = reader_.line();
+  stoppedAfterRecord_ = false;
+  reader_.Feed(bytes);
+  if (last) reader_.FinishInput();
+  Run(result, startLine, stopAfterRecord);
+  result.lines += reader_.line() - startLine;
+  return bytes.size() - reader_.remaining().size();
+}
+
+void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterRecord) {
+  CsvWriter out(result.output);
+  std::size_t recordStart = result.output.size();
+  try {
+    for (;;) {
+      recordStart = result.output.size();
+      switch (reader_.Next(row_)) {
+        case CsvReader::Status::kNeedInput:
+        case CsvReader::Status::kEnd:
+          return;
+        case CsvReader::Status::kError:
+          result.diagnostics.push_back({TableDiagnostic::Kind::kMalformed, result.output.size(),
+                                        reader_.errorLine() - startLine, reader_.errorText()});
+          result.failed = true;
+          return;
+        case CsvReader::Status::kRawPart:
+          result.output.append(reader_.rawPart());
+          continue;
+        case CsvReader::Status::kLongRecord:
+          // Copied as it came, with an empty h when its cells line up, like any refused record.
+          if (reader_.longRecordCells() == columns_.count) result.output += ',';
+          out.EndRow();
+          ++result.records;
+          result.diagnostics.push_back({TableDiagnostic::Kind::kRefused, result.output.size(),
+                                        row_.line() - startLine, LongRecordProblem(maxRecordBytes_)});
+          break;
+        case CsvReader::Status::kRow:
+          if (!row_.blank()) ++result.records;
+          if (WriteSectionRow(columns_, row_, out, problem_) == RowOutcome::kRefused)
+            result.diagnostics.push_back(
+                {TableDiagnostic::Kind::kRefused, result.output.size(), row_.line() - startLine, problem_});
+          break;
+      }
+      if (stopAfterRecord) {
+        stoppedAfterRecord_ = true;
+        return;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    // The record in hand is dropped whole; what came before it stands.
+    result.output.resize(std::min(recordStart, result.output.size()));
+    result.failed = true;
+    result.outOfMemory = true;
+    result.outOfMemoryLine = row_.line() - startLine;
+  }
+}
