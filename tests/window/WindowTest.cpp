@@ -286,7 +286,12 @@ private slots:
   }
 
   void font() {
+    const QFont desktopFont = QGuiApplication::font();
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_MAIN_DIALOG), nullptr);
+    // The fields are made while the application holds the dialog's font; it
+    // gets its own back, which message boxes and menus draw in.
+    QCOMPARE(QGuiApplication::font(), desktopFont);
+    QVERIFY(QGuiApplication::font() != host.Widget()->font());
     const QFontInfo info(host.Widget()->font());
     // The Song glyphs the program carries, unless the desktop has the face itself.
     QVERIFY2(info.family() == "Korvale Song" || QFontDatabase::hasFamily("宋体"), qPrintable(info.family()));
