@@ -7,7 +7,7 @@
 
 // The formula is defined as if every step ran with 53-bit significands but an
 // exponent range wider than a double's, confined to double range only where the
-// numerator (step 6) and the result (step 9) are stored. Plain double arithmetic
+// numerator c and the result h are stored. Plain double arithmetic
 // gives the same bits whenever every intermediate is a normal double, so that is
 // the fast path; anything else goes through a significand/exponent pair.
 //

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 #include "form/FormatFieldNumber.h"
 
 // Writes digits already reduced to at most `precision` significant digits the

@@ -1,6 +1,6 @@
 #include "form/FormatFieldNumber.h"
 
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 #include "form/FieldTextLayout.h"
 
 #include <algorithm>

@@ -7,8 +7,10 @@
 #include <cstring>
 #include <string_view>
 
-// The text a field shows: at most 22 characters for precisions 6 and 15, kept in
-// a fixed buffer so formatting never allocates.
+// The text a field shows, kept in a fixed buffer so formatting never allocates.
+// Precisions 6 and 15 give at most 22 characters ("-1.23456789012346e-308"),
+// precision 17 at most 24; the capacity is a field's whole buffer of 32 bytes
+// less its terminator, so every text fits where the exchange puts it.
 class FieldText {
 public:
   static constexpr std::size_t kCapacity = 31;
@@ -17,7 +19,6 @@ public:
   const char* c_str() const { return chars_.data(); }
   std::size_t size() const { return size_; }
 
-  void push_back(char c) { chars_[size_++] = c; chars_[size_] = '\0'; }
   // Keeps what fits; the texts of FormatFieldNumber always do.
   void append(std::string_view chars) {
     const std::size_t n = chars.size() < kCapacity - size_ ? chars.size() : kCapacity - size_;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "form/FieldCharClasses.h"
-#include "form/FieldNumberShortcut.h"
+#include "form/ReadCommonFieldNumber.h"
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 #include "form/ShortFieldText.h"
 
 #include "form/FieldCharClasses.h"
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 #include "form/FieldTextLayout.h"
 
 namespace {

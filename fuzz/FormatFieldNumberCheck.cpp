@@ -1,7 +1,7 @@
 // FormatFieldNumber on any 64-bit pattern: the shape of the text, and for
 // finite values a text that reads back to within half a unit of its last digit.
 #include "FuzzCheck.h"
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 #include "form/FormatFieldNumber.h"
 
 #include <algorithm>

@@ -1,6 +1,11 @@
 # Run by cpack on the staged files, before it packs them.
 set(stage "${CPACK_TEMPORARY_INSTALL_DIRECTORY}")
 
+if(NOT CPACK_KORVALE_COMPLETE)
+  message(FATAL_ERROR "The package needs the manual pages and the PNG icons: install scdoc and "
+                      "librsvg2-bin (tools/install-deps) and configure again with KORVALE_MANUALS_AND_ICONS=ON")
+endif()
+
 # Drop the .comment and .note sections that a plain strip leaves in the
 # programs, as Debian's own tools do.
 file(GLOB programs "${stage}${CPACK_PACKAGING_INSTALL_PREFIX}/${CPACK_KORVALE_BINDIR}/*")

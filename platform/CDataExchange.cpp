@@ -52,7 +52,8 @@ void CDataExchange::Fail() {
 
 namespace {
 
-// Compares at most this many bytes of a control's current text before setting it.
+// A new text of up to this many bytes is compared with the control's text as a
+// buffer of this size reads it (its first 255 bytes); a longer one is always set.
 constexpr std::size_t kCompareLimit = 256;
 
 // Sets the control's text only when it changes, so a field that already shows

@@ -17,7 +17,6 @@ public:
 
   BOOL AppendMenu(UINT nFlags, UINT nIDNewItem = 0, std::string_view lpszNewItem = {});
 
-  int GetMenuItemCount() const { return static_cast<int>(m_items.size()); }
   const std::vector<Item>& Items() const { return m_items; }
 
 private:

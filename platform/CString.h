@@ -15,7 +15,6 @@ public:
   BOOL LoadString(UINT id);
 
   bool IsEmpty() const { return text_.empty(); }
-  const std::string& GetString() const { return text_; }
   operator std::string_view() const { return text_; }
 
 private:

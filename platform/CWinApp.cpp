@@ -3,12 +3,14 @@
 #include "platform/CString.h"
 #include "platform/CWnd.h"
 #include "platform/Diagnostics.h"
+#include "platform/MessageBoxWnd.h"
 #include "platform/ModalOwner.h"
 #include "platform/Resources.h"
 #include "platform/WindowSystem.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -104,7 +106,17 @@ int CWinApp::DoMessageBox(std::string_view prompt, UINT nType, UINT nIDPrompt) {
     return 0;
   }
   const std::string_view caption = m_pszAppName != nullptr ? m_pszAppName : "";
-  return system->MessageBox(owner != nullptr ? owner->GetSafeHwnd() : nullptr, prompt, caption, nType);
+  const std::unique_ptr<MessageBoxWindow> box =
+      system->CreateMessageBox(owner != nullptr ? owner->GetSafeHwnd() : nullptr, prompt, caption, nType);
+  if (box == nullptr) {
+    AfxDiagnostic("Error: the window system could not make a message box.");
+    return 0;
+  }
+  // While it shows, the box is its owner's most recently active pop-up: a box
+  // opened from inside it (F1 in it, when help cannot start) belongs to it.
+  CMessageBoxWnd boxWindow(*box);
+  const ScopedActivePopup activePopup(owner, &boxWindow);
+  return box->Run();
 }
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp) {

@@ -7,6 +7,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
+#include <exception>
 #include <new>
 
 namespace {
@@ -164,6 +165,9 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
     AfxMessageBox(id != 0 ? id : IDP_INTERNAL_FAILURE, MB_ICONEXCLAMATION);
   } catch (const std::bad_alloc&) {
     AfxMessageBox(CMemoryException().MessageId(), MB_ICONEXCLAMATION);
+  } catch (const std::exception& e) {
+    AfxDiagnostic("Error: the data exchange ended in an exception: %s", e.what());
+    AfxMessageBox(IDP_INTERNAL_FAILURE, MB_ICONEXCLAMATION);
   }
   return ok;
 }

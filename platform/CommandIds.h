@@ -5,7 +5,6 @@
 // Command ids of the dialog keys and of the framework's own commands.
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
-inline constexpr UINT ID_APP_EXIT = 0xE141;
 inline constexpr UINT ID_HELP = 0xE146;
 inline constexpr UINT ID_DEFAULT_HELP = 0xE147;
 

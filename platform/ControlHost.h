@@ -24,6 +24,7 @@ public:
   virtual std::string GetText(HWND control) = 0;  // the whole text
   virtual void SetText(HWND control, std::string_view text) = 0;
   virtual void SetFocus(HWND control) = 0;
+  virtual HWND GetFocus() = 0;  // the control with the keyboard focus; null for none
   virtual void SelectAll(HWND control) = 0;  // EM_SETSEL 0, -1
 
   // The window's own state.

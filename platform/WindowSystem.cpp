@@ -8,6 +8,11 @@ WindowSystem* AfxGetWindowSystem() { return g_windowSystem; }
 
 void AfxSetWindowSystem(WindowSystem* system) { g_windowSystem = system; }
 
+int WindowSystem::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
+  const std::unique_ptr<MessageBoxWindow> box = CreateMessageBox(owner, text, caption, style);
+  return box != nullptr ? box->Run() : 0;
+}
+
 int GetSystemMetrics(int nIndex) {
   return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;
 }

@@ -21,11 +21,9 @@ BOOL CKorvaleApp::InitInstance() {
   AfxEnableControlContainer();
   Enable3dControlsStatic();
 
+  // The window's object clears m_pMainWnd when it goes, also when DoModal gave -1.
   CKorvaleDlg dlg;
   m_pMainWnd = &dlg;
-  if (dlg.DoModal() == -1) {
-    // The window never existed, so nothing cleared the pointer to the local object.
-    m_pMainWnd = nullptr;
-  }
+  dlg.DoModal();
   return FALSE;
 }

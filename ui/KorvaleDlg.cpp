@@ -85,10 +85,6 @@ void CKorvaleDlg::OnSysCommand(UINT nID, LPARAM) {
   }
 }
 
-int CKorvaleDlg::IconOffset(int clientExtent, int iconExtent) {
-  return (clientExtent - iconExtent + 1) / 2;
-}
-
 void CKorvaleDlg::OnPaint() {
   if (!IsIconic()) {
     Default();
@@ -101,7 +97,10 @@ void CKorvaleDlg::OnPaint() {
   const int cyIcon = GetSystemMetrics(SM_CYICON);
   CRect rect;
   GetClientRect(&rect);
-  dc.DrawIcon(IconOffset(rect.Width(), cxIcon), IconOffset(rect.Height(), cyIcon), m_hIcon);
+  // Centred; the division truncates toward zero, so a negative odd offset rounds up.
+  const int x = (rect.Width() - cxIcon + 1) / 2;
+  const int y = (rect.Height() - cyIcon + 1) / 2;
+  dc.DrawIcon(x, y, m_hIcon);
 }
 
 HCURSOR CKorvaleDlg::OnQueryDragIcon() { return m_hIcon; }

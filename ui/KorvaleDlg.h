@@ -36,10 +36,6 @@ public:
   HCURSOR OnQueryDragIcon();
   void OnCalculate();
 
-  // Where the minimised window draws its icon: centred, as signed integer arithmetic
-  // that truncates toward zero.
-  static int IconOffset(int clientExtent, int iconExtent);
-
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
 

@@ -1,14 +1,14 @@
 #include "platform/memory/MemoryControlHost.h"
 
 #include "platform/CDialog.h"
-#include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 
 #include <algorithm>
 
-MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog) : m_dialog(dialog) {
+MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog)
+    : m_template(dialogTemplate), m_dialog(dialog) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items)
     m_controls.push_back({item.kind, item.id, item.style, Utf8ToCp936(item.text)});
@@ -53,16 +53,8 @@ void MemoryControlHost::Click(int id) {
   if (Control* control = FindById(id)) Notify(*control, BN_CLICKED);
 }
 
-void MemoryControlHost::PressEnter() {
-  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, 0), 0);
-}
-
-void MemoryControlHost::PressEscape() {
-  if (TakesInput()) m_dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
-}
-
-void MemoryControlHost::PressF1() {
-  if (TakesInput()) m_dialog->SendMessage(WM_HELP);
+void MemoryControlHost::Press(DialogKey key) {
+  if (TakesInput()) PressDialogKey(*m_dialog, m_template, key);
 }
 
 void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
@@ -128,6 +120,8 @@ void MemoryControlHost::SetText(HWND control, std::string_view text) {
 void MemoryControlHost::SetFocus(HWND control) {
   if (Control* c = FromHandle(control)) m_focus = c;
 }
+
+HWND MemoryControlHost::GetFocus() { return m_focus != nullptr ? ToHandle(*m_focus) : nullptr; }
 
 void MemoryControlHost::SelectAll(HWND control) {
   if (Control* c = FromHandle(control)) c->wholeTextSelected = true;

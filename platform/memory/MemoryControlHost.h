@@ -2,6 +2,7 @@
 
 #include "platform/CMenu.h"
 #include "platform/CRect.h"
+#include "platform/DialogKeys.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
@@ -56,9 +57,10 @@ public:
   // Typing replaces the text and notifies the dialog (EN_CHANGE).
   void Type(int id, std::string_view cp936Text);
   void Click(int id);         // BN_CLICKED from the button
-  void PressEnter();          // IDOK, from no control
-  void PressEscape();         // IDCANCEL, from no control
-  void PressF1();             // WM_HELP
+  void Press(DialogKey key);  // as the dialog manager handles it (platform/DialogKeys.h)
+  void PressEnter() { Press(DialogKey::kEnter); }
+  void PressEscape() { Press(DialogKey::kEscape); }
+  void PressF1() { Press(DialogKey::kHelp); }
   void SysCommand(UINT command, LPARAM lParam = 0);
 
   // What the window shows and what happened to it.
@@ -90,6 +92,7 @@ public:
   std::string GetText(HWND control) override;
   void SetText(HWND control, std::string_view text) override;
   void SetFocus(HWND control) override;
+  HWND GetFocus() override;
   void SelectAll(HWND control) override;
   bool IsEnabled() override { return m_enabled; }
   void Enable(bool enable) override { m_enabled = enable; }
@@ -113,6 +116,7 @@ private:
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
 
+  const DialogTemplate& m_template;
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
   CDialog* m_dialog = nullptr;
   Control* m_focus = nullptr;

@@ -2,6 +2,8 @@
 
 #include "platform/CommandIds.h"
 
+#include <utility>
+
 MemoryWindowSystem::MemoryWindowSystem() : m_previous(AfxGetWindowSystem()) {
   metrics[SM_CXICON] = 32;
   metrics[SM_CYICON] = 32;
@@ -10,13 +12,34 @@ MemoryWindowSystem::MemoryWindowSystem() : m_previous(AfxGetWindowSystem()) {
 
 MemoryWindowSystem::~MemoryWindowSystem() { AfxSetWindowSystem(m_previous); }
 
-int MemoryWindowSystem::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
-  boxes.push_back({owner, std::string(text), std::string(caption), style});
-  if (whileBoxShows) {
-    const Box box = boxes.back();  // the callback may show boxes of its own
-    whileBoxShows(box);
+namespace {
+
+// A box in memory: showing it records it and runs the user's actions meanwhile.
+class MemoryMessageBox final : public MessageBoxWindow {
+public:
+  MemoryMessageBox(MemoryWindowSystem& desktop, MemoryWindowSystem::Box box) : m_desktop(desktop), m_box(std::move(box)) {
+    m_box.handle = Handle();
   }
-  return buttonToReturn;
+
+  HWND Handle() override { return reinterpret_cast<HWND>(this); }
+
+  int Run() override {
+    m_desktop.boxes.push_back(m_box);
+    // A copy: the callback may show boxes of its own, or replace itself.
+    if (const auto whileShown = m_desktop.whileBoxShows) whileShown(m_box);
+    return m_desktop.buttonToReturn;
+  }
+
+private:
+  MemoryWindowSystem& m_desktop;
+  MemoryWindowSystem::Box m_box;
+};
+
+}  // namespace
+
+std::unique_ptr<MessageBoxWindow> MemoryWindowSystem::CreateMessageBox(HWND owner, std::string_view text,
+                                                                       std::string_view caption, UINT style) {
+  return std::make_unique<MemoryMessageBox>(*this, Box{owner, std::string(text), std::string(caption), style, nullptr});
 }
 
 bool MemoryWindowSystem::WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) {

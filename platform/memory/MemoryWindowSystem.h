@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ public:
     std::string text;     // code page 936
     std::string caption;  // code page 936
     UINT style;
+    HWND handle;          // the box's own window while it shows
   };
   struct HelpCall {
     HWND window;
@@ -29,7 +31,8 @@ public:
   MemoryWindowSystem(const MemoryWindowSystem&) = delete;
   MemoryWindowSystem& operator=(const MemoryWindowSystem&) = delete;
 
-  int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) override;
+  std::unique_ptr<MessageBoxWindow> CreateMessageBox(HWND owner, std::string_view text, std::string_view caption,
+                                                     UINT style) override;
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
   int GetSystemMetrics(int index) override;
 

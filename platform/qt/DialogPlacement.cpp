@@ -36,7 +36,8 @@ void PlaceDialog(QWidget* window, QWidget* owner, const CWnd* dialog) {
   if (reference == nullptr) centre = area;
 
   const QSize size = window->size().grownBy(frame.value_or(QMargins()));
-  // Right and bottom just outside the rectangle, as the placement rule counts them.
+  // The rule works on rectangles whose right and bottom lie just outside them:
+  // left = (centre.left + centre.right) / 2 - width / 2, truncating, and the same for top.
   const int centreRight = centre.left() + centre.width();
   const int centreBottom = centre.top() + centre.height();
   int left = (centre.left() + centreRight) / 2 - size.width() / 2;

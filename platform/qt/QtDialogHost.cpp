@@ -5,8 +5,10 @@
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
+#include "platform/DialogKeys.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
+#include "platform/UnexpectedFailure.h"
 #include "platform/WindowSystem.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FixedFrame.h"
@@ -24,6 +26,7 @@
 #include <QPushButton>
 #include <QWindow>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -123,15 +126,23 @@ QWidget* QtDialogHost::ControlAt(std::size_t index) const {
 }
 
 LRESULT QtDialogHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
-  // Nothing may unwind through Qt's event handling.
+  LRESULT result = 0;
+  Deliver(message, [&] {
+    if (m_dialog != nullptr && m_dialog->GetHost() == this) result = m_dialog->SendMessage(message, wParam, lParam);
+  });
+  return result;
+}
+
+void QtDialogHost::Deliver(UINT message, const std::function<void()>& deliver) {
+  // Nothing may unwind through Qt's event handling; what would is reported
+  // there, in a box unless the window is painting.
   try {
-    return m_dialog != nullptr && m_dialog->GetHost() == this ? m_dialog->SendMessage(message, wParam, lParam) : 0;
-  } catch (const std::exception& e) {
-    AfxDiagnostic("Error: message 0x%04X ended in an exception: %s", message, e.what());
+    deliver();
   } catch (...) {
-    AfxDiagnostic("Error: message 0x%04X ended in an exception.", message);
+    char where[32];
+    std::snprintf(where, sizeof where, "message 0x%04X", message);
+    AfxReportUnexpectedFailure(where, std::current_exception(), message != WM_PAINT);
   }
-  return 0;
 }
 
 bool QtDialogHost::FilterEvent(QWidget* target, QEvent* event) {
@@ -152,47 +163,28 @@ bool QtDialogHost::FilterEvent(QWidget* target, QEvent* event) {
   return false;
 }
 
-QWidget* QtDialogHost::DefaultButton() const {
-  for (const Control& control : m_controls)
-    if (control.item->kind == ControlKind::Button && (control.item->style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
-      return control.widget;
-  return nullptr;
-}
-
-bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
+std::optional<DialogKey> QtDialogHost::DialogKeyOf(const QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const int key = event->key();
   const bool plain = modifiers == Qt::NoModifier;
-
-  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) {
-    // A focused push button is pressed; otherwise the default button, or IDOK when there is none.
-    if (auto* button = qobject_cast<QPushButton*>(m_widget->focusWidget()); button != nullptr && button->isEnabled()) {
-      button->click();
-    } else if (auto* defaultButton = qobject_cast<QPushButton*>(DefaultButton()); defaultButton != nullptr) {
-      if (defaultButton->isEnabled()) defaultButton->click();
-    } else {
-      Send(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
-    }
-    return true;
-  }
-  if (key == Qt::Key_Escape && plain) {
-    Send(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(FindControl(IDCANCEL)));
-    return true;
-  }
-  if (key == Qt::Key_F1 && plain) {
-    Send(WM_HELP);
-    return true;
-  }
-  if (key == Qt::Key_F4 && modifiers == Qt::AltModifier) {
-    Send(WM_SYSCOMMAND, SC_CLOSE);
-    return true;
-  }
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && plain) return DialogKey::kEnter;
+  if (key == Qt::Key_Escape && plain) return DialogKey::kEscape;
+  if (key == Qt::Key_F1 && plain) return DialogKey::kHelp;
+  if (key == Qt::Key_F4 && modifiers == Qt::AltModifier) return DialogKey::kClose;
   if ((key == Qt::Key_Space && modifiers == Qt::AltModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
-      (key == Qt::Key_Menu && plain)) {
-    Send(WM_SYSCOMMAND, SC_KEYMENU, ' ');
-    return true;
-  }
-  return false;
+      (key == Qt::Key_Menu && plain))
+    return DialogKey::kSystemMenu;
+  return std::nullopt;
+}
+
+bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
+  const std::optional<DialogKey> key = DialogKeyOf(event);
+  if (!key) return false;
+  // What a dialog key does is the framework's; the host only tells which one came.
+  Deliver(WM_KEYDOWN, [&] {
+    if (m_dialog != nullptr && m_dialog->GetHost() == this) PressDialogKey(*m_dialog, m_template, *key);
+  });
+  return true;
 }
 
 void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
@@ -289,6 +281,11 @@ void QtDialogHost::SetText(HWND control, std::string_view text) {
     label->setText(utf16);
   else if (auto* button = qobject_cast<QPushButton*>(widget))
     button->setText(utf16);
+}
+
+HWND QtDialogHost::GetFocus() {
+  QWidget* focus = m_widget->focusWidget();
+  return focus != nullptr && focus != m_widget.get() ? ToHwnd(focus) : nullptr;
 }
 
 void QtDialogHost::SetFocus(HWND control) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CMenu.h"
+#include "platform/DialogKeys.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 #include "platform/qt/DialogControls.h"
@@ -10,7 +11,9 @@
 #include <QPointer>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CWnd;
@@ -47,6 +50,7 @@ public:
   std::string GetText(HWND control) override;
   void SetText(HWND control, std::string_view text) override;
   void SetFocus(HWND control) override;
+  HWND GetFocus() override;
   void SelectAll(HWND control) override;
   bool IsEnabled() override;
   void Enable(bool enable) override;
@@ -69,13 +73,16 @@ private:
   using Control = DialogControl;
 
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+  // Runs what `message` brings the dialog from Qt's event handling; a failure
+  // stops here and is reported (platform/UnexpectedFailure.h).
+  void Deliver(UINT message, const std::function<void()>& deliver);
   bool FilterEvent(QWidget* target, QEvent* event);
+  static std::optional<DialogKey> DialogKeyOf(const QKeyEvent* event);
   bool HandleDialogKey(QKeyEvent* event);
   void Paint(QPaintEvent* event);
   void Shown();
   void CloseRequested();
   void Place();
-  QWidget* DefaultButton() const;
 
   CWnd* m_dialog;
   const DialogTemplate& m_template;

@@ -22,7 +22,8 @@ public:
   // desktop as a file URL and never through a shell.
   static bool DesktopHelpEngine(std::string_view helpFile, UINT command, DWORD data);
 
-  int MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) override;
+  std::unique_ptr<MessageBoxWindow> CreateMessageBox(HWND owner, std::string_view text, std::string_view caption,
+                                                     UINT style) override;
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
   int GetSystemMetrics(int index) override;
 

@@ -5,8 +5,9 @@
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
+#include "platform/UnexpectedFailure.h"
+#include "platform/ProgramNames.h"
 #include "platform/qt/DesktopSessionStart.h"
-#include "platform/qt/ProgramNames.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
 #include "res/ProgramResources.h"
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -80,7 +82,13 @@ int main() {
 
   const QtWindowingLayer windowing;
 
-  app->InitInstance();
-  app->ExitInstance();
+  // A failure that gets this far has no window left to show it in.
+  try {
+    app->InitInstance();
+    app->ExitInstance();
+  } catch (...) {
+    AfxReportUnexpectedFailure("the application", std::current_exception(), false);
+    return 1;
+  }
   return 0;
 }

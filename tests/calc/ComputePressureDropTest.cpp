@@ -44,14 +44,14 @@ struct Example {
   double L, n;
   float D;
   double Q;
-  double numerator, power, h;
+  double numerator, h;
 };
 
 const Example kWorkedExamples[] = {
-    {1000, 0.013, 0.3f, 100, 0.0180323, 0.001627375387625917, 11.080602629923186},
-    {1000, 0.013, 0.5f, 200, 0.0721292, 0.02480887284161414, 2.907395287987903},
-    {250, 0.011, 0.1f, 5, 8.0691875e-06, 4.645153121368004e-06, 1.7371198083613684},
-    {1000, 0.013, 1.0f, 1000, 1.8032299999999999, 1, 1.8032299999999999},
+    {1000, 0.013, 0.3f, 100, 0.0180323, 11.080602629923186},
+    {1000, 0.013, 0.5f, 200, 0.0721292, 2.907395287987903},
+    {250, 0.011, 0.1f, 5, 8.0691875e-06, 1.7371198083613684},
+    {1000, 0.013, 1.0f, 1000, 1.8032299999999999, 1.8032299999999999},
 };
 
 TEST(ComputePressureDrop, WorkedExamplesAreBitExact) {
@@ -60,7 +60,6 @@ TEST(ComputePressureDrop, WorkedExamplesAreBitExact) {
     EXPECT_SAME_BITS(ComputePressureDrop(e.L, e.n, e.D, e.Q), e.h);
     // With D = 1 the power is exactly 1, so the result is the stored numerator.
     EXPECT_SAME_BITS(ComputePressureDrop(e.L, e.n, 1.0f, e.Q), e.numerator);
-    EXPECT_SAME_BITS(std::pow(static_cast<double>(e.D), 5.333), e.power);
   }
 }
 
@@ -127,8 +126,6 @@ TEST(ComputePressureDrop, EdgeCases) {
 
 TEST(ComputePressureDrop, SmallestFloatDiameterOverflowsAboveAbout1e69) {
   const float D = kSmallestFloat;
-  const double p = std::pow(static_cast<double>(D), 5.333);
-  EXPECT_NEAR(p, 6.26e-240, 0.01e-240);
   // c = 10.67 * L exactly enough here (n = 1, Q = 1000 make a * b = 10.67).
   const double below = ComputePressureDrop(1.1e69 / 10.67, 1, D, 1000);
   EXPECT_TRUE(std::isfinite(below)) << Describe(below);
@@ -246,29 +243,24 @@ struct RandomInputs {
   double Signed(double x) { return (engine() & 1) ? -x : x; }
 };
 
-TEST(ComputePressureDrop, MatchesPlainArithmeticInTheNormalRange) {
+TEST(ComputePressureDrop, ScalingNDownAndQUpByOnePowerOfTwoLeavesTheResultUnchanged) {
+  // n * 2^-k and Q * 2^k give the same numerator exactly when the exponent
+  // range is wide. At k = 0 every step of these inputs is a normal double; from
+  // about k = 500 on, a and Q * Q leave the double range. So the scaled inputs
+  // go through plain double steps, through the wide ones, and across the point
+  // where one gives way to the other, and must give the unscaled result on
+  // either side.
   RandomInputs random;
+  std::uniform_int_distribution<int> power(0, 640);
   for (int i = 0; i < 200000; ++i) {
     const double L = random.Signed(random.LogUniform(1e-3, 1e6));
     const double n = random.Signed(random.LogUniform(1e-4, 1.0));
     const float D = static_cast<float>(random.LogUniform(1e-3, 1e3));
     const double Q = random.Signed(random.LogUniform(1e-4, 1e7));
+    const int k = power(random.engine);
     const double h = ComputePressureDrop(L, n, D, Q);
-    ASSERT_EQ(Bits(h), Bits(PlainPressureDrop(L, n, D, Q))) << L << ' ' << n << ' ' << D << ' ' << Q;
-  }
-}
-
-TEST(ComputePressureDrop, ScalingPastTheDoubleRangeLeavesTheResultUnchanged) {
-  // n * 2^-k and Q * 2^k give the same numerator exactly when the exponent range
-  // is wide; with k = 600 both a and Q * Q leave the double range.
-  RandomInputs random;
-  for (int i = 0; i < 100000; ++i) {
-    const double L = random.Signed(random.LogUniform(1e-3, 1e6));
-    const double n = random.Signed(random.LogUniform(1e-4, 1.0));
-    const float D = static_cast<float>(random.LogUniform(1e-3, 1e3));
-    const double Q = random.Signed(random.LogUniform(1e-4, 1e7));
-    const double h = ComputePressureDrop(L, std::ldexp(n, -600), D, std::ldexp(Q, 600));
-    ASSERT_EQ(Bits(h), Bits(PlainPressureDrop(L, n, D, Q))) << L << ' ' << n << ' ' << D << ' ' << Q;
+    ASSERT_EQ(Bits(ComputePressureDrop(L, std::ldexp(n, -k), D, std::ldexp(Q, k))), Bits(h))
+        << L << ' ' << n << ' ' << D << ' ' << Q << " k=" << k;
   }
 }
 

@@ -1,7 +1,7 @@
 // Sweeps over many generated texts and values: the field scanner against the
 // standard conversion, the digit stage against the exact expansion, and the
 // read-back of written texts.
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 

@@ -1,6 +1,6 @@
 // Each typed text of the shared table, read by the field and written back as
 // the field shows it: refused, or in the field's number form.
-#include "FieldTexts.h"
+#include "tests/FieldTexts.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 

@@ -26,7 +26,8 @@ struct Accepted {
 // Prints texts with control and high bytes visible, so a failing row is readable.
 std::string Shown(const std::string& text) {
   std::string shown;
-  for (unsigned char c : text) {
+  for (const char byte : text) {
+    const auto c = static_cast<unsigned char>(byte);
     if (c >= 0x20 && c < 0x7F) {
       shown += static_cast<char>(c);
     } else {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -73,7 +74,7 @@ TEST(ShortFieldText, AgreesWithTheFieldOnRandomTexts) {
     std::string text = std::string(random() % 3, '0') + mantissa.substr(0, point) + "." + mantissa.substr(point);
     if (random() % 2 == 0) text += std::string(random() % 3, '0');
     const int range = kind == FieldKind::kSingle ? 45 : 330;
-    const int exponent = static_cast<int>(random() % (2 * range + 1)) - range;
+    const int exponent = static_cast<int>(random() % static_cast<std::uint64_t>(2 * range + 1)) - range;
     text += exponentLetters[random() % 4] + std::to_string(exponent);
     if (random() % 3 == 0) text = (random() % 2 == 0 ? "-" : "+") + text;
     if (random() % 4 == 0) text = " \t" + text + "\t ";

@@ -33,11 +33,12 @@ TEST_P(FuzzCorpus, EveryInputPassesItsCheck) {
   EXPECT_GT(inputs, 0) << "no inputs in " << folder;
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus,
-                         testing::Values(Target{"parse_field_number", CheckParseFieldNumber},
-                                         Target{"format_field_number", CheckFormatFieldNumber},
-                                         Target{"compute_pressure_drop", CheckComputePressureDrop},
-                                         Target{"batch_csv", CheckBatchCsv}),
+// Every target of the fuzz build's list.
+const Target kTargets[] = {
+#include "FuzzTargets.inc"
+};
+
+INSTANTIATE_TEST_SUITE_P(Targets, FuzzCorpus, testing::ValuesIn(kTargets),
                          [](const testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
 
 }  // namespace

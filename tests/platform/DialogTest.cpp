@@ -1,4 +1,4 @@
-#include "tests/platform/TestApp.h"
+#include "tests/platform/FrameworkTest.h"
 
 #include "platform/CPaintDC.h"
 #include "platform/Cp936.h"
@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <new>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 
@@ -97,7 +98,8 @@ INSTANTIATE_TEST_SUITE_P(
                     FailureCase{"Memory", [] { throw CMemoryException(); }, "内存不足。"},
                     FailureCase{"BadAlloc", [] { throw std::bad_alloc(); }, "内存不足。"},
                     FailureCase{"NotSupported", [] { throw CNotSupportedException(); }, "试图执行系统不支持的操作。"},
-                    FailureCase{"WithoutText", [] { throw CResourceException(); }, "内部应用程序出错。"}),
+                    FailureCase{"WithoutText", [] { throw CResourceException(); }, "内部应用程序出错。"},
+                    FailureCase{"StandardLibrary", [] { throw std::length_error("too long"); }, "内部应用程序出错。"}),
     [](const testing::TestParamInfo<FailureCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DialogTest, FailInAWriteOrWithoutAControlOnlyLeavesADiagnostic) {

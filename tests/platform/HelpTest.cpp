@@ -1,4 +1,4 @@
-#include "tests/platform/TestApp.h"
+#include "tests/platform/FrameworkTest.h"
 
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
@@ -62,6 +62,31 @@ TEST_F(HelpTest, AHelpEngineThatCannotStartIsReportedAndF1ThenDoesNothing) {
   EXPECT_EQ(desktop.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(contextMeanwhile, 0x3F107u);
   EXPECT_EQ(app.m_dwPromptContext, 0u);
+}
+
+TEST_F(HelpTest, TheHelpFailureBoxOverARefusalBelongsToTheRefusalBox) {
+  desktop.helpStarts = false;
+  bool mainEnabledUnderTheSecondBox = true;
+  desktop.whileBoxShows = [&](const MemoryWindowSystem::Box& box) {
+    if (desktop.boxes.size() == 1) {
+      // F1 in a box asks the main window for help, on the box's text.
+      main.SendMessage(WM_COMMAND, ID_HELP);
+    } else {
+      mainEnabledUnderTheSecondBox = mainHost.IsEnabled();
+      EXPECT_EQ(main.GetLastActivePopup()->GetSafeHwnd(), box.handle);
+    }
+  };
+  AfxMessageBox(IDP_NOT_A_NUMBER);
+
+  ASSERT_EQ(desktop.boxes.size(), 2u);
+  EXPECT_EQ(desktop.boxes[0].owner, mainHost.Handle());
+  EXPECT_EQ(desktop.boxes[1].text, Utf8ToCp936("启动帮助失败。"));
+  EXPECT_EQ(desktop.boxes[1].owner, desktop.boxes[0].handle);
+  EXPECT_FALSE(mainEnabledUnderTheSecondBox);  // the top window, not the second box's owner
+  EXPECT_TRUE(mainHost.IsEnabled());
+  EXPECT_EQ(main.GetLastActivePopup(), &main);
+  ASSERT_EQ(desktop.helpCalls.size(), 1u);
+  EXPECT_EQ(desktop.helpCalls[0].data, 0x3F111u);
 }
 
 TEST_F(HelpTest, WithoutAnAnswerTheMainWindowGetsTheDefaultHelpCommand) {

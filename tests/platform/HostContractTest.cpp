@@ -84,6 +84,14 @@ struct Row {
 const Row kRows[] = {
     {"EnterInAFieldIsOk", IDD_MAIN_DIALOG, [](ContractDialog&, UserWindow& w) { w.PressEnter(); }, IDOK},
     {"EnterOnTheDefaultButtonIsOk", IDD_ABOUTBOX, [](ContractDialog&, UserWindow& w) { w.PressEnter(); }, IDOK},
+    {"EnterOnAFocusedButtonPressesIt", IDD_MAIN_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       w.Focus(IDC_CALCULATE);
+       w.PressEnter();
+       EXPECT_TRUE(d.Received(IDC_CALCULATE, BN_CLICKED));
+       w.PressEscape();  // still running: Enter was no OK
+     },
+     IDCANCEL},
     {"EscapeIsCancel", IDD_MAIN_DIALOG, [](ContractDialog&, UserWindow& w) { w.PressEscape(); }, IDCANCEL},
     {"AltF4IsCancel", IDD_MAIN_DIALOG, [](ContractDialog&, UserWindow& w) { w.PressAltF4(); }, IDCANCEL},
     {"TheCloseBoxIsCancel", IDD_ABOUTBOX, [](ContractDialog&, UserWindow& w) { w.ClickCloseBox(); }, IDCANCEL},

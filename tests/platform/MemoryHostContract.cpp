@@ -1,6 +1,7 @@
 // The window contract on the in-memory windows: the user's actions are the
 // messages the real window reports for them.
 #include "tests/platform/HostContract.h"
+#include "tests/platform/TestApp.h"
 
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
@@ -41,6 +42,7 @@ public:
 
   void Type(int id, std::string_view utf8) override { m_host.Type(id, Utf8ToCp936(utf8)); }
   void Click(int id) override { m_host.Click(id); }
+  void Focus(int id) override { m_host.SetFocus(m_host.FindControl(id)); }
   std::string Shown(int id) override { return Cp936ToUtf8(m_host.Text(id)); }
   int FocusId() override { return m_host.FocusId(); }
 
@@ -67,8 +69,7 @@ public:
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  CWinApp app;
-  app.SetNames("Korvale", "Korvale", "Korvale.HLP", "Korvale.INI");
+  TestApp app("Korvale", "Korvale.HLP");
   AfxSetResourceSet(&ProgramResources());
   const MemoryWindowSystem desktop;
   const MemoryModalWindows modalWindows;

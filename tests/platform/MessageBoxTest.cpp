@@ -1,4 +1,4 @@
-#include "tests/platform/TestApp.h"
+#include "tests/platform/FrameworkTest.h"
 
 #include "platform/Cp936.h"
 #include "platform/Resources.h"

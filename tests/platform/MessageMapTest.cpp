@@ -1,4 +1,4 @@
-#include "tests/platform/TestApp.h"
+#include "tests/platform/FrameworkTest.h"
 
 #include "platform/CDataExchange.h"
 #include "platform/Exceptions.h"

@@ -1,13 +1,12 @@
 #include "tests/platform/TestApp.h"
 
-#include <cstdlib>
+#include "platform/CommandIds.h"
 
-namespace {
-// Diagnostics are read once, at their first use, so they are switched on before any test runs.
-const bool kDiagnosticsOn = [] { return ::setenv("KORVALE_DIAGNOSTICS", "1", 1) == 0; }();
-}  // namespace
+#include <utility>
 
-TestApp::TestApp() { SetNames("Korvale", "Korvale", "Korvale.HLP", "Korvale.INI"); }
+TestApp::TestApp(std::string_view name, std::string helpFilePath) {
+  SetNames(std::string(name), std::string(name), std::move(helpFilePath), std::string(name) + ".INI");
+}
 
 const MessageMap* TestApp::GetThisMessageMap() {
   static const MessageMapEntry entries[] = {
@@ -22,22 +21,3 @@ const MessageMap* TestApp::GetThisMessageMap() {
 }
 
 const MessageMap* TestApp::GetMessageMap() const { return GetThisMessageMap(); }
-
-TestApp& TheTestApp() {
-  static TestApp app;
-  return app;
-}
-
-FrameworkTest::FrameworkTest() {
-  (void)kDiagnosticsOn;
-  app.m_pMainWnd = nullptr;
-  app.m_dwPromptContext = 0;
-  app.receivedCommands.clear();
-  SetModalRun({});
-}
-
-FrameworkTest::~FrameworkTest() {
-  app.m_pMainWnd = nullptr;
-  app.m_dwPromptContext = 0;
-  SetModalRun({});
-}

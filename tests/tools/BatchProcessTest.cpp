@@ -1,6 +1,7 @@
 // Runs the korvale-batch executable as a process on small inputs.
 
 #include "BatchProcess.h"
+#include "res/Version.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +67,7 @@ TEST(KorvaleBatch, HelpAndVersion) {
 
   const BatchResult version = RunBatch({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "korvale-batch 1.0.0.1\n");
+  EXPECT_EQ(version.out, "korvale-batch " KORVALE_VERSION_STRING "\n");
   EXPECT_EQ(version.err, "");
 }
 

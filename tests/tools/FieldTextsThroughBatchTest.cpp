@@ -4,7 +4,7 @@
 
 #include "BatchProcess.h"
 #include "CsvReader.h"
-#include "FieldTexts.h"
+#include "tests/FieldTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/platform/TestApp.h"
+#include "tests/platform/FrameworkTest.h"
 
 #include "form/FormatFieldNumber.h"
 #include "platform/Resources.h"

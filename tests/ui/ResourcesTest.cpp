@@ -25,10 +25,14 @@ TEST(Resources, VersionResourceFollowsTheProjectVersion) {
                              "." + std::to_string(version->fileVersion[2]) + "." +
                              std::to_string(version->fileVersion[3]);
   EXPECT_EQ(dotted, KORVALE_VERSION_STRING);
-  EXPECT_EQ(dotted, "1.0.0.1");
+  const int numbers[] = {KORVALE_VERSION_MAJOR, KORVALE_VERSION_MINOR, KORVALE_VERSION_PATCH, KORVALE_VERSION_TWEAK};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(version->fileVersion[i], numbers[i]);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(version->productVersion[i], version->fileVersion[i]);
-  EXPECT_EQ(VersionString("FileVersion"), "1, 0, 0, 1");
-  EXPECT_EQ(VersionString("ProductVersion"), "1, 0, 0, 1");
+  // The version resource's strings write the four numbers apart, as "1, 0, 0, 1".
+  const std::string spaced = std::to_string(numbers[0]) + ", " + std::to_string(numbers[1]) + ", " +
+                             std::to_string(numbers[2]) + ", " + std::to_string(numbers[3]);
+  EXPECT_EQ(VersionString("FileVersion"), spaced);
+  EXPECT_EQ(VersionString("ProductVersion"), spaced);
   EXPECT_EQ(version->fileFlagsMask, 0x3Fu);
   EXPECT_EQ(version->fileFlags, 0x1u);
   EXPECT_EQ(version->fileOS, 0x4u);

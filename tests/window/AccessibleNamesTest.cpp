@@ -2,7 +2,7 @@
 // through QAccessible as an accessibility bridge reads it: each field is named
 // by its own label, the result field by the text above it.
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/Resources.h"
 #include "res/ResourceIds.h"
@@ -70,6 +70,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(AccessibleNamesTest);
+KORVALE_WINDOW_TEST(AccessibleNamesTest);
 
 #include "AccessibleNamesTest.moc"

@@ -2,12 +2,13 @@
 // every text the templates draw, they draw exactly as the installed font does,
 // and anything else a field shows comes from the installed font.
 
+#include "tests/window/WindowFixture.h"
+
 #include "platform/Resources.h"
 #include "platform/qt/DialogFont.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
@@ -57,8 +58,6 @@ class DialogFontTest : public QObject {
   Q_OBJECT
 
 private slots:
-  void initTestCase() { AfxSetResourceSet(&ProgramResources()); }
-
   void coversEveryTemplateText() {
     const FontResource* carried = FindFontResource("宋体");
     QVERIFY(carried != nullptr);
@@ -126,5 +125,6 @@ private slots:
   }
 };
 
-QTEST_MAIN(DialogFontTest)
+KORVALE_WINDOW_TEST(DialogFontTest);
+
 #include "DialogFontTest.moc"

@@ -2,7 +2,7 @@
 // at 0 and nothing selected, with or without the focus; a refused field whose
 // rewrite leaves its text as it was keeps its whole text selected.
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/Messages.h"
 #include "res/ResourceIds.h"
@@ -10,37 +10,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 
 namespace {
-
-// Answers every message box that opens with Enter for as long as it lives;
-// the timer is how the test gets into the box's own modal loop.
-class BoxAnswerer {
-public:
-  BoxAnswerer() {
-    QObject::connect(&m_timer, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      ++m_count;
-      QTest::keyClick(box, Qt::Key_Return);
-    });
-    m_timer.start(5);
-  }
-  int Count() const { return m_count; }
-
-private:
-  QTimer m_timer;
-  int m_count = 0;
-};
-
-void TypeInto(QLineEdit* edit, const QString& text) {
-  edit->setFocus();
-  edit->selectAll();
-  QTest::keyClicks(edit, text);
-}
 
 // The caret at 0, nothing selected, and the caret drawn at the field's left
 // edge: the field shows the start of its text, not its end.
@@ -85,7 +57,7 @@ private slots:
       // The same with the focus in the field that is rewritten.
       QLineEdit* length = EditOf(dlg, IDC_PIPE_LENGTH);
       TypeInto(length, "2234567890123456");
-      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), length, kDesktopWait);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), length, kWaitMs);
       SendCalculate(dlg);
       QCOMPARE(length->text(), QString("2.23456789012346e+015"));
       QCOMPARE(QApplication::focusWidget(), length);
@@ -105,13 +77,13 @@ private slots:
       BoxAnswerer answerer;
       SendCalculate(dlg);
       QCOMPARE(answerer.Count(), 1);
-      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), length, kDesktopWait);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), length, kWaitMs);
       QCOMPARE(length->text(), QString("1.#INF"));
       QCOMPARE(length->selectedText(), QString("1.#INF"));
     });
   }
 };
 
-KORVALE_DESKTOP_TEST(FieldRewriteTest);
+KORVALE_WINDOW_TEST(FieldRewriteTest);
 
 #include "FieldRewriteTest.moc"

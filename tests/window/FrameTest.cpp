@@ -3,7 +3,7 @@
 // a fixed size. A frame that offers to maximise anyway (Qt draws one itself
 // on Wayland) gets the window back at its size.
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/CommandIds.h"
 #include "platform/Resources.h"
@@ -15,7 +15,6 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 
 #include <functional>
@@ -25,15 +24,12 @@ namespace {
 // Runs `inspect` on the message box that the window system shows, then
 // dismisses it with Enter.
 void WithMessageBox(const std::function<void(QMessageBox*)>& inspect) {
-  QTimer look;
-  QObject::connect(&look, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    look.stop();
+  ModalWatch watch([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    QVERIFY(box != nullptr);
     inspect(box);
     QTest::keyClick(box, Qt::Key_Return);
   });
-  look.start(5);
   AfxGetWindowSystem()->MessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -70,9 +66,9 @@ void CheckMaximiseIsUndone(QWidget* window) {
   const QSize size = window->size();
   StateRecorder states(window);
   window->windowHandle()->setWindowStates(Qt::WindowMaximized);
-  QTRY_VERIFY_WITH_TIMEOUT(states.Saw(Qt::WindowMaximized), kDesktopWait);
-  QTRY_VERIFY_WITH_TIMEOUT(!(window->windowState() & Qt::WindowMaximized), kDesktopWait);
-  QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, kDesktopWait);
+  QTRY_VERIFY_WITH_TIMEOUT(states.Saw(Qt::WindowMaximized), kWaitMs);
+  QTRY_VERIFY_WITH_TIMEOUT(!(window->windowState() & Qt::WindowMaximized), kWaitMs);
+  QTRY_COMPARE_WITH_TIMEOUT(window->size(), size, kWaitMs);
 }
 
 }  // namespace
@@ -118,6 +114,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(FrameTest);
+KORVALE_WINDOW_TEST(FrameTest);
 
 #include "FrameTest.moc"

@@ -1,7 +1,7 @@
 // The help file's path reaches the desktop's opener as the file system's
 // bytes, also when they are not UTF-8 (a program file named in Latin-1).
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/CommandIds.h"
 #include "platform/qt/QtWindowSystem.h"
@@ -66,6 +66,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(HelpFileTest);
+KORVALE_WINDOW_TEST(HelpFileTest);
 
 #include "HelpFileTest.moc"

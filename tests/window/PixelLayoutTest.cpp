@@ -2,12 +2,15 @@
 // the dialog font: the dialog manager converts each of x, y, width and height
 // from dialog units on its own, rounding to nearest.
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/Resources.h"
 #include "res/ResourceIds.h"
 
 #include <QDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QTest>
 
 class PixelLayoutTest : public QObject {
@@ -54,6 +57,19 @@ private slots:
     QCOMPARE(host.ControlAt(static_cast<std::size_t>(index))->geometry(), pixels);
   }
 
+  void font() {
+    const QFont desktopFont = QGuiApplication::font();
+    QtDialogHost host(nullptr, *FindDialogTemplate(IDD_MAIN_DIALOG), nullptr);
+    // The fields are made while the application holds the dialog's font; it
+    // gets its own back, which message boxes and menus draw in.
+    QCOMPARE(QGuiApplication::font(), desktopFont);
+    QVERIFY(QGuiApplication::font() != host.Widget()->font());
+    const QFontInfo info(host.Widget()->font());
+    // The Song glyphs the program carries, unless the desktop has the face itself.
+    QVERIFY2(info.family() == "Korvale Song" || QFontDatabase::hasFamily("宋体"), qPrintable(info.family()));
+    QCOMPARE(info.pixelSize(), 12);
+  }
+
   void windows_data() {
     QTest::addColumn<UINT>("templateId");
     QTest::addColumn<QSize>("client");
@@ -71,6 +87,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(PixelLayoutTest);
+KORVALE_WINDOW_TEST(PixelLayoutTest);
 
 #include "PixelLayoutTest.moc"

@@ -1,6 +1,7 @@
 // The window contract on the real windows: keys, clicks, the input method and
 // the system menu as a user gives them, on Qt's offscreen platform.
 #include "tests/platform/HostContract.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -27,10 +27,6 @@
 #include <functional>
 
 namespace {
-
-// How long a step may take before it counts as failed: under a sanitizer on a
-// loaded machine a window takes seconds to come up.
-constexpr int kWaitMs = 20000;
 
 class QtUserWindow final : public UserWindow {
 public:
@@ -66,20 +62,20 @@ public:
     auto* edit = qobject_cast<QLineEdit*>(Widget(id));
     ASSERT_NE(edit, nullptr) << "no edit " << id;
     // Through the input method, which takes any text, as a user types Chinese.
-    edit->setFocus();
-    edit->selectAll();
-    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    QInputMethodEvent preedit(text, {});
-    QApplication::sendEvent(edit, &preedit);
-    QInputMethodEvent commit;
-    commit.setCommitString(text);
-    QApplication::sendEvent(edit, &commit);
+    TypeInto(edit, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), Typing::kInputMethod);
   }
 
   void Click(int id) override {
     QWidget* widget = Widget(id);
     ASSERT_NE(widget, nullptr) << "no control " << id;
     QTest::mouseClick(widget, Qt::LeftButton);
+  }
+
+  void Focus(int id) override {
+    QWidget* widget = Widget(id);
+    ASSERT_NE(widget, nullptr) << "no control " << id;
+    widget->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([widget] { return QApplication::focusWidget() == widget; }, kWaitMs));
   }
 
   std::string Shown(int id) override {
@@ -169,8 +165,7 @@ public:
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  CWinApp app;
-  app.SetNames("Korvale", "Korvale", "/nonexistent/Korvale.HLP", "Korvale.INI");
+  TheWindowTestApp();
   QApplication application(argc, argv);
   AfxSetResourceSet(&ProgramResources());
   const QtWindowingLayer windowing;

@@ -3,7 +3,7 @@
 // field's context menu is Chinese with its access keys. Run under several
 // locales (the LANG of each run is in CMakeLists.txt).
 
-#include "tests/window/DesktopTest.h"
+#include "tests/window/WindowFixture.h"
 
 #include "platform/Resources.h"
 #include "platform/CommandIds.h"
@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -48,11 +47,9 @@ private slots:
     QStringList buttonTexts;
     bool buttonHasPicture = true;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QTimer look;
-    connect(&look, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr || !box->isVisible()) return;
-      look.stop();
+    ModalWatch watch([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      QVERIFY(box != nullptr);
       icon = box->icon();
       for (QAbstractButton* button : box->buttons()) {
         buttonTexts << button->text();
@@ -60,7 +57,6 @@ private slots:
       }
       QTest::keyClick(box, Qt::Key_Return);
     });
-    look.start(5);
     const int pressed = AfxGetWindowSystem()->MessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION);
     QApplication::setStyle(QStyleFactory::create(styleName));
 
@@ -84,6 +80,6 @@ private slots:
   }
 };
 
-KORVALE_DESKTOP_TEST(ToolkitTextsTest);
+KORVALE_WINDOW_TEST(ToolkitTextsTest);
 
 #include "ToolkitTextsTest.moc"

@@ -1,4 +1,4 @@
-#include "platform/qt/ProgramNames.h"
+#include "platform/ProgramNames.h"
 
 ProgramNames DeriveProgramNames(std::string_view exePath, std::optional<std::string_view> titleString) {
   const std::size_t slash = exePath.find_last_of('/');

@@ -1,4 +1,4 @@
-#include "form/FieldDigitsShortcut.h"
+#include "form/ScaledFieldDigits.h"
 
 #include <array>
 #include <bit>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 
 // FieldDigits done in double arithmetic for the common magnitudes. The value is
 // scaled by a power of ten to hold `precision` digits before the point, kept

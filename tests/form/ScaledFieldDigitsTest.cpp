@@ -1,7 +1,7 @@
 // The scaled shortcut of the digit stage against the two stages done in full:
 // it must agree whenever it answers, and answer for the common field values.
-#include "form/FieldDecimalDigits.h"
-#include "form/FieldDigitsShortcut.h"
+#include "form/FieldDigits.h"
+#include "form/ScaledFieldDigits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// The calculator window's own handlers (system commands, the About item, painting
+// when minimised, the icons, F1) on the in-memory window; tests/window drives
+// the real one.
 #include "tests/ui/CalculatorFixture.h"
 
 #include "platform/CMenu.h"

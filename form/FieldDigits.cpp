@@ -1,6 +1,6 @@
-#include "form/FieldDecimalDigits.h"
+#include "form/FieldDigits.h"
 
-#include "form/FieldDigitsShortcut.h"
+#include "form/ScaledFieldDigits.h"
 
 #include <algorithm>
 #include <charconv>

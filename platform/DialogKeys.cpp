@@ -1,0 +1,66 @@
+#include "platform/DialogKeys.h"
+
+#include "platform/CWnd.h"
+#include "platform/CommandIds.h"
+#include "platform/ControlHost.h"
+#include "platform/Messages.h"
+#include "platform/Resources.h"
+#include "platform/Styles.h"
+
+namespace {
+
+bool IsEnabledPushButton(const DialogItemTemplate& item) {
+  if (item.kind != ControlKind::Button || (item.style & WS_DISABLED) != 0) return false;
+  const DWORD type = item.style & BS_TYPEMASK;
+  return type == BS_PUSHBUTTON || type == BS_DEFPUSHBUTTON;
+}
+
+// A click of `item`'s button, as the button itself reports it.
+void Press(CWnd& dialog, ControlHost& window, const DialogItemTemplate& item) {
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(item.id), BN_CLICKED),
+                     reinterpret_cast<LPARAM>(window.FindControl(item.id)));
+}
+
+void PressEnter(CWnd& dialog, const DialogTemplate& tmpl, ControlHost& window) {
+  if (HWND focus = window.GetFocus()) {
+    for (const DialogItemTemplate& item : tmpl.items) {
+      if (window.FindControl(item.id) != focus) continue;
+      if (IsEnabledPushButton(item)) {
+        Press(dialog, window, item);
+        return;
+      }
+      break;
+    }
+  }
+  for (const DialogItemTemplate& item : tmpl.items) {
+    if (item.kind != ControlKind::Button || (item.style & BS_TYPEMASK) != BS_DEFPUSHBUTTON) continue;
+    if (IsEnabledPushButton(item)) Press(dialog, window, item);
+    return;
+  }
+  dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+}
+
+}  // namespace
+
+void PressDialogKey(CWnd& dialog, const DialogTemplate& tmpl, DialogKey key) {
+  ControlHost* window = dialog.GetHost();
+  if (window == nullptr) return;
+  switch (key) {
+    case DialogKey::kEnter:
+      PressEnter(dialog, tmpl, *window);
+      break;
+    case DialogKey::kEscape:
+      dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(window->FindControl(IDCANCEL)));
+      break;
+    case DialogKey::kHelp:
+      dialog.SendMessage(WM_HELP);
+      break;
+    case DialogKey::kClose:
+      dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
+      break;
+    case DialogKey::kSystemMenu:
+      dialog.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
+      break;
+  }
+}

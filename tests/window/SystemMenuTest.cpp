@@ -1,0 +1,123 @@
+// The calculator window's system menu and the About box it opens: the
+// platform's items, then the About item; the box centred over the window,
+// the focus on OK, the window taking no input meanwhile; and which system
+// commands open the box.
+
+#include "tests/window/WindowFixture.h"
+
+#include "platform/CMenu.h"
+#include "platform/CommandIds.h"
+#include "platform/Cp936.h"
+#include "platform/Messages.h"
+#include "res/ResourceIds.h"
+#include "ui/KorvaleDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QWindow>
+
+class SystemMenuTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void aboutBoxFromTheMenu() {
+    CKorvaleDlg dlg;
+    const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
+      // The platform's three items, then ours.
+      const std::vector<CMenu::Item>& items = host.GetSystemMenu()->Items();
+      QCOMPARE(items.size(), std::size_t{5});
+      QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
+      QCOMPARE(items[4].id, IDM_ABOUTBOX);
+      QCOMPARE(items[4].text, Utf8ToCp936("关于 Korvale(&A)..."));
+
+      QWidget* mainWidget = host.Widget();
+      // Armed before the menu opens: the About box comes once the menu has closed.
+      bool aboutSeen = false;
+      ModalWatch aboutWatch([&](QWidget* about) {
+        aboutSeen = true;
+        QCOMPARE(about->windowTitle(), QString("关于 Korvale"));
+        QVERIFY(QTest::qWaitForWindowActive(about, kWaitMs));
+        // The owner loses the focus only once the box's activation has gone through.
+        QWidget* focus = FocusIn(about);
+        auto* ok = qobject_cast<QPushButton*>(focus);
+        QVERIFY2(ok != nullptr, focus == nullptr ? "no focus in the About box" : focus->metaObject()->className());
+        QCOMPARE(ok->text(), QString("确定"));
+        bool nameLine = false;
+        for (QLabel* label : about->findChildren<QLabel*>()) nameLine = nameLine || label->text() == "Korvale 1.0 版";
+        QVERIFY(nameLine);
+        // Centred over the calculator window.
+        const QRect owner = mainWidget->frameGeometry();
+        const QSize size = about->frameGeometry().size();
+        QCOMPARE(about->frameGeometry().topLeft(), QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
+                                                          owner.top() + owner.height() / 2 - size.height() / 2));
+        // The calculator window takes no keys or clicks meanwhile.
+        QVERIFY(!host.IsEnabled());
+        QTest::mouseClick(mainWidget->windowHandle(), Qt::LeftButton, {},
+                          ControlOf(dlg, IDC_CALCULATE)->geometry().center());
+        QTest::keyClick(mainWidget->windowHandle(), Qt::Key_Escape);
+        QCOMPARE(EditOf(dlg, IDC_PRESSURE_DROP)->text(), QString("0"));
+        QVERIFY(mainWidget->isVisible());
+        QVERIFY(about->isVisible());
+        QVERIFY(KeyToFocus(about, Qt::Key_Return));
+      });
+      PopupWatch menuWatch([&](QWidget* popup) {
+        auto* menu = qobject_cast<QMenu*>(popup);
+        QVERIFY(menu != nullptr);
+        QStringList texts;
+        for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
+        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)..."}));
+        QAction* about = ActionFor(menu, IDM_ABOUTBOX);
+        QVERIFY(about != nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
+      });
+      QVERIFY(KeyToFocus(mainWidget, Qt::Key_Space, Qt::AltModifier));
+      QVERIFY(menuWatch.Fired());
+      QVERIFY(aboutSeen);
+      QVERIFY(host.IsEnabled());
+      QVERIFY(QTest::qWaitForWindowActive(mainWidget, kWaitMs));
+      QVERIFY(KeyToFocus(mainWidget, Qt::Key_Escape));
+    });
+    QCOMPARE(result, IDCANCEL);
+  }
+
+  void systemCommand_data() {
+    QTest::addColumn<uint>("command");
+    QTest::addColumn<bool>("opensAbout");
+    QTest::newRow("the About item, 0x0010") << 0x0010u << true;
+    QTest::newRow("its low four bits are the system's, 0x001F") << 0x001Fu << true;
+    QTest::newRow("bits 16 to 31 play no part, 0x10010") << 0x10010u << true;
+    QTest::newRow("the next command, 0x0020") << 0x0020u << false;
+  }
+
+  void systemCommand() {
+    QFETCH(uint, command);
+    QFETCH(bool, opensAbout);
+    CKorvaleDlg dlg;
+    const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
+      bool opened = false;
+      {
+        ModalWatch watch([&](QWidget* about) {
+          opened = about->windowTitle() == "关于 Korvale";
+          QTest::keyClick(about, Qt::Key_Escape);
+        });
+        // The About box runs its modal loop inside SendMessage; whatever the
+        // command posted instead runs here, while the watch still looks.
+        dlg.SendMessage(WM_SYSCOMMAND, command, 0);
+        QCoreApplication::processEvents();
+      }
+      QCOMPARE(opened, opensAbout);
+      QCOMPARE(QApplication::activeModalWidget(), host.Widget());
+      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
+    });
+    QCOMPARE(result, IDCANCEL);
+  }
+};
+
+KORVALE_WINDOW_TEST(SystemMenuTest);
+
+#include "SystemMenuTest.moc"
