@@ -1,13 +1,16 @@
 // The batch tool's table processing on any bytes: nothing is lost silently.
 // Every record read is in the output (computed, copied or blank) and each
-// refused one has a diagnostic; malformed input stops with a diagnostic naming
-// its line; and how the input is split into reads changes nothing.
+// refused one, or one with an added cell left empty, has a diagnostic; a record
+// is refused only for a cell that is not a number or a quantity without an
+// answer; malformed input stops with a diagnostic naming its line; and how the
+// input is split into reads changes nothing.
 #include "FuzzCheck.h"
 
 #include "CsvReader.h"
 #include "ProcessTable.h"
 #include "SectionRow.h"
 #include "Utf8Validator.h"
+#include "calc/SolveMissingQuantity.h"
 #include "form/ParseFieldNumber.h"
 
 #include <algorithm>
@@ -18,7 +21,7 @@
 
 namespace {
 
-enum class Kind { kHeader, kComputed, kRefused, kBlank };
+enum class Kind { kHeader, kComputed, kIncomplete, kRefused, kBlank };
 
 struct Record {
   std::vector<std::string> cells;
@@ -94,8 +97,12 @@ Run Process(std::string_view input, std::size_t chunk, const TableOptions& optio
   if (run.malformed) run.malformedLine = NamedLine(run.diagnostics.back());
   if (run.status == kFailed && !run.malformed) return run;  // no usable header
 
-  std::vector<long> refusedLines, longLines;
+  std::vector<long> refusedLines, longLines, incompleteLines;
   for (const std::string& diagnostic : run.diagnostics) {
+    if (diagnostic.find(": no answer for dn: ") != std::string::npos) {
+      incompleteLines.push_back(NamedLine(diagnostic));
+      continue;
+    }
     refusedLines.push_back(NamedLine(diagnostic));
     if (diagnostic.find(": record longer than ") != std::string::npos) longLines.push_back(NamedLine(diagnostic));
   }
@@ -117,10 +124,12 @@ Run Process(std::string_view input, std::size_t chunk, const TableOptions& optio
     recordStart = input.size() - reader.remaining().size();
     Record record{Cells(row), row.line(), Kind::kHeader};
     if (run.records.empty()) {
-      FindSectionColumns(row, run.columns, problem);
+      FindSectionColumns(row, options.added, run.columns, problem);
     } else if (named(refusedLines, row.line())) {
       record.kind = Kind::kRefused;
       record.tooLong = named(longLines, row.line());
+    } else if (named(incompleteLines, row.line())) {
+      record.kind = Kind::kIncomplete;
     } else {
       record.kind = row.blank() ? Kind::kBlank : Kind::kComputed;
     }
@@ -147,7 +156,19 @@ std::string CheckRun(std::string_view input, const Run& run) {
   reader.Feed(run.output);
   reader.FinishInput();
   CsvRow row;
-  std::size_t refused = 0;
+  std::size_t refused = 0, incomplete = 0;
+  const SectionColumns& columns = run.columns;
+  const auto unknown = static_cast<std::size_t>(columns.unknown);
+  // The named quantities' cells of a record, read as their fields read them.
+  auto values = [&](const std::vector<std::string>& cells, QuantityValues& value) {
+    for (std::size_t k = 0; k < kQuantityCount; ++k) {
+      if (k == unknown) continue;
+      const std::optional<double> parsed = ParseFieldNumber(cells[columns.at[k]]);
+      if (!parsed) return false;
+      value[k] = *parsed;
+    }
+    return true;
+  };
   for (std::size_t i = 0; i < run.records.size(); ++i) {
     const Record& in = run.records[i];
     const std::string where = prefix + "the record of line " + std::to_string(in.line);
@@ -156,33 +177,42 @@ std::string CheckRun(std::string_view input, const Run& run) {
       return where + " is missing from the output" +
              (status == CsvReader::Status::kError ? " (" + reader.error() + ")" : std::string());
     const std::vector<std::string> out = Cells(row);
-    const std::vector<std::size_t> inputs(run.columns.input.begin(), run.columns.input.end());
-    auto isInput = [&](std::size_t k) { return std::find(inputs.begin(), inputs.end(), k) != inputs.end(); };
+    auto isInput = [&](std::size_t k) { return columns.quantityOf[k] != SectionColumns::kNotAQuantity; };
     switch (in.kind) {
       case Kind::kHeader:
       case Kind::kComputed:
-        if (out.size() != in.cells.size() + 1 || out.back().empty()) return where + " lacks its column h";
+      case Kind::kIncomplete: {
+        if (out.size() != in.cells.size() + columns.appended()) return where + " lacks its appended columns";
         for (std::size_t k = 0; k < in.cells.size(); ++k) {
-          if (in.kind == Kind::kComputed && isInput(k)) {
+          if (in.kind != Kind::kHeader && isInput(k)) {
             if (!ParseFieldNumber(in.cells[k])) return where + " was computed from a cell that is not a number";
             if (out[k].empty()) return where + " has an input written empty";
           } else if (out[k] != in.cells[k]) {
             return where + " has cell " + std::to_string(k + 1) + " changed to " + Escaped(out[k]);
           }
         }
-        if (in.kind == Kind::kHeader && out.back() != "h") return where + ": the last header cell is not h";
+        std::vector<std::string> names = {std::string(FieldOf(columns.unknown).name)};
+        for (const AddedColumn column : columns.added) names.emplace_back(AddedColumnName(column));
+        for (std::size_t k = 0; k < names.size(); ++k) {
+          const std::string& cell = out[in.cells.size() + k];
+          if (in.kind == Kind::kHeader) {
+            if (cell != names[k]) return where + ": appended header cell " + Escaped(cell) + " is not " + names[k];
+          } else if (cell.empty() != (in.kind == Kind::kIncomplete && names[k] == "dn")) {
+            return where + " has appended cell " + names[k] + (cell.empty() ? " empty" : " filled");
+          }
+        }
+        if (in.kind == Kind::kIncomplete) ++incomplete;
         break;
+      }
       case Kind::kRefused: {
         ++refused;
-        const bool linesUp = in.cells.size() == run.columns.count;
+        const bool linesUp = in.cells.size() == columns.count;
         std::vector<std::string> want = in.cells;
-        if (linesUp) want.emplace_back();
+        if (linesUp) want.resize(want.size() + columns.appended());
         if (out != want) return where + " was refused but not copied unchanged";
-        if (linesUp && !in.tooLong) {
-          bool anyBad = false;
-          for (std::size_t k : inputs) anyBad = anyBad || !ParseFieldNumber(in.cells[k]);
-          if (!anyBad) return where + " was refused though its four inputs are numbers";
-        }
+        QuantityValues value{};
+        if (linesUp && !in.tooLong && values(in.cells, value) && SolveMissingQuantity(columns.unknown, value))
+          return where + " was refused though its four quantities are numbers with an answer";
         break;
       }
       case Kind::kBlank:
@@ -199,9 +229,10 @@ std::string CheckRun(std::string_view input, const Run& run) {
   } else if (reader.Next(row) != CsvReader::Status::kEnd) {
     return prefix + "the output has more records than the input";
   }
-  if (run.diagnostics.size() != refused + (run.malformed ? 1 : 0))
+  if (run.diagnostics.size() != refused + incomplete + (run.malformed ? 1 : 0))
     return prefix + "diagnostics and refused records do not match one to one";
-  if (!run.malformed && run.status != (refused > 0 ? 1 : 0)) return prefix + "the exit status does not fit the records";
+  if (!run.malformed && run.status != (refused + incomplete > 0 ? 1 : 0))
+    return prefix + "the exit status does not fit the records";
   return {};
 }
 
@@ -213,9 +244,11 @@ bool Same(const Run& a, const Run& b) {
 
 std::string CheckBatchCsv(std::string_view bytes) {
   const std::string prefix = "korvale-batch on " + Escaped(bytes) + ": ";
-  // The default bound, and one small enough for these inputs to pass records through.
+  // The default bound, and one small enough for these inputs to pass records
+  // through, with every added column.
   TableOptions shortRecords;
   shortRecords.maxRecordBytes = 48;
+  shortRecords.added = {AddedColumn::kStandardSize, AddedColumn::kVelocity, AddedColumn::kGradient};
   for (const TableOptions& bound : {TableOptions{}, shortRecords}) {
     const Run whole = Process(bytes, bytes.size() + 1, bound);
     if (std::string problem = CheckRun(bytes, whole); !problem.empty()) return problem;

@@ -60,6 +60,27 @@ std::vector<BadInputCase> Cases() {
        .err = "korvale-batch: --jobs takes a whole number from 1 to 1024, not 'x'\n"});
   add({.name = "JobsZero", .args = {"--jobs=0", "{in}"},
        .err = "korvale-batch: --jobs takes a whole number from 1 to 1024, not '0'\n"});
+  // --add takes the names v, i and dn, each once, in one list or several.
+  const std::string takes = "; it takes v, i and dn, separated by commas (try --help)\n";
+  add({.name = "AddWithoutList", .args = {"--add"},
+       .err = "korvale-batch: --add needs a list of the columns v, i and dn (try --help)\n"});
+  add({.name = "AddEmptyList", .args = {"--add=", "{in}"}, .err = "korvale-batch: --add has an empty list" + takes});
+  add({.name = "AddEmptyName", .args = {"--add", "v,,i", "{in}"},
+       .err = "korvale-batch: --add has an empty name in its list" + takes});
+  add({.name = "AddTrailingComma", .args = {"--add", "dn,", "{in}"},
+       .err = "korvale-batch: --add has an empty name in its list" + takes});
+  add({.name = "AddUnknownName", .args = {"--add", "v,D", "{in}"},
+       .err = "korvale-batch: --add does not know the column 'D'" + takes});
+  add({.name = "AddNamesAreCaseSensitive", .args = {"--add=V", "{in}"},
+       .err = "korvale-batch: --add does not know the column 'V'" + takes});
+  add({.name = "AddListWithSpaces", .args = {"--add", "v, i", "{in}"},
+       .err = "korvale-batch: --add does not know the column ' i'" + takes});
+  add({.name = "AddNameOnTwoLines", .args = {"--add", "v\ni", "{in}"},
+       .err = "korvale-batch: --add does not know the column 'v\\ni'" + takes});
+  add({.name = "AddRepeated", .args = {"--add", "v,i,v", "{in}"},
+       .err = "korvale-batch: --add names v twice (try --help)\n"});
+  add({.name = "AddRepeatedAcrossOptions", .args = {"--add", "dn", "--add=i,dn", "{in}"},
+       .err = "korvale-batch: --add names dn twice (try --help)\n"});
   add({.name = "MissingFile", .args = {"{in}.missing"},
        .err = "korvale-batch: cannot open '{in}.missing': No such file or directory\n"});
   add({.name = "Directory", .args = {"/"}, .err = "korvale-batch: cannot read '/': Is a directory\n"});
@@ -71,17 +92,26 @@ std::vector<BadInputCase> Cases() {
        .err = "korvale-batch: standard input: input file is output file\n", .viaStdin = true, .ontoInput = true});
 
   // Headers.
-  add({.name = "EmptyInput", .err = "korvale-batch: '{in}' is empty: a header row naming L, n, D and Q is needed\n"});
+  add({.name = "EmptyInput",
+       .err = "korvale-batch: '{in}' is empty: a header row naming four of L, n, D, Q and h is needed\n"});
   add({.name = "EmptyStandardInput",
-       .err = "korvale-batch: standard input is empty: a header row naming L, n, D and Q is needed\n",
+       .err = "korvale-batch: standard input is empty: a header row naming four of L, n, D, Q and h is needed\n",
        .viaStdin = true});
-  add({.name = "HeaderWithoutD", .input = "L,n,Q\n1,1,1\n",
-       .err = "korvale-batch: standard input: the header has no column D (columns L, n, D and Q are needed)\n",
+  add({.name = "HeaderWithThreeQuantities", .input = "L,n,Q\n1,1,1\n",
+       .err = "korvale-batch: standard input: the header names only L, n and Q; four of L, n, D, Q and h are needed "
+              "to compute the fifth (add one of D or h)\n",
        .viaStdin = true});
+  add({.name = "HeaderWithNoQuantity", .input = "section,note\na,b\n",
+       .err = "korvale-batch: '{in}': the header names none of L, n, D, Q and h; four of them are needed to compute "
+              "the fifth\n"});
   add({.name = "DuplicateColumn", .input = "L,n,D,Q,n\n1,1,1,1,1\n",
        .err = "korvale-batch: '{in}': the header names column n twice\n"});
-  add({.name = "HeaderWithH", .input = "L,n,D,Q,h\n1,1,1,1,1\n",
-       .err = "korvale-batch: '{in}': the header already has a column h; remove or rename it\n"});
+  add({.name = "HeaderWithAllFive", .input = "L,n,D,Q,h\n1,1,1,1,1\n",
+       .err = "korvale-batch: '{in}': the header names all five of L, n, D, Q and h; name four to compute the fifth "
+              "(remove or rename one)\n"});
+  add({.name = "HeaderHasAnAddedColumn", .input = "L,n,Q,h,v\n1,1,1,1,1\n", .args = {"--add", "i,v", "{in}"},
+       .err = "korvale-batch: '{in}': the header already has a column v; remove or rename it, or leave v out of "
+              "--add\n"});
 
   // Malformed CSV: what came before is written, then one line naming the fault.
   add({.name = "InvalidUtf8", .input = header + good + "1,1,1,\xFF\n",

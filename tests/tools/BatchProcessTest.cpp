@@ -30,21 +30,35 @@ struct FixtureCase {
   const char* expectedOut;
   const char* expectedErr;  // a fixture file, or nullptr for no output
   int status;
+  std::vector<std::string> args = {};
 };
 
+// One table for each quantity the header leaves out; each has rows without an
+// answer, reported with the reason and copied with the computed cell empty.
 const FixtureCase kFixtureCases[] = {
     {"worked-examples.csv", "worked-examples.expected.csv", nullptr, 0},
     {"quoted-crlf.csv", "quoted-crlf.expected.csv", nullptr, 0},
     {"refused-row.csv", "refused-row.expected.csv", "refused-row.expected.err", 1},
+    {"solve-diameter.csv", "solve-diameter.expected.csv", "solve-diameter.expected.err", 1},
+    {"solve-flow.csv", "solve-flow.expected.csv", "solve-flow.expected.err", 1},
+    {"solve-length.csv", "solve-length.expected.csv", "solve-length.expected.err", 1},
+    {"solve-roughness.csv", "solve-roughness.expected.csv", "solve-roughness.expected.err", 1},
+    {"solve-diameter.csv", "solve-diameter-added.expected.csv", "solve-diameter-added.expected.err", 1,
+     {"--add", "v,i,dn"}},
 };
 
 TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
   for (const FixtureCase& c : kFixtureCases) {
-    SCOPED_TRACE(c.input);
-    const BatchResult result = RunBatch({Fixture(c.input)});
-    EXPECT_EQ(result.status, c.status);
-    EXPECT_EQ(result.out, ReadFile(Fixture(c.expectedOut)));
-    EXPECT_EQ(result.err, c.expectedErr ? ReadFile(Fixture(c.expectedErr)) : "");
+    for (const char* jobs : {"1", "3"}) {
+      SCOPED_TRACE(testing::Message() << c.input << " --jobs " << jobs);
+      std::vector<std::string> args = {"--jobs", jobs};
+      args.insert(args.end(), c.args.begin(), c.args.end());
+      args.push_back(Fixture(c.input));
+      const BatchResult result = RunBatch(args);
+      EXPECT_EQ(result.status, c.status);
+      EXPECT_EQ(result.out, ReadFile(Fixture(c.expectedOut)));
+      EXPECT_EQ(result.err, c.expectedErr ? ReadFile(Fixture(c.expectedErr)) : "");
+    }
   }
 }
 

@@ -3,7 +3,7 @@
 // double fields and D for the single one.
 
 #include "BatchProcess.h"
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "tests/FieldTexts.h"
 
 #include <gtest/gtest.h>
@@ -15,29 +15,10 @@
 
 namespace {
 
-
-
 std::string Quoted(const std::string& cell) {
   std::string quoted = "\"";
   for (char c : cell) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
   return quoted + "\"";
-}
-
-std::vector<std::vector<std::string>> ParseAll(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
-  CsvReader reader;
-  reader.Feed(text);
-  reader.FinishInput();
-  CsvRow row;
-  for (CsvReader::Status status; (status = reader.Next(row)) != CsvReader::Status::kEnd;) {
-    if (status == CsvReader::Status::kError) {
-      ADD_FAILURE() << reader.error();
-      break;
-    }
-    std::vector<std::string>& cells = rows.emplace_back();
-    for (std::size_t i = 0; i < row.size(); ++i) cells.emplace_back(row.cell(i));
-  }
-  return rows;
 }
 
 TEST(KorvaleBatch, WritesBackEveryFieldTextAsTheCalculatorDoes) {
@@ -55,7 +36,7 @@ TEST(KorvaleBatch, WritesBackEveryFieldTextAsTheCalculatorDoes) {
 
   const BatchResult result = RunBatch({path});
   EXPECT_EQ(result.status, 1);
-  const auto rows = ParseAll(result.out);
+  const auto rows = AllRecords(result.out);
   ASSERT_EQ(rows.size(), std::size(kFieldTexts) + 1);
   EXPECT_EQ(rows[0], (std::vector<std::string>{"case", "L", "n", "D", "Q", "h"}));
   for (std::size_t i = 0; i < std::size(kFieldTexts); ++i) {

@@ -1,22 +1,14 @@
-#include "CsvReader.h"
+#include "CsvRecords.h"
 #include "CsvWriter.h"
 #include "SectionRow.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
-// The first record of `csv`.
-CsvRow Row(const std::string& csv) {
-  CsvReader reader;
-  reader.Feed(csv);
-  reader.FinishInput();
-  CsvRow row;
-  EXPECT_EQ(reader.Next(row), CsvReader::Status::kRow) << csv;
-  return row;
-}
 
 TEST(CsvWriter, QuotesOnlyWhereNeeded) {
   std::string out;
@@ -26,35 +18,6 @@ TEST(CsvWriter, QuotesOnlyWhereNeeded) {
   writer.Cell("x");
   writer.EndRow();
   EXPECT_EQ(out, "plain,,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\"cr\r\", spaced \nx\n");
-}
-
-struct HeaderCase {
-  const char* header;
-  bool ok;
-  std::size_t L, n, D, Q;
-  const char* problem;
-};
-
-const HeaderCase kHeaders[] = {
-    {"L,n,D,Q", true, 0, 1, 2, 3, ""},
-    {"name,Q,D,note,n,L", true, 5, 4, 2, 1, ""},
-    {"L,n,D", false, 0, 0, 0, 0, "the header has no column Q (columns L, n, D and Q are needed)"},
-    {"l,N,d,q", false, 0, 0, 0, 0, "the header has no column L, n, D, Q (columns L, n, D and Q are needed)"},
-    {"L ,n,D,Q", false, 0, 0, 0, 0, "the header has no column L (columns L, n, D and Q are needed)"},
-    {"L,n,D,Q,n", false, 0, 0, 0, 0, "the header names column n twice"},
-    {"L,n,D,Q,h", false, 0, 0, 0, 0, "the header already has a column h; remove or rename it"},
-};
-
-TEST(SectionRow, FindsTheFourColumnsByExactName) {
-  for (const HeaderCase& c : kHeaders) {
-    SCOPED_TRACE(c.header);
-    SectionColumns columns;
-    std::string problem;
-    ASSERT_EQ(FindSectionColumns(Row(c.header), columns, problem), c.ok);
-    EXPECT_EQ(problem, c.problem);
-    if (!c.ok) continue;
-    EXPECT_EQ(columns.input, (std::array<std::size_t, 4>{c.L, c.n, c.D, c.Q}));
-  }
 }
 
 struct RowCase {
@@ -88,23 +51,67 @@ const RowCase kRows[] = {
 TEST(SectionRow, WritesComputedAndRefusedRecords) {
   SectionColumns columns;
   std::string problem;
-  ASSERT_TRUE(FindSectionColumns(Row("section,L,n,D,Q"), columns, problem));
+  ASSERT_TRUE(FindSectionColumns(FirstRecord("section,L,n,D,Q"), {}, columns, problem));
   for (const RowCase& c : kRows) {
     SCOPED_TRACE(c.what);
     std::string out;
     CsvWriter writer(out);
     problem.clear();
-    EXPECT_EQ(WriteSectionRow(columns, Row(c.record), writer, problem), c.outcome);
+    EXPECT_EQ(WriteSectionRow(columns, FirstRecord(c.record), writer, problem), c.outcome);
     EXPECT_EQ(out, c.output);
     EXPECT_EQ(problem, c.problem);
   }
 }
 
-TEST(SectionRow, HeaderGetsColumnH) {
-  std::string out;
-  CsvWriter writer(out);
-  WriteHeader(Row("\"a,b\",L,n,D,Q"), writer);
-  EXPECT_EQ(out, "\"a,b\",L,n,D,Q,h\n");
+struct SolvingRowCase {
+  const char* what;
+  const char* header;
+  std::vector<AddedColumn> added;
+  const char* record;
+  RowOutcome outcome;
+  const char* output;
+  const char* problem;
+};
+
+constexpr auto kV = AddedColumn::kVelocity, kI = AddedColumn::kGradient, kDn = AddedColumn::kStandardSize;
+
+const SolvingRowCase kSolvingRows[] = {
+    // L = 1000 m, n = 0.013, Q = 200 L/s within 3 m: D 0.497069 m, so DN 500; v = 0.2 / (pi / 4 * D * D).
+    {"sizing", "s,L,n,Q,h", {kDn, kV, kI}, "a,1000,0.013,200,3\n", RowOutcome::kComputed,
+     "a,1000,0.013,200,3,0.497069,500,1.03063943166775,3\n", ""},
+    {"h read and written as a double field", "s,L,n,Q,h", {kDn}, "a,1e3,1.3d-2,2e2,\" 3.00\"\n",
+     RowOutcome::kComputed, "a,1000,0.013,200,3,0.497069,500\n", ""},
+    {"no diameter for no flow", "s,L,n,Q,h", {kDn, kV, kI}, "a,1000,0.013,0,3\n", RowOutcome::kRefused,
+     "a,1000,0.013,0,3,,,,\n", "no answer for D: every value the field can show keeps within the limit"},
+    {"negative length", "s,L,n,Q,h", {kV}, "a,-1,0.013,200,3\n", RowOutcome::kRefused, "a,-1,0.013,200,3,,\n",
+     "no answer for D: a negative length, roughness, diameter or flow is refused"},
+    {"no flow keeps a negative limit", "L,n,D,h", {kI}, "1000,0.013,0.5,-1\n", RowOutcome::kRefused,
+     "1000,0.013,0.5,-1,,\n", "no answer for Q: the allowed head loss is negative"},
+    {"larger than the largest standard size", "s,L,n,Q,h", {kV, kDn, kI}, "a,1000,0.013,1e6,0.001\n",
+     RowOutcome::kIncomplete, "a,1000,0.013,1000000,0.001,54.4024,0.430203544713095,,0.001\n",
+     "no answer for dn: no standard size keeps within the limit"},
+    {"computed h is the default NaN", "L,n,D,Q", {kDn, kV, kI}, "0,0,0,0\n", RowOutcome::kIncomplete,
+     "0,0,0,0,-1.#IND,,-1.#IND,-1.#IND\n", "no answer for dn: h is not a number"},
+    {"infinite head loss and velocity", "L,n,D,Q", {kV, kDn}, "1,1,0,1\n", RowOutcome::kComputed,
+     "1,1,0,1,1.#INF,1.#INF,15\n", ""},
+    {"h that is not a number", "s,L,n,Q,h", {kDn}, "a,1000,0.013,200,x\n", RowOutcome::kRefused,
+     "a,1000,0.013,200,x,,\n", "not a number: column h \"x\""},
+    {"cells that do not line up", "s,L,n,Q,h", {kDn, kV}, "a,1000,0.013,200\n", RowOutcome::kRefused,
+     "a,1000,0.013,200\n", "the record has 4 cells, the header 5; copied unchanged"},
+};
+
+TEST(SectionRow, WritesSolvedAndAddedColumns) {
+  for (const SolvingRowCase& c : kSolvingRows) {
+    SCOPED_TRACE(c.what);
+    SectionColumns columns;
+    std::string problem;
+    ASSERT_TRUE(FindSectionColumns(FirstRecord(c.header), c.added, columns, problem)) << problem;
+    std::string out;
+    CsvWriter writer(out);
+    EXPECT_EQ(WriteSectionRow(columns, FirstRecord(c.record), writer, problem), c.outcome);
+    EXPECT_EQ(out, c.output);
+    EXPECT_EQ(problem, c.problem);
+  }
 }
 
 }  // namespace

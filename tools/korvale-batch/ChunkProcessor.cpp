@@ -47,8 +47,8 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
           result.output.append(reader_.rawPart());
           continue;
         case CsvReader::Status::kLongRecord:
-          // Copied as it came, with an empty h when its cells line up, like any refused record.
-          if (reader_.longRecordCells() == columns_.count) result.output += ',';
+          // Copied as it came, with empty appended cells when its cells line up, like any refused record.
+          if (reader_.longRecordCells() == columns_.count) result.output.append(columns_.appended(), ',');
           out.EndRow();
           ++result.records;
           result.diagnostics.push_back({TableDiagnostic::Kind::kRefused, result.output.size(),
@@ -56,7 +56,8 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
           break;
         case CsvReader::Status::kRow:
           if (!row_.blank()) ++result.records;
-          if (WriteSectionRow(columns_, row_, out, problem_) == RowOutcome::kRefused)
+          if (const RowOutcome outcome = WriteSectionRow(columns_, row_, out, problem_);
+              outcome == RowOutcome::kRefused || outcome == RowOutcome::kIncomplete)
             result.diagnostics.push_back(
                 {TableDiagnostic::Kind::kRefused, result.output.size(), row_.line() - startLine, problem_});
           break;

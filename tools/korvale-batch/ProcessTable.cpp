@@ -14,7 +14,7 @@ namespace {
 // The header and where the records after it begin.
 struct Header {
   SectionColumns columns;
-  std::string text;         // as written back, h appended
+  std::string text;         // as written back, the computed and added columns appended
   std::string_view rest;    // the bytes read past the header
   bool inputEnded = false;  // nothing follows rest
   long nextLine = 2;
@@ -54,17 +54,17 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
                       " bytes");
         return false;
       case CsvReader::Status::kEnd:
-        sink.Complain(inputName + " is empty: a header row naming L, n, D and Q is needed");
+        sink.Complain(inputName + " is empty: a header row naming four of L, n, D, Q and h is needed");
         return false;
       case CsvReader::Status::kRow:
-        if (!FindSectionColumns(row, header.columns, problem)) {
+        if (!FindSectionColumns(row, options.added, header.columns, problem)) {
           sink.Complain(inputName + ": " + problem);
           return false;
         }
         if (reader.hadByteOrderMark()) header.text = "\xEF\xBB\xBF";
         {
           CsvWriter writer(header.text);
-          WriteHeader(row, writer);
+          WriteHeader(row, header.columns, writer);
         }
         header.rest = reader.remaining();
         header.nextLine = reader.line();

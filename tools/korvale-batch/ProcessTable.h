@@ -1,11 +1,13 @@
 #pragma once
 
+#include "AddedColumns.h"
 #include "CsvReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Where the table comes from: Read gives the next bytes in `chunk`, valid until
 // the next Read and empty at the end, or false on a read error, described by error().
@@ -36,10 +38,12 @@ struct TableOptions {
   unsigned jobs = 1;                 // workers; 1 reads, computes and writes on the calling thread
   std::size_t chunkBytes = 1 << 18;  // the input a worker takes at a time
   std::size_t maxRecordBytes = CsvReader::kMaxRowBytes;  // longer records are copied through
+  std::vector<AddedColumn> added;    // columns appended after the computed one
 };
 
-// Reads the table of pipe sections, writes it back with the column h and reports
-// every refused record; returns the tool's exit status. `inputName` names the
+// Reads the table of pipe sections, writes it back with the quantity its header
+// leaves out computed in a last column (then the added ones), and reports every
+// refused record and every empty added cell; returns the tool's exit status. `inputName` names the
 // source in diagnostics. Every number of jobs gives the same bytes, the same
 // diagnostics and the same status.
 int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options = {});

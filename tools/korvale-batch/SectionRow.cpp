@@ -1,82 +1,51 @@
 #include "SectionRow.h"
 
-#include "calc/ComputePressureDrop.h"
-#include "form/CalculatorQuantity.h"
+#include "ShownText.h"
+#include "calc/FlowVelocity.h"
+#include "calc/HydraulicGradient.h"
+#include "calc/SmallestStandardSize.h"
+#include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 #include "form/ShortFieldText.h"
 #include "form/WrittenFieldText.h"
+#include "res/StandardSizes.h"
 
-#include <algorithm>
-#include <array>
+#include <charconv>
+#include <cmath>
 #include <optional>
 #include <string_view>
 
 namespace {
 
-// The formula's four inputs, in the order it takes them.
-constexpr std::array<QuantityField, 4> kInputs = {kQuantityFields[0], kQuantityFields[1], kQuantityFields[2],
-                                                  kQuantityFields[3]};
+double Of(const QuantityValues& values, Quantity quantity) { return values[static_cast<std::size_t>(quantity)]; }
 
-// A cell's text as a diagnostic shows it: short, on one line.
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kShown = 40;
-  // Cut before a character, never inside one: the cell is UTF-8 and so is the diagnostic.
-  std::size_t end = std::min(text.size(), kShown);
-  while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  std::string shown = "\"";
-  for (std::size_t i = 0; i < end; ++i) {
-    const char c = text[i];
-    if (c == '\n') shown += "\\n";
-    else if (c == '\r') shown += "\\r";
-    else if (c == '\t') shown += "\\t";
-    else if (static_cast<unsigned char>(c) < 0x20) shown += '?';
-    else shown += c;
+// The text of an added column; false, with `problem`, when the cell stays empty.
+bool AddedCellText(AddedColumn column, const QuantityValues& values, FieldText& text, std::string& problem) {
+  const double L = Of(values, Quantity::kLength), n = Of(values, Quantity::kManningN);
+  const double Q = Of(values, Quantity::kFlow), h = Of(values, Quantity::kHeadLoss);
+  const auto D = static_cast<float>(Of(values, Quantity::kDiameter));
+  switch (column) {
+    case AddedColumn::kVelocity: text = FormatFieldNumber(FlowVelocity(D, Q), kDoubleFieldPrecision); return true;
+    case AddedColumn::kGradient: text = FormatFieldNumber(HydraulicGradient(L, h), kDoubleFieldPrecision); return true;
+    case AddedColumn::kStandardSize: {
+      const Solved<int> dn = SmallestStandardSize(kStandardSizes, L, n, Q, h);
+      if (!dn) {
+        // h is NaN only where it was computed: the calculator's own "-1.#IND".
+        problem = "no answer for dn: ";
+        problem += std::isnan(h) ? std::string_view("h is not a number") : SolveFailureText(*dn.failure);
+        return false;
+      }
+      char digits[16];
+      const auto end = std::to_chars(digits, digits + sizeof digits, dn.value).ptr;
+      text.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+      return true;
+    }
   }
-  if (text.size() > kShown) shown += "...";
-  shown += '"';
-  return shown;
+  return false;
 }
 
 }  // namespace
-
-bool FindSectionColumns(const CsvRow& header, SectionColumns& columns, std::string& problem) {
-  std::array<bool, 4> found{};
-  columns.count = header.size();
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string_view name = header.cell(i);
-    if (name == "h") {
-      problem = "the header already has a column h; remove or rename it";
-      return false;
-    }
-    for (std::size_t k = 0; k < kInputs.size(); ++k) {
-      if (name != kInputs[k].name) continue;
-      if (found[k]) {
-        problem = "the header names column " + std::string(name) + " twice";
-        return false;
-      }
-      found[k] = true;
-      columns.input[k] = i;
-    }
-  }
-  std::string missing;
-  for (std::size_t k = 0; k < kInputs.size(); ++k) {
-    if (found[k]) continue;
-    if (!missing.empty()) missing += ", ";
-    missing += kInputs[k].name;
-  }
-  if (!missing.empty()) {
-    problem = "the header has no column " + missing + " (columns L, n, D and Q are needed)";
-    return false;
-  }
-  return true;
-}
-
-void WriteHeader(const CsvRow& header, CsvWriter& out) {
-  for (std::size_t i = 0; i < header.size(); ++i) out.Cell(header.cell(i));
-  out.Cell("h");
-  out.EndRow();
-}
 
 RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, CsvWriter& out, std::string& problem) {
   if (row.blank()) {
@@ -84,9 +53,10 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return RowOutcome::kBlank;
   }
 
-  auto copyUnchanged = [&](bool withEmptyH) {
+  auto copyUnchanged = [&](bool withEmptyCells) {
     for (std::size_t i = 0; i < row.size(); ++i) out.Cell(row.cell(i));
-    if (withEmptyH) out.Cell({});
+    if (withEmptyCells)
+      for (std::size_t k = 0; k < columns.appended(); ++k) out.PlainCell({});
     out.EndRow();
     return RowOutcome::kRefused;
   };
@@ -97,11 +67,12 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return copyUnchanged(false);
   }
 
-  const std::array<std::size_t, 4>& at = columns.input;
-  std::array<double, 4> value{};
+  const auto unknown = static_cast<std::size_t>(columns.unknown);
+  QuantityValues value{};
   problem.clear();
-  for (std::size_t k = 0; k < at.size(); ++k) {
-    const std::string_view text = row.cell(at[k]);
+  for (std::size_t k = 0; k < kQuantityCount; ++k) {
+    if (k == unknown) continue;
+    const std::string_view text = row.cell(columns.at[k]);
     const std::optional<double> parsed = ParseFieldNumber(text);
     if (parsed) {
       value[k] = *parsed;
@@ -109,36 +80,55 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     }
     problem += problem.empty() ? "not a number: " : ", ";
     problem += "column ";
-    problem += kInputs[k].name;
+    problem += kQuantityFields[k].name;
     problem += ' ';
-    problem += Quoted(text);
+    problem += ShownText(text);
   }
   if (!problem.empty()) return copyUnchanged(true);
 
-  const double L = value[0], n = value[1], Q = value[3];
-  // The diameter is held in single precision, as the calculator's field holds it.
-  const float D = static_cast<float>(value[2]);
-  const std::array<double, 4> shown = {L, n, static_cast<double>(D), Q};
+  const Solved<double> answer = SolveMissingQuantity(columns.unknown, value);
+  if (!answer) {
+    problem = "no answer for ";
+    problem += kQuantityFields[unknown].name;
+    problem += ": ";
+    problem += SolveFailureText(*answer.failure);
+    return copyUnchanged(true);
+  }
+
   // A cell already in the written form stands for itself; only the others are formatted.
-  std::array<FieldText, 4> formatted;
-  std::array<std::string_view, 4> texts;
-  for (std::size_t k = 0; k < at.size(); ++k) {
-    texts[k] = row.cell(at[k]);
-    if (IsWrittenFieldText(texts[k], FieldPrecision(kInputs[k].kind))) continue;
+  std::array<FieldText, kQuantityCount> formatted;
+  std::array<std::string_view, kQuantityCount> texts;
+  for (std::size_t k = 0; k < kQuantityCount; ++k) {
+    if (k == unknown) continue;
+    const FieldKind kind = kQuantityFields[k].kind;
+    texts[k] = row.cell(columns.at[k]);
+    if (IsWrittenFieldText(texts[k], FieldPrecision(kind))) continue;
     // A short text in another spelling is written from its own digits.
-    if (std::optional<FieldText> written = ShortFieldTextWrittenForm(texts[k], kInputs[k].kind)) formatted[k] = *written;
-    else formatted[k] = FormatFieldNumber(shown[k], FieldPrecision(kInputs[k].kind));
+    if (std::optional<FieldText> written = ShortFieldTextWrittenForm(texts[k], kind)) formatted[k] = *written;
+    // The diameter as its single-precision field holds it.
+    else formatted[k] = FormatFieldNumber(AsFieldHolds(kind, value[k]), FieldPrecision(kind));
     texts[k] = formatted[k].view();
   }
-  const FieldText h = FormatFieldNumber(ComputePressureDrop(L, n, D, Q), kDoubleFieldPrecision);
+  formatted[unknown] = FormatFieldNumber(answer.value, FieldPrecision(kQuantityFields[unknown].kind));
+  texts[unknown] = formatted[unknown].view();
 
   // Field texts never need quotes; only the other cells are looked at.
   for (std::size_t i = 0; i < row.size(); ++i) {
-    const auto k = static_cast<std::size_t>(std::find(at.begin(), at.end(), i) - at.begin());
-    if (k < at.size()) out.PlainCell(texts[k]);
+    const unsigned char k = columns.quantityOf[i];
+    if (k != SectionColumns::kNotAQuantity) out.PlainCell(texts[k]);
     else out.Cell(row.cell(i));
   }
-  out.PlainCell(h.view());
+  out.PlainCell(texts[unknown]);
+
+  RowOutcome outcome = RowOutcome::kComputed;
+  if (!columns.added.empty()) {
+    value[unknown] = answer.value;
+    for (const AddedColumn column : columns.added) {
+      FieldText text;
+      if (!AddedCellText(column, value, text, problem)) outcome = RowOutcome::kIncomplete;
+      out.PlainCell(text.view());
+    }
+  }
   out.EndRow();
-  return RowOutcome::kComputed;
+  return outcome;
 }

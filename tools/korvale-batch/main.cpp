@@ -1,7 +1,9 @@
-// korvale-batch: computes the head loss of every pipe section in a CSV table.
+// korvale-batch: computes the missing quantity of every pipe section in a CSV table.
 
+#include "AddedColumns.h"
 #include "ProcessTable.h"
 #include "ProgressLine.h"
+#include "ShownText.h"
 #include "res/Version.h"
 
 #include <cerrno>
@@ -28,38 +30,59 @@ constexpr unsigned kMaxJobs = 1024;
 
 constexpr const char* kUsage =
     "Usage: korvale-batch [OPTION]... [FILE]\n"
-    "Computes the head loss h of each pipe section in a CSV table.\n"
+    "Computes the missing quantity of each pipe section in a CSV table: its head loss\n"
+    "h, or the diameter D, flow Q, length L or roughness n that an allowed h permits.\n"
     "\n"
     "Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
-    "whose header names the columns L (length, m), n (Manning roughness), D (diameter,\n"
-    "m) and Q (flow, L/s) in any order; other columns are carried through. A header\n"
-    "that already has a column h is refused. Writes the table to standard output with\n"
-    "L, n, D and Q as the calculator shows them and a last column h.\n"
+    "whose header names four of the columns L (length, m), n (Manning roughness),\n"
+    "D (diameter, m), Q (flow, L/s) and h (head loss, m), in any order; other columns\n"
+    "are carried through. The fifth is computed and appended as the last column,\n"
+    "named as its quantity: without h, the head loss; without D, the smallest\n"
+    "diameter the calculator's field can show whose head loss is at most h; without\n"
+    "Q, L or n, the largest value whose head loss is at most h. A header naming all\n"
+    "five, or fewer than four, is refused. Writes the table to standard output with\n"
+    "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
+    "D).\n"
     "\n"
-    "A record with a value that is not a number, or with a different number of cells\n"
-    "than the header, is copied unchanged with h empty (nothing is added when the cells\n"
-    "do not line up) and reported on standard error. So is a record longer than\n"
-    "1048576 bytes, which is passed through as it is read, never held whole.\n"
-    "Diagnostics name the input line on which the record starts; the header is line 1.\n"
-    "Empty lines are copied. A quote left open is reported on the line where it opens,\n"
-    "after the rest of the input has been copied through.\n"
+    "A record with a value that is not a number, without an answer (a flow of 0 has\n"
+    "no smallest diameter, say), or with a different number of cells than the\n"
+    "header, is copied unchanged with the new cells empty (nothing is added when the\n"
+    "cells do not line up) and reported on standard error with the reason. So is a\n"
+    "record longer than 1048576 bytes, which is passed through as it is read, never\n"
+    "held whole. Diagnostics name the input line on which the record starts; the\n"
+    "header is line 1. Empty lines are copied. A quote left open is reported on the\n"
+    "line where it opens, after the rest of the input has been copied through.\n"
     "\n"
-    "When standard error is a terminal and standard output is not, a run longer than a\n"
-    "second shows its progress on standard error.\n"
+    "When standard error is a terminal and standard output is not, a run longer than\n"
+    "a second shows its progress on standard error.\n"
     "\n"
     "Options:\n"
-    "  --jobs N   compute on N threads (default: the cores this process may use);\n"
-    "             the output is the same for every N; memory grows with N, about\n"
-    "             2 MiB a job, never with the table\n"
-    "  --quiet    show no progress line\n"
-    "  --help     show this text and exit\n"
-    "  --version  show the version and exit\n"
+    "  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
+    "              i and dn separated by commas, in the order given: v the flow\n"
+    "              velocity (m/s), i the hydraulic gradient (m/km), dn the smallest\n"
+    "              standard size DN 15 to 2000 whose head loss keeps within h (left\n"
+    "              empty and reported when none does); each name once, and a list\n"
+    "              given twice is joined; a header that has such a column is refused\n"
+    "  --jobs N    compute on N threads (default: the cores this process may use);\n"
+    "              the output is the same for every N; memory grows with N, about\n"
+    "              2 MiB a job, never with the table\n"
+    "  --quiet     show no progress line\n"
+    "  --help      show this text and exit\n"
+    "  --version   show the version and exit\n"
     "\n"
-    "Exit status: 0 when every record was computed, 1 when some were refused,\n"
-    "2 on a usage error, a bad header, malformed CSV, an input or output error,\n"
-    "output onto the input file, or a lack of memory. When the reader of standard\n"
-    "output goes away, the tool stops at once without a message, ended by SIGPIPE\n"
-    "(status 141 in the shell), as cat and other filters do.\n";
+    "Sizing a pipe: for the section\n"
+    "    section,L,n,Q,h\n"
+    "    trunk main,1000,0.013,200,3\n"
+    "korvale-batch --add v,i,dn writes the diameter D that keeps its head loss within\n"
+    "3 m, the velocity and gradient at that D, and the standard size to order:\n"
+    "    section,L,n,Q,h,D,v,i,dn\n"
+    "    trunk main,1000,0.013,200,3,0.497069,1.03063943166775,3,500\n"
+    "\n"
+    "Exit status: 0 when every record was computed in full, 1 when some were refused\n"
+    "or have an empty dn, 2 on a usage error, a bad header, malformed CSV, an input\n"
+    "or output error, output onto the input file, or a lack of memory. When the\n"
+    "reader of standard output goes away, the tool stops at once without a message,\n"
+    "ended by SIGPIPE (status 141 in the shell), as cat and other filters do.\n";
 
 void Complain(std::string_view message) {
   std::fprintf(stderr, "%s: %.*s\n", kName, static_cast<int>(message.size()), message.data());
@@ -87,6 +110,7 @@ struct Options {
   const char* path = nullptr;  // nullptr for standard input
   unsigned jobs = 0;           // 0 until chosen
   bool quiet = false;
+  std::vector<AddedColumn> added;
 };
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
@@ -103,6 +127,20 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), jobs);
   if (error != std::errc() || end != text.data() + text.size() || jobs < 1 || jobs > kMaxJobs) return std::nullopt;
   return jobs;
+}
+
+// The value of option `name` given as "--name VALUE" or "--name=VALUE", moving
+// `i` past it; false when `arg` is not that option.
+bool OptionValue(std::string_view name, int argc, char** argv, int& i, std::optional<std::string_view>& value) {
+  const std::string_view arg = argv[i];
+  if (arg.substr(0, name.size()) != name) return false;
+  if (arg.size() == name.size()) {
+    value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+    return true;
+  }
+  if (arg[name.size()] != '=') return false;
+  value = arg.substr(name.size() + 1);
+  return true;
 }
 
 // -1 to go on, or the exit status.
@@ -122,28 +160,34 @@ int ParseArguments(int argc, char** argv, Options& options) {
       options.quiet = true;
       continue;
     }
-    if (!endOfOptions && (arg == "--jobs" || arg.rfind("--jobs=", 0) == 0)) {
-      std::string_view value;
-      if (arg == "--jobs") {
-        if (i + 1 == argc) {
-          Complain("--jobs needs a number (try --help)");
-          return kFailed;
-        }
-        value = argv[++i];
-      } else {
-        value = arg.substr(7);
+    std::optional<std::string_view> value;
+    if (!endOfOptions && OptionValue("--jobs", argc, argv, i, value)) {
+      if (!value) {
+        Complain("--jobs needs a number (try --help)");
+        return kFailed;
       }
-      const std::optional<unsigned> jobs = ParseJobs(value);
+      const std::optional<unsigned> jobs = ParseJobs(*value);
       if (!jobs) {
-        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not '" + std::string(value) +
-                 "'");
+        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " + ShownText(*value, '\''));
         return kFailed;
       }
       options.jobs = *jobs;
       continue;
     }
+    if (!endOfOptions && OptionValue("--add", argc, argv, i, value)) {
+      std::string problem;
+      if (!value) {
+        Complain("--add needs a list of the columns v, i and dn (try --help)");
+        return kFailed;
+      }
+      if (!ParseAddedColumns(*value, options.added, problem)) {
+        Complain(problem + " (try --help)");
+        return kFailed;
+      }
+      continue;
+    }
     if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
-      Complain("unknown option '" + std::string(arg) + "' (try --help)");
+      Complain("unknown option " + ShownText(arg, '\'') + " (try --help)");
       return kFailed;
     }
     if (positional) {
@@ -281,6 +325,7 @@ int Run(int argc, char** argv) {
   StandardOutput output(progress);
   TableOptions table;
   table.jobs = options.jobs;
+  table.added = options.added;
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
   if (fd != STDIN_FILENO) ::close(fd);

@@ -1,0 +1,75 @@
+#include "SectionColumns.h"
+
+#include <algorithm>
+
+namespace {
+
+// "L", "L and n", "L, n and Q".
+std::string Listed(const std::vector<std::string_view>& names, const char* last) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? last : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+}  // namespace
+
+bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& added, SectionColumns& columns,
+                        std::string& problem) {
+  std::array<bool, kQuantityCount> found{};
+  columns.count = header.size();
+  columns.quantityOf.assign(header.size(), SectionColumns::kNotAQuantity);
+  for (std::size_t i = 0; i < header.size(); ++i) {
+    const std::string_view name = header.cell(i);
+    for (const AddedColumn column : added) {
+      if (name != AddedColumnName(column)) continue;
+      problem = "the header already has a column " + std::string(name) + "; remove or rename it, or leave " +
+                std::string(name) + " out of --add";
+      return false;
+    }
+    for (std::size_t k = 0; k < kQuantityCount; ++k) {
+      if (name != kQuantityFields[k].name) continue;
+      if (found[k]) {
+        problem = "the header names column " + std::string(name) + " twice";
+        return false;
+      }
+      found[k] = true;
+      columns.at[k] = i;
+      columns.quantityOf[i] = static_cast<unsigned char>(k);
+    }
+  }
+
+  std::vector<std::string_view> named, missing, quantities;
+  for (std::size_t k = 0; k < kQuantityCount; ++k) {
+    (found[k] ? named : missing).push_back(kQuantityFields[k].name);
+    quantities.push_back(kQuantityFields[k].name);
+  }
+  const std::string all = Listed(quantities, " and ");
+  if (named.size() == kQuantityCount) {
+    problem = "the header names all five of " + all + "; name four to compute the fifth (remove or rename one)";
+    return false;
+  }
+  if (named.empty()) {
+    problem = "the header names none of " + all + "; four of them are needed to compute the fifth";
+    return false;
+  }
+  if (named.size() + 1 < kQuantityCount) {
+    constexpr const char* kCounts[] = {"", "one", "two", "three"};
+    problem = "the header names only " + Listed(named, " and ") + "; four of " + all +
+              " are needed to compute the fifth (add " + kCounts[missing.size() - 1] + " of " +
+              Listed(missing, " or ") + ")";
+    return false;
+  }
+  columns.unknown = static_cast<Quantity>(std::find(found.begin(), found.end(), false) - found.begin());
+  columns.added = added;
+  return true;
+}
+
+void WriteHeader(const CsvRow& header, const SectionColumns& columns, CsvWriter& out) {
+  for (std::size_t i = 0; i < header.size(); ++i) out.Cell(header.cell(i));
+  out.Cell(FieldOf(columns.unknown).name);
+  for (const AddedColumn column : columns.added) out.Cell(AddedColumnName(column));
+  out.EndRow();
+}
