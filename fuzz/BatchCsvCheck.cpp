@@ -86,6 +86,15 @@ long NamedLine(const std::string& diagnostic) {
   return at == std::string::npos ? 0 : std::atol(diagnostic.c_str() + at + 5);
 }
 
+// What a "line N: ..." diagnostic says of its line; the cells it quotes may hold
+// any text, so its kind is read from the start of this only.
+std::string_view LineProblem(const std::string& diagnostic) {
+  const std::string_view text(diagnostic);
+  if (text.rfind("line ", 0) != 0) return text;
+  const std::size_t colon = text.find(": ");
+  return colon == std::string_view::npos ? std::string_view() : text.substr(colon + 2);
+}
+
 // The tool's own table processing, reading `chunk` bytes at a time; the records
 // it read are found again by reading the input apart from it.
 Run Process(std::string_view input, std::size_t chunk, const TableOptions& options) {
@@ -99,12 +108,13 @@ Run Process(std::string_view input, std::size_t chunk, const TableOptions& optio
 
   std::vector<long> refusedLines, longLines, incompleteLines;
   for (const std::string& diagnostic : run.diagnostics) {
-    if (diagnostic.find(": no answer for dn: ") != std::string::npos) {
+    const std::string_view problem = LineProblem(diagnostic);
+    if (problem.rfind("no answer for dn: ", 0) == 0) {
       incompleteLines.push_back(NamedLine(diagnostic));
       continue;
     }
     refusedLines.push_back(NamedLine(diagnostic));
-    if (diagnostic.find(": record longer than ") != std::string::npos) longLines.push_back(NamedLine(diagnostic));
+    if (problem.rfind("record longer than ", 0) == 0) longLines.push_back(NamedLine(diagnostic));
   }
   auto named = [](const std::vector<long>& lines, long line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
