@@ -86,13 +86,11 @@ long NamedLine(const std::string& diagnostic) {
   return at == std::string::npos ? 0 : std::atol(diagnostic.c_str() + at + 5);
 }
 
-// What a "line N: ..." diagnostic says of its line; the cells it quotes may hold
-// any text, so its kind is read from the start of this only.
-std::string_view LineProblem(const std::string& diagnostic) {
-  const std::string_view text(diagnostic);
-  if (text.rfind("line ", 0) != 0) return text;
-  const std::size_t colon = text.find(": ");
-  return colon == std::string_view::npos ? std::string_view() : text.substr(colon + 2);
+// Whether a "line N: ..." diagnostic's reason begins with `reason`: a refusal
+// quotes the cells it read, and a cell may hold any words.
+bool HasReason(const std::string& diagnostic, std::string_view reason) {
+  const std::size_t at = diagnostic.find(": ");
+  return at != std::string::npos && diagnostic.compare(at + 2, reason.size(), reason) == 0;
 }
 
 // The tool's own table processing, reading `chunk` bytes at a time; the records
@@ -108,13 +106,12 @@ Run Process(std::string_view input, std::size_t chunk, const TableOptions& optio
 
   std::vector<long> refusedLines, longLines, incompleteLines;
   for (const std::string& diagnostic : run.diagnostics) {
-    const std::string_view problem = LineProblem(diagnostic);
-    if (problem.rfind("no answer for dn: ", 0) == 0) {
+    if (HasReason(diagnostic, "no answer for dn: ")) {
       incompleteLines.push_back(NamedLine(diagnostic));
       continue;
     }
     refusedLines.push_back(NamedLine(diagnostic));
-    if (problem.rfind("record longer than ", 0) == 0) longLines.push_back(NamedLine(diagnostic));
+    if (HasReason(diagnostic, "record longer than ")) longLines.push_back(NamedLine(diagnostic));
   }
   auto named = [](const std::vector<long>& lines, long line) {
     return std::find(lines.begin(), lines.end(), line) != lines.end();
