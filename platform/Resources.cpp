@@ -29,3 +29,10 @@ HICON FindIconResource(UINT id) {
     if (icon.id == id) return &icon;
   return nullptr;
 }
+
+const FontResource* FindFontResource(std::string_view faceName) {
+  if (g_resources == nullptr) return nullptr;
+  for (const FontResource& font : g_resources->fonts)
+    if (font.faceName == faceName) return &font;
+  return nullptr;
+}

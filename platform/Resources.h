@@ -52,6 +52,13 @@ struct IconResource {
   std::span<const unsigned char> icoFile;  // the whole .ico file, every image in it
 };
 
+// A font the program carries for a face its templates name: a whole TrueType
+// file holding the glyphs of the texts those templates draw.
+struct FontResource {
+  std::string_view faceName;  // UTF-8, as the templates spell it
+  std::span<const unsigned char> fontFile;
+};
+
 // The program file's version resource: fixed numbers and a table of strings in
 // one language and code page.
 struct VersionResource {
@@ -76,6 +83,7 @@ struct ResourceSet {
   std::span<const DialogTemplate> dialogs;
   std::span<const IconResource> icons;
   const VersionResource* version;
+  std::span<const FontResource> fonts;
 };
 
 // Installs the resources the framework looks in; with none installed it finds nothing.
@@ -85,3 +93,4 @@ void AfxSetResourceSet(const ResourceSet* resources);
 const StringResource* FindStringResource(UINT id);
 const DialogTemplate* FindDialogTemplate(UINT id);
 HICON FindIconResource(UINT id);
+const FontResource* FindFontResource(std::string_view faceName);

@@ -10,11 +10,17 @@
 // Korvale.ico, embedded by the build.
 extern const unsigned char kKorvaleIco[];
 extern const std::size_t kKorvaleIcoSize;
+// The templates' Song glyphs, cut from the installed font by the build.
+extern const unsigned char kDialogFontTtf[];
+extern const std::size_t kDialogFontTtfSize;
 
 const ResourceSet& ProgramResources() {
   static const IconResource icons[] = {
       {IDR_MAINFRAME, {kKorvaleIco, kKorvaleIcoSize}},
   };
-  static const ResourceSet resources{kStrings, kDialogs, icons, &kVersionInfo};
+  static const FontResource fonts[] = {
+      {"宋体", {kDialogFontTtf, kDialogFontTtfSize}},
+  };
+  static const ResourceSet resources{kStrings, kDialogs, icons, &kVersionInfo, fonts};
   return resources;
 }

@@ -1,16 +1,20 @@
 /* Starts a program on the current X display and reports how long it took to
  * put up its window and finish drawing it, and its peak resident memory then.
  *
- *   wait-settled [-q QUIET_MS] [-t TIMEOUT_MS] -- PROGRAM [ARG...]
+ *   wait-settled [-q QUIET_MS] [-t TIMEOUT_MS] [-s SMAPS_FILE] -- PROGRAM [ARG...]
  *
  * The clock starts just before fork. The program's top-level windows are
  * seen through SubstructureNotify on the root window; each gets an X Damage
  * object as soon as it is created, so the first paint after the map cannot be
  * missed. The window has settled at its last redraw before QUIET_MS (300) of
  * no damage. Prints one line:
- *   map_us=N settled_us=N damage_events=N vmhwm_kb=N
- * and then ends the program. A Xvfb with no window manager
- * is assumed: every top-level window that appears belongs to the program. */
+ *   map_us=N settled_us=N damage_events=N vmhwm_kb=N pss_kb=N private_kb=N
+ * and then ends the program. Peak RSS comes from /proc/PID/status, PSS and
+ * private memory (clean and dirty pages no other process maps) from
+ * /proc/PID/smaps_rollup once the window has settled; -s FILE also copies
+ * /proc/PID/smaps then, to see which mappings hold the pages. A Xvfb with no
+ * window manager is assumed: every top-level window that appears belongs to
+ * the program. */
 
 #define _POSIX_C_SOURCE 200809L
 
@@ -61,23 +65,51 @@ static void track(Display *display, Window window) {
   ++tracked_count;
 }
 
-static long read_vmhwm_kb(pid_t pid) {
+/* The value in kB of the line "KEY: N kB" of a /proc file, or -1. */
+static long read_proc_kb(pid_t pid, const char *file, const char *key) {
   char path[64];
-  snprintf(path, sizeof path, "/proc/%ld/status", (long)pid);
-  FILE *status = fopen(path, "r");
-  if (status == NULL) {
+  snprintf(path, sizeof path, "/proc/%ld/%s", (long)pid, file);
+  FILE *in = fopen(path, "r");
+  if (in == NULL) {
     return -1;
   }
+  size_t key_length = strlen(key);
   char line[256];
   long kb = -1;
-  while (fgets(line, sizeof line, status) != NULL) {
-    if (strncmp(line, "VmHWM:", 6) == 0) {
-      kb = strtol(line + 6, NULL, 10);
+  while (fgets(line, sizeof line, in) != NULL) {
+    if (strncmp(line, key, key_length) == 0 && line[key_length] == ':') {
+      kb = strtol(line + key_length + 1, NULL, 10);
       break;
     }
   }
-  fclose(status);
+  fclose(in);
   return kb;
+}
+
+static long read_private_kb(pid_t pid) {
+  long clean = read_proc_kb(pid, "smaps_rollup", "Private_Clean");
+  long dirty = read_proc_kb(pid, "smaps_rollup", "Private_Dirty");
+  return clean < 0 || dirty < 0 ? -1 : clean + dirty;
+}
+
+static int copy_smaps(pid_t pid, const char *to) {
+  char path[64];
+  snprintf(path, sizeof path, "/proc/%ld/smaps", (long)pid);
+  FILE *in = fopen(path, "r");
+  FILE *out = in == NULL ? NULL : fopen(to, "w");
+  int ok = out != NULL;
+  char buffer[4096];
+  size_t n;
+  while (ok && (n = fread(buffer, 1, sizeof buffer, in)) > 0) {
+    ok = fwrite(buffer, 1, n, out) == n;
+  }
+  if (out != NULL && fclose(out) != 0) {
+    ok = 0;
+  }
+  if (in != NULL) {
+    fclose(in);
+  }
+  return ok;
 }
 
 static void end_child(pid_t pid) {
@@ -105,21 +137,25 @@ static int parse_ms(const char *text, long *out) {
 }
 
 static void usage(void) {
-  fprintf(stderr, "usage: wait-settled [-q QUIET_MS] [-t TIMEOUT_MS] -- PROGRAM [ARG...]\n");
+  fprintf(stderr, "usage: wait-settled [-q QUIET_MS] [-t TIMEOUT_MS] [-s SMAPS_FILE] -- PROGRAM [ARG...]\n");
   exit(2);
 }
 
 int main(int argc, char **argv) {
   long quiet_ms = 300;
   long timeout_ms = 30000;
+  const char *smaps_file = NULL;
   int opt;
-  while ((opt = getopt(argc, argv, "q:t:")) != -1) {
+  while ((opt = getopt(argc, argv, "q:t:s:")) != -1) {
     switch (opt) {
     case 'q':
       if (!parse_ms(optarg, &quiet_ms)) usage();
       break;
     case 't':
       if (!parse_ms(optarg, &timeout_ms)) usage();
+      break;
+    case 's':
+      smaps_file = optarg;
       break;
     default:
       usage();
@@ -226,9 +262,14 @@ int main(int argc, char **argv) {
     poll(&pfd, 1, (int)((wait_us + 999) / 1000));
   }
 
-  long vmhwm_kb = read_vmhwm_kb(child);
-  printf("map_us=%lld settled_us=%lld damage_events=%ld vmhwm_kb=%ld\n", map_at - start,
-         last_activity - start, damage_events, vmhwm_kb);
+  long vmhwm_kb = read_proc_kb(child, "status", "VmHWM");
+  long pss_kb = read_proc_kb(child, "smaps_rollup", "Pss");
+  long private_kb = read_private_kb(child);
+  if (smaps_file != NULL && !copy_smaps(child, smaps_file)) {
+    fprintf(stderr, "wait-settled: cannot copy the memory map to %s: %s\n", smaps_file, strerror(errno));
+  }
+  printf("map_us=%lld settled_us=%lld damage_events=%ld vmhwm_kb=%ld pss_kb=%ld private_kb=%ld\n",
+         map_at - start, last_activity - start, damage_events, vmhwm_kb, pss_kb, private_kb);
   fflush(stdout);
 
   end_child(child);

@@ -5,6 +5,7 @@
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
+#include "platform/qt/DialogFont.h"
 #include "platform/qt/DrawingControl.h"
 #include "platform/qt/ListViewControl.h"
 #include "platform/qt/QtIcon.h"
@@ -63,6 +64,24 @@ void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
   }
 }
 
+// Lends the application the dialog's font while a field is made. A field lays
+// out its text once inside its constructor, before it has any font but the
+// application's; with the desktop's font there, the toolkit would load
+// that font (only the message boxes and menus draw in it) on every start. The
+// application's font is given back as it was; it then counts as set by the
+// program, so a desktop font changed while the program runs reaches its boxes
+// and menus only at the next start.
+class LentApplicationFont {
+public:
+  explicit LentApplicationFont(const QFont& font) : m_own(QGuiApplication::font()) { QGuiApplication::setFont(font); }
+  ~LentApplicationFont() { QGuiApplication::setFont(m_own); }
+  LentApplicationFont(const LentApplicationFont&) = delete;
+  LentApplicationFont& operator=(const LentApplicationFont&) = delete;
+
+private:
+  QFont m_own;
+};
+
 }  // namespace
 
 std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, const DialogBaseUnits& units,
@@ -98,7 +117,11 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         break;
       }
       case ControlKind::Edit: {
-        auto* edit = new QLineEdit(dialog);
+        QLineEdit* edit = nullptr;
+        {
+          const LentApplicationFont lent(dialog->font());
+          edit = new QLineEdit(dialog);
+        }
         edit->setFrame((item.style & WS_BORDER) != 0);
         edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         if ((item.style & ES_READONLY) != 0) {
@@ -149,6 +172,8 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     }
 
     widget->setGeometry(rect);
+    // Everything but a field draws only the program's own texts and numbers.
+    if (item.kind != ControlKind::Edit) widget->setFont(TemplateTextFont(dialog->font()));
     if (item.kind == ControlKind::Drawing) {
       // A picture only: the keyboard never stops there.
       widget->setFocusPolicy(Qt::NoFocus);

@@ -1,7 +1,9 @@
 #include "platform/qt/DialogFont.h"
 
+#include <QByteArray>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QHash>
 #include <QStringList>
 
 namespace {
@@ -11,6 +13,31 @@ int MulDiv(int a, int b, int c) {
   const long long product = static_cast<long long>(a) * b;
   const long long half = c / 2;
   return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+// Every family of the fonts the program carries, once registered.
+QStringList& RegisteredCarriedFamilies() {
+  static QStringList families;
+  return families;
+}
+
+// The families of the font the program carries for a face, registered with Qt
+// the first time the face is asked for; empty when it carries none.
+QStringList CarriedFamilies(std::string_view faceName) {
+  static QHash<QByteArray, QStringList> registered;
+  const QByteArray key(faceName.data(), static_cast<qsizetype>(faceName.size()));
+  if (const auto it = registered.constFind(key); it != registered.constEnd()) return *it;
+  QStringList families;
+  if (const FontResource* font = FindFontResource(faceName)) {
+    // The bytes live as long as the program, so Qt may read them in place.
+    const QByteArray data = QByteArray::fromRawData(reinterpret_cast<const char*>(font->fontFile.data()),
+                                                    static_cast<qsizetype>(font->fontFile.size()));
+    const int id = QFontDatabase::addApplicationFontFromData(data);
+    if (id >= 0) families = QFontDatabase::applicationFontFamilies(id);
+    RegisteredCarriedFamilies().append(families);
+  }
+  registered.insert(key, families);
+  return families;
 }
 
 }  // namespace
@@ -28,22 +55,37 @@ QFont DialogFont(const DialogTemplate& tmpl) {
 
   const QString face = QString::fromUtf8(tmpl.faceName.data(), static_cast<qsizetype>(tmpl.faceName.size()));
   QFont font(face);
-  // Qt would first ask fontconfig for fallbacks of a face that is not installed
-  // and then take the substitute anyway; naming the installed substitute first
-  // gets the same font without that search.
-  const QStringList substitutes = QFont::substitutes(face);
-  if (!substitutes.isEmpty() && !QFontDatabase::hasFamily(face)) {
-    for (const QString& family : substitutes)
+  if (!QFontDatabase::hasFamily(face)) {
+    // The program's own copy of the face's glyphs comes first: it draws every
+    // text of the templates without reading the installed font's large file.
+    // The installed substitute follows for any other character a field shows.
+    // Qt would first ask fontconfig for fallbacks of a face that is not
+    // installed and then take the substitute anyway; naming it gets the same
+    // font without that search.
+    QStringList families = CarriedFamilies(tmpl.faceName);
+    for (const QString& family : QFont::substitutes(face))
       if (QFontDatabase::hasFamily(family)) {
-        font.setFamilies({family, face});
+        families.append(family);
         break;
       }
+    if (!families.isEmpty()) {
+      families.append(face);
+      font.setFamilies(families);
+    }
   }
   // Points at 96 dpi, as the template's layout was made for; the device pixel
   // ratio and QT_SCALE_FACTOR then scale text and layout together.
   font.setPixelSize(MulDiv(tmpl.pointSize > 0 ? tmpl.pointSize : 9, 96, 72));
   if (tmpl.weight > 0) font.setWeight(QFont::Weight(qBound(1, tmpl.weight, 1000)));
   font.setItalic(tmpl.italic);
+  return font;
+}
+
+QFont TemplateTextFont(const QFont& dialogFont) {
+  QFont font = dialogFont;
+  const QStringList families = dialogFont.families();
+  if (!families.isEmpty() && RegisteredCarriedFamilies().contains(families.front()))
+    font.setStyleStrategy(QFont::NoFontMerging);
   return font;
 }
 

@@ -8,7 +8,9 @@
 #include "res/ResourceIds.h"
 
 #include <QDialog>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QTest>
 
 class PixelLayoutTest : public QObject {
@@ -56,9 +58,15 @@ private slots:
   }
 
   void font() {
+    const QFont desktopFont = QGuiApplication::font();
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_MAIN_DIALOG), nullptr);
+    // The fields are made while the application holds the dialog's font; it
+    // gets its own back, which message boxes and menus draw in.
+    QCOMPARE(QGuiApplication::font(), desktopFont);
+    QVERIFY(QGuiApplication::font() != host.Widget()->font());
     const QFontInfo info(host.Widget()->font());
-    QVERIFY2(info.family() == "AR PL UMing CN" || info.family().startsWith("Noto"), qPrintable(info.family()));
+    // The Song glyphs the program carries, unless the desktop has the face itself.
+    QVERIFY2(info.family() == "Korvale Song" || QFontDatabase::hasFamily("宋体"), qPrintable(info.family()));
     QCOMPARE(info.pixelSize(), 12);
   }
 

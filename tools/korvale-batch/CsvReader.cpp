@@ -246,6 +246,11 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
   const char* const end = p + chunk_.size();
   while (p < end) {
     const char c = *p;
+    // A byte other than a line feed after a carriage return is that fault, before
+    // any of its own: a long record's held-back CR then stays out of its parts
+    // wherever the chunks were cut.
+    if (state_ == State::kCarriageReturn && c != '\n')
+      return FailAt(p - 1, "carriage return not followed by a line feed outside quotes");
     if (!IsAscii(c)) {
       if (!utf8_.Accept(static_cast<std::uint8_t>(c))) return FailAtByte("invalid UTF-8 byte 0x%02X", p);
     } else if (!utf8_.AtBoundary()) {
@@ -299,8 +304,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
         }
         break;
 
-      case State::kCarriageReturn:
-        if (c != '\n') return FailAt(p - 2, "carriage return not followed by a line feed outside quotes");
+      case State::kCarriageReturn:  // c is the line feed
         return EndRow(row, p, end, true);
     }
 
