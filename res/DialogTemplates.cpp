@@ -9,6 +9,7 @@ namespace {
 constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;                         // 0x50020000
 constexpr DWORD kInput = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;  // 0x50810080
 constexpr DWORD kResult = kInput | ES_READONLY;                                               // 0x50810880
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;                 // 0x50010000
 
 const DialogItemTemplate kMainItems[] = {
     {ControlKind::Static, IDC_STATIC, "请输入参数：管段长度L（m）/曼宁系数n/管段直径D(m)/管段流量Q（L/S）", 0, 25, 20, 274, 8, kLabel, 0, 0},
@@ -20,7 +21,7 @@ const DialogItemTemplate kMainItems[] = {
     {ControlKind::Edit, IDC_MANNING_N, "", 0, 52, 70, 40, 14, kInput, 0, 0},
     {ControlKind::Edit, IDC_PIPE_DIAMETER, "", 0, 52, 99, 40, 14, kInput, 0, 0},
     {ControlKind::Edit, IDC_FLOW_RATE, "", 0, 52, 135, 40, 14, kInput, 0, 0},
-    {ControlKind::Button, IDC_CALCULATE, "计算", 0, 52, 159, 50, 14, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0},
+    {ControlKind::Button, IDC_CALCULATE, "计算", 0, 52, 159, 50, 14, kButton, 0, 0},
     {ControlKind::Static, IDC_STATIC, "管段的管压降计算结果：", 0, 123, 75, 137, 8, kLabel, 0, 0},
     {ControlKind::Edit, IDC_PRESSURE_DROP, "", 0, 119, 96, 181, 14, kResult, 0, 0},
     {ControlKind::Static, IDC_STATIC, "designed by Dolvanet", 0, 205, 178, 93, 8, kLabel, 0, 0},
@@ -32,8 +33,6 @@ const DialogItemTemplate kAboutItems[] = {
     {ControlKind::Static, IDC_STATIC, "管段水头损失计算器", 0, 40, 25, 119, 8, kLabel, 0, 0},
     {ControlKind::Button, IDOK, "确定", 0, 178, 7, 50, 14, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
 };
-
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;
 
 const DialogItemTemplate kSizingItems[] = {
     {ControlKind::Static, IDC_STATIC, "管长L（m）", 0, 10, 12, 80, 8, kLabel, 0, 0},
