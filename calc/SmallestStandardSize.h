@@ -9,6 +9,8 @@
 float StandardSizeDiameter(int dn);
 
 // The smallest nominal size of `series` (DN values, smallest first) whose
-// diameter keeps ComputePressureDrop(L, n, D, Q) at most `h`. Refuses the inputs
-// SolveDiameter refuses; kNoStandardSizeMeets when the largest size exceeds h.
+// diameter keeps ComputePressureDrop(L, n, D, Q) at most `h`. Refuses a NaN and
+// negative inputs as SolveDiameter does, but takes subnormals: `h` may be a head
+// loss computed for the section rather than a field's text. kNoStandardSizeMeets
+// when the largest size exceeds h.
 Solved<int> SmallestStandardSize(std::span<const int> series, double L, double n, double Q, double h);

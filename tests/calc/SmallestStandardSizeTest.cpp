@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -51,6 +52,20 @@ TEST(SmallestStandardSize, EdgesOfTheSeries) {
   EXPECT_EQ(SmallestStandardSize(kStandardSizes, 1000, -0.013, 200, 3).failure, SolveFailure::kNegativeInput);
   EXPECT_EQ(SmallestStandardSize(kStandardSizes, 1000, 0.013, 200, -3).failure, SolveFailure::kNegativeLimit);
   EXPECT_EQ(SmallestStandardSize(kStandardSizes, 1000, 0.013, std::nan(""), 3).failure, SolveFailure::kNotAFieldValue);
+}
+
+TEST(SmallestStandardSize, ASubnormalHeadLossIsALimitLikeAnyOther) {
+  // The batch tool's dn step takes h computed from the row, which can lie below
+  // the smallest normal double although no field reads a text as such.
+  const double h = ComputePressureDrop(1e-300, 0.013, 0.3f, 1e-5);
+  ASSERT_LT(h, DBL_MIN);
+  ASSERT_GT(h, 0);
+  const Solved<int> dn = SmallestStandardSize(kStandardSizes, 1e-300, 0.013, 1e-5, h);
+  ASSERT_TRUE(dn) << SolveFailureText(*dn.failure);
+  EXPECT_EQ(dn.value, 300);  // its diameter is the same single as 0.3
+  // Just below it, the next size up; and a negative one is still refused.
+  EXPECT_EQ(SmallestStandardSize(kStandardSizes, 1e-300, 0.013, 1e-5, std::nextafter(h, 0.0)).value, 350);
+  EXPECT_EQ(SmallestStandardSize(kStandardSizes, 1e-300, 0.013, 1e-5, -h).failure, SolveFailure::kNegativeLimit);
 }
 
 }  // namespace

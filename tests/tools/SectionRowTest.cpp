@@ -92,6 +92,9 @@ const SolvingRowCase kSolvingRows[] = {
      "no answer for dn: no standard size keeps within the limit"},
     {"computed h is the default NaN", "L,n,D,Q", {kDn, kV, kI}, "0,0,0,0\n", RowOutcome::kIncomplete,
      "0,0,0,0,-1.#IND,,-1.#IND,-1.#IND\n", "no answer for dn: h is not a number"},
+    // h below the smallest normal double is still a head loss: DN 300 holds D = 0.3 exactly as its field does.
+    {"computed h is subnormal", "L,n,D,Q", {kDn, kV, kI}, "1e-300,0.013,0.3,1e-5\n", RowOutcome::kComputed,
+     "1e-300,0.013,0.3,1e-005,1.10806691296801e-316,300,1.4147104928302e-007,1.10806691296801e-013\n", ""},
     {"infinite head loss and velocity", "L,n,D,Q", {kV, kDn}, "1,1,0,1\n", RowOutcome::kComputed,
      "1,1,0,1,1.#INF,1.#INF,15\n", ""},
     {"h that is not a number", "s,L,n,Q,h", {kDn}, "a,1000,0.013,200,x\n", RowOutcome::kRefused,
