@@ -12,3 +12,9 @@ struct AxisScale {
 };
 
 std::optional<AxisScale> ChooseAxisScale(double largest, int maxSteps = 5);
+
+// As ChooseAxisScale, but where the round end would pass the largest double
+// (a `largest` near it), the axis ends at the largest double instead and
+// `steps` counts the ticks up to there, so every value up to `largest` can
+// still be placed; then end is not a whole number of steps.
+std::optional<AxisScale> ChooseAxisScaleInRange(double largest, int maxSteps = 5);

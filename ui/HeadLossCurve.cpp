@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <string>
 
@@ -64,16 +65,16 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   };
   const double lastFlow = 2.0 * section.flowRate;
   const double lastHeadLoss = headLoss(lastFlow);
-  const std::optional<AxisScale> flowAxis = ChooseAxisScale(lastFlow, kAxisSteps);
+  const std::optional<AxisScale> flowAxis = ChooseAxisScaleInRange(lastFlow, kAxisSteps);
   // The curve and the limit line both inside the picture. A head loss that is
   // not a number, or below zero (a negative length), has no place on the axis;
-  // a negative limit is left out of the picture.
-  const bool drawLimit = section.headLossLimit >= 0;
-  const std::optional<AxisScale> headAxis =
-      std::isnan(lastHeadLoss) || lastHeadLoss < 0
-          ? std::nullopt
-          : ChooseAxisScale(std::max(lastHeadLoss, drawLimit ? kLimitHeadroom * section.headLossLimit : 0.0),
-                            kAxisSteps);
+  // a negative or infinite limit is left out of the picture, and the room above
+  // a finite one ends at the largest double.
+  const bool drawLimit = section.headLossLimit >= 0 && section.headLossLimit <= DBL_MAX;
+  const double limitTop = drawLimit ? std::min(kLimitHeadroom * section.headLossLimit, DBL_MAX) : 0.0;
+  const std::optional<AxisScale> headAxis = std::isnan(lastHeadLoss) || lastHeadLoss < 0
+                                                ? std::nullopt
+                                                : ChooseAxisScaleInRange(std::max(lastHeadLoss, limitTop), kAxisSteps);
   if (!flowAxis || !headAxis) {
     DrawCurveNote(dc, area, IDS_CURVE_NOT_DRAWABLE);
     return false;
@@ -137,7 +138,8 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   // The curve.
   std::array<CPoint, kSegments + 1> curve;
   for (int i = 0; i <= kSegments; ++i) {
-    const double flow = lastFlow * i / kSegments;
+    // The fraction first: twice a flow near the largest double times i overflows.
+    const double flow = lastFlow * (static_cast<double>(i) / kSegments);
     curve[static_cast<std::size_t>(i)] = {x(flow), y(headLoss(flow))};
   }
   CPen line(PS_SOLID, 2, kCurve);

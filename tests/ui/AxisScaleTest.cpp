@@ -25,6 +25,12 @@ TEST_P(AxisScaleTest, TakesTheSmallestRoundStepThatCoversInFourSteps) {
   EXPECT_DOUBLE_EQ(scale->end, GetParam().end);
   EXPECT_EQ(scale->steps, static_cast<int>(std::lround(GetParam().end / GetParam().step)));
   EXPECT_GE(scale->end, GetParam().largest);
+  // Where the round end is a double, the scale kept in range is the same.
+  const std::optional<AxisScale> inRange = ChooseAxisScaleInRange(GetParam().largest, 4);
+  ASSERT_TRUE(inRange);
+  EXPECT_EQ(inRange->step, scale->step);
+  EXPECT_EQ(inRange->end, scale->end);
+  EXPECT_EQ(inRange->steps, scale->steps);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AxisScaleTest,
@@ -51,6 +57,26 @@ TEST(AxisScale, TheEndsOfTheDoubleRangeEndInAnAnswerOrNone) {
     EXPECT_GE(scale->end, largest);
     EXPECT_LE(scale->steps, 4);
   }
+}
+
+TEST(AxisScale, InRangeEndsAtTheLargestDoubleWhereTheRoundEndWouldPassIt) {
+  // 4 steps of 5e307 end at 2e308, past the largest double: the axis ends at
+  // the largest double, with the ticks at 5e307, 1e308 and 1.5e308 before it.
+  for (const double largest : {1.5000000000000002e308, 1.6e308, DBL_MAX}) {
+    EXPECT_FALSE(ChooseAxisScale(largest, 4)) << largest;
+    const std::optional<AxisScale> scale = ChooseAxisScaleInRange(largest, 4);
+    ASSERT_TRUE(scale) << largest;
+    EXPECT_EQ(scale->step, 5e307);
+    EXPECT_EQ(scale->end, DBL_MAX);
+    EXPECT_EQ(scale->steps, 3);
+    EXPECT_TRUE(std::isfinite(scale->steps * scale->step));
+  }
+  // Just below, the round end is still a double.
+  EXPECT_EQ(ChooseAxisScaleInRange(1.5e308, 4)->end, 1.5e308);
+  // What has no scale at all still has none.
+  for (const double largest : {0.0, -1.0, 5e-324, std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()})
+    EXPECT_FALSE(ChooseAxisScaleInRange(largest, 4)) << largest;
 }
 
 }  // namespace

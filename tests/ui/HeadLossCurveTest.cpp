@@ -162,7 +162,48 @@ INSTANTIATE_TEST_SUITE_P(
                     Section{"NegativeFlow", {"1000", "0.013", "-200", "3"}},
                     Section{"NegativeLimit", {"1000", "0.013", "200", "-3"}},
                     Section{"AllZero", {"0", "0", "0", "0"}},
-                    Section{"TinyFlow", {"1000", "0.013", "1e-300", "0"}}),
+                    Section{"TinyFlow", {"1000", "0.013", "1e-300", "0"}},
+                    Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}},
+                    Section{"FlowNearTheLargestDouble", {"1e-300", "1e-100", "8e307", "0"}}),
     [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
+
+// A section whose head losses are all finite has its curve, however large the
+// limit or the flow: what no axis can hold is left out (an infinite limit) or
+// the axis ends at the largest double.
+struct Drawable {
+  Section section;
+  bool limitShown;
+  friend void PrintTo(const Drawable& c, std::ostream* os) { *os << c.section.name; }
+};
+
+class HeadLossCurveDrawnTest : public HeadLossCurveTest, public testing::WithParamInterface<Drawable> {};
+
+TEST_P(HeadLossCurveDrawnTest, TheCurveIsDrawn) {
+  const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
+  for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().section.texts[i]);
+  host.Click(IDC_CHOOSE_SIZE);
+  ASSERT_TRUE(desktop.boxes.empty());
+  host.ClickRow(IDC_SIZE_TABLE, 0);  // DN 15, the steepest curve
+  Paint();
+  EXPECT_FALSE(HasText("该管段画不出曲线。"));
+  const std::optional<Shape> curve = Curve();
+  ASSERT_TRUE(curve);
+  ASSERT_EQ(curve->points.size(), 65u);
+  EXPECT_GT(curve->points.back().x, curve->points.front().x);
+  EXPECT_EQ(LineOf(PS_DASH, kLimitRed).has_value(), GetParam().limitShown);
+  const bool labelled = std::any_of(drawn.begin(), drawn.end(), [](const Shape& s) {
+    return s.kind == Shape::Kind::Text && Cp936ToUtf8(s.text).rfind("允许值 ", 0) == 0;
+  });
+  EXPECT_EQ(labelled, GetParam().limitShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, HeadLossCurveDrawnTest,
+    testing::Values(Drawable{{"InfiniteLimit", {"1000", "0.013", "200", "1e400"}}, false},
+                    Drawable{{"LimitPastAnyRoundEnd", {"1000", "0.013", "200", "1.3e308"}}, true},
+                    Drawable{{"HeadroomPastTheLargestDouble", {"1000", "0.013", "200", "1.5e308"}}, true},
+                    Drawable{{"LargestLimit", {"1000", "0.013", "200", "1.79769313486231e308"}}, true},
+                    Drawable{{"FlowNearTheLargestDouble", {"1e-300", "1e-100", "8e307", "0"}}, true}),
+    [](const testing::TestParamInfo<Drawable>& info) { return std::string(info.param.section.name); });
 
 }  // namespace

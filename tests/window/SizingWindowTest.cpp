@@ -148,6 +148,19 @@ private slots:
     QCOMPARE(*sizing.m_chosenDiameter, 0.7f);
   }
 
+  // A limit no axis can hold still leaves the curve of finite head losses on screen.
+  void anInfiniteLimitStillShowsTheCurve() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    const int result = RunAsMainWindow(sizing, [&](QtDialogHost&) {
+      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "1e400");
+      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
+      QCOMPARE(SelectedDn(sizing), QString("15"));
+      QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kWaitMs));
+      Keys(ControlOf(sizing, IDC_HEAD_LOSS_LIMIT)->window(), Qt::Key_Escape);
+    });
+    QCOMPARE(result, IDCANCEL);
+  }
+
   // Each of the system menu's keys, as the README lists them, opens the menu
   // that holds the sizing item.
   void theMenuKeysReachTheSizingItem_data() {
