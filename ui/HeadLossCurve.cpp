@@ -11,7 +11,9 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -33,6 +35,31 @@ constexpr int kGap = 4;  // pixels between a line and its text
 std::string Label(double value) { return std::string(FormatFieldNumber(value, 6).view()); }
 
 int Pixel(double value) { return static_cast<int>(std::lround(value)); }
+
+struct Segment {
+  CPoint from, to;
+};
+
+// Whether `segment` runs through a pixel of `box`: the stretch of the segment
+// between each pair of edges, cut down in turn.
+bool Crosses(const Segment& segment, const CRect& box) {
+  double enter = 0.0, leave = 1.0;
+  const auto clip = [&](double from, double to, double low, double high) {
+    const double run = to - from;
+    if (run == 0) return low <= from && from <= high;
+    double t0 = (low - from) / run, t1 = (high - from) / run;
+    if (t0 > t1) std::swap(t0, t1);
+    enter = std::max(enter, t0);
+    leave = std::min(leave, t1);
+    return enter <= leave;
+  };
+  return clip(segment.from.x, segment.to.x, box.left, box.right - 1) &&
+         clip(segment.from.y, segment.to.y, box.top, box.bottom - 1);
+}
+
+bool Overlap(const CRect& a, const CRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
 
 void Frame(CDC& dc, const CRect& area) {
   CPen pen(PS_SOLID, 1, kGrid);
@@ -130,9 +157,6 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
     dc.SelectObject(&limit);
     dc.MoveTo(plot.left, limitY);
     dc.LineTo(plot.right, limitY);
-    dc.SetTextColor(kLimit);
-    dc.SetTextAlign(TA_LEFT | TA_BOTTOM);
-    dc.TextOut(plot.left + kGap, limitY - 1, LoadedString(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit));
   }
 
   // The curve.
@@ -156,7 +180,56 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   dc.FillSolidRect({at.x - 3, at.y - 3, at.x + 4, at.y + 4}, kCurve);
   dc.SetTextColor(kCurve);
   dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  dc.TextOut(at.x - kGap, at.y - kGap, Label(headAtFlow));
+  const std::string headAtFlowText = Label(headAtFlow);
+  dc.TextOut(at.x - kGap, at.y - kGap, headAtFlowText);
+
+  // The limit's label, last: just above or below its line, where no line or
+  // mark drawn so far runs through it.
+  if (drawLimit) {
+    const std::string text = LoadedString(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit);
+    const CSize size = dc.GetTextExtent(text);
+    const CSize headAtFlowSize = dc.GetTextExtent(headAtFlowText);
+    const std::array<Segment, 3> lines = {{{{plot.left, plot.top}, {plot.left, plot.bottom}},
+                                           {{plot.left, plot.bottom}, {plot.right, plot.bottom}},
+                                           {{at.x, plot.bottom}, at}}};
+    const std::array<CRect, 2> marks = {{{at.x - 3, at.y - 3, at.x + 4, at.y + 4},
+                                         {at.x - kGap - headAtFlowSize.cx, at.y - kGap - headAtFlowSize.cy,
+                                          at.x - kGap, at.y - kGap}}};
+    // A text's pixels and one more around them, for the curve's pen two wide.
+    const auto clearing = [](const CRect& r) { return CRect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; };
+    const auto isClear = [&](const CRect& box) {
+      const CRect around = clearing(box);
+      if (around.left < plot.left || around.top < plot.top || around.right > plot.right ||
+          around.bottom > plot.bottom)
+        return false;
+      for (std::size_t i = 1; i < curve.size(); ++i)
+        if (Crosses({curve[i - 1], curve[i]}, around)) return false;
+      for (const Segment& line : lines)
+        if (Crosses(line, around)) return false;
+      for (const CRect& mark : marks)
+        if (Overlap(mark, around)) return false;
+      return true;
+    };
+    const int limitY = y(section.headLossLimit);
+    const int above = limitY - 1 - size.cy, below = limitY + 2;
+    const int first = plot.left + kGap, last = plot.right - kGap - size.cx;
+    std::optional<CRect> place;
+    for (const int top : {above, below})
+      for (const int left : {first, last, (first + last) / 2, (3 * first + last) / 4, (first + 3 * last) / 4}) {
+        const CRect box{left, top, left + size.cx, top + size.cy};
+        if (!place && isClear(box)) place = box;
+      }
+    if (!place) {
+      // Nowhere clear: at the left, above the line where the plot has room, on
+      // paper laid over what runs there.
+      const int top = above > plot.top ? above : below;
+      place = CRect{first, top, first + size.cx, top + size.cy};
+      dc.FillSolidRect(clearing(*place), kPaper);
+    }
+    dc.SetTextColor(kLimit);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.TextOut(place->left, place->top, text);
+  }
 
   dc.SelectObject(previous);
   return true;

@@ -14,7 +14,8 @@ struct SizingSection {
 
 // Draws in `area` of `dc` the head loss of `section` in the pipe of nominal
 // size `dn` against the flow, from 0 to twice the section's flow: axes with
-// their units, the allowed head loss as a dashed level line, and the section's
+// their units, the allowed head loss as a dashed level line (its label where
+// no curve, axis or mark runs through it, or on paper of its own), and the section's
 // flow marked on the curve with its head loss; a negative or infinite limit is
 // left out. When the picture has no extent (twice the flow or the head losses
 // zero, negative, infinite or not numbers) it draws a note saying so instead and

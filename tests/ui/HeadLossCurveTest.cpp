@@ -7,6 +7,7 @@
 #include "res/StandardSizes.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -206,4 +207,111 @@ INSTANTIATE_TEST_SUITE_P(
                     Drawable{{"FlowNearTheLargestDouble", {"1e-300", "1e-100", "8e307", "0"}}, true}),
     [](const testing::TestParamInfo<Drawable>& info) { return std::string(info.param.section.name); });
 
+// The limit's label stands clear: no curve, axis or flow line crosses it and no
+// other text or mark lies under it, unless a background drawn after them covers
+// it. The grid and the limit's own line may run beside it.
+class HeadLossCurveLimitLabelTest : public HeadLossCurveTest {
+protected:
+  // Where a text lies, as its alignment puts it.
+  CRect TextBox(const Shape& text) {
+    const CSize size = host.GetTextExtent(nullptr, text.text);
+    int left = text.at.x;
+    if ((text.align & TA_HORIZONTAL_MASK) == TA_RIGHT) left -= size.cx;
+    if ((text.align & TA_HORIZONTAL_MASK) == TA_CENTER) left -= size.cx / 2;
+    const int top = (text.align & TA_BOTTOM) != 0 ? text.at.y - size.cy : text.at.y;
+    return {left, top, left + size.cx, top + size.cy};
+  }
+  // A line through `box` or the pixel around it (the curve's pen is two wide),
+  // looked for at every tenth of a pixel along each segment.
+  static bool Crosses(const Shape& line, const CRect& box) {
+    for (std::size_t i = 1; i < line.points.size(); ++i) {
+      const CPoint a = line.points[i - 1], b = line.points[i];
+      const int length = std::max(std::abs(b.x - a.x), std::abs(b.y - a.y));
+      for (int k = 0; k <= 10 * length; ++k) {
+        const double t = length == 0 ? 0.0 : k / (10.0 * length);
+        const double x = a.x + t * (b.x - a.x), y = a.y + t * (b.y - a.y);
+        if (x >= box.left - 1 && x <= box.right && y >= box.top - 1 && y <= box.bottom) return true;
+      }
+    }
+    return false;
+  }
+  static bool Overlap(const CRect& a, const CRect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+  }
+  static bool Covers(const CRect& outer, const CRect& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
+  }
+
+  // Paints the picture and checks its limit's label; true when the label lies
+  // on a background of its own.
+  bool PaintAndCheckTheLabel() {
+    Paint();
+    const auto label = std::find_if(drawn.begin(), drawn.end(), [](const Shape& s) {
+      return s.kind == Shape::Kind::Text && Cp936ToUtf8(s.text).rfind("允许值 ", 0) == 0;
+    });
+    EXPECT_NE(label, drawn.end());
+    if (label == drawn.end()) return false;
+    const CRect box = TextBox(*label);
+    const CRect around{box.left - 1, box.top - 1, box.right + 1, box.bottom + 1};
+    // What was drawn before the last paper laid over the label is hidden.
+    auto from = drawn.begin();
+    for (auto s = drawn.begin(); s != label; ++s)
+      if (s->kind == Shape::Kind::Fill && s->colour == RGB(255, 255, 255) && Covers(s->rect, around)) from = s + 1;
+    for (auto s = from; s != drawn.end(); ++s) {
+      if (s == label) continue;
+      switch (s->kind) {
+        case Shape::Kind::Line:
+          if (s->pen.Colour() == RGB(224, 224, 224) || s->pen.Style() == PS_DASH) break;
+          EXPECT_FALSE(Crosses(*s, box)) << "a line of " << s->points.size() << " points from " << s->points[0].x
+                                         << "," << s->points[0].y;
+          break;
+        case Shape::Kind::Text:
+          EXPECT_FALSE(Overlap(TextBox(*s), box)) << Cp936ToUtf8(s->text);
+          break;
+        case Shape::Kind::Fill:
+          if (s->colour != RGB(255, 255, 255)) {
+            EXPECT_FALSE(Overlap(s->rect, box)) << "a mark";
+          }
+          break;
+      }
+    }
+    return from != drawn.begin() + 1;
+  }
+};
+
+// In a picture too small for a clear place, the label gets a background.
+TEST_F(HeadLossCurveLimitLabelTest, ACrampedPictureGivesTheLabelABackground) {
+  Choose("3");
+  host.ClickRow(IDC_SIZE_TABLE, 0);
+  host.FindById(IDC_HEAD_LOSS_CURVE)->rect = {0, 0, 120, 80};
+  EXPECT_TRUE(PaintAndCheckTheLabel());
+}
+
+class HeadLossCurveLimitLabelRowsTest : public HeadLossCurveLimitLabelTest,
+                                        public testing::WithParamInterface<Section> {};
+
+TEST_P(HeadLossCurveLimitLabelRowsTest, NoLineRunsThroughTheLimitsLabel) {
+  const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
+  for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
+  host.Click(IDC_CHOOSE_SIZE);
+  ASSERT_TRUE(desktop.boxes.empty());
+  for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
+    SCOPED_TRACE("DN " + std::to_string(kStandardSizes[static_cast<std::size_t>(row)]));
+    host.ClickRow(IDC_SIZE_TABLE, row);
+    // The window's own picture has room to place the label clear.
+    EXPECT_FALSE(PaintAndCheckTheLabel());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, HeadLossCurveLimitLabelRowsTest,
+    testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
+                    Section{"LimitAcrossTheCurve", {"1000", "0.013", "200", "10"}},
+                    Section{"ZeroLimitOnSubnormalHeadLosses", {"1e-300", "0.013", "1e-5", "0"}},
+                    Section{"ZeroLimit", {"1000", "0.013", "200", "0"}},
+                    Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}}),
+    [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
+
 }  // namespace
+
