@@ -1,9 +1,10 @@
 #include "form/ParseFieldNumber.h"
 
-#include "form/FieldNumberScanner.h"
-#include "form/FieldNumberValue.h"
+#include "form/FieldNumberAcceptance.h"
 
-std::optional<double> ParseScannedFieldNumber(std::string_view text, std::size_t first) {
-  const ScannedNumber number = ScanFieldNumber(text, first);
-  return AcceptFieldNumber(text, first, {FieldNumberValue(number), number.end});
+#include <cstddef>
+
+double FieldNumberOrNaN(std::string_view text) {
+  const std::size_t first = AfterLeadingBlanks(text);
+  return AcceptedFieldNumber(text, first, ScanFieldNumber(text, first));
 }
