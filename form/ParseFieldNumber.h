@@ -1,5 +1,8 @@
 #pragma once
 
+#include "form/CalculatorQuantity.h"
+#include "form/FormatFieldNumber.h"
+
 #include <cmath>
 #include <optional>
 #include <string_view>
@@ -17,3 +20,10 @@ inline std::optional<double> ParseFieldNumber(std::string_view text) {
   return value;
 }
 
+// ParseFieldNumber for a caller that writes the text back as a field of `kind`
+// shows it: false when refused; else the value, and in `shown` the bytes of
+// FormatFieldNumber(AsFieldHolds(kind, value), FieldPrecision(kind)), which are
+// `text` itself when it is already in that form and are otherwise made in
+// `storage`. The text is read once for both.
+bool ParseShownFieldNumber(std::string_view text, FieldKind kind, double& value, std::string_view& shown,
+                           FieldText& storage);
