@@ -120,7 +120,6 @@ struct ScannedNumber {
   Significand significand() const { return field_scanner::SignificandOf(integerDigits, fractionDigits, exponent); }
 };
 
-
 // Skips scanner white space from `pos`, then reads the longest number there:
 // [sign] (digits [. digits] | . digits) [(e|E|d|D) [sign] digits].
 // Always inline, as every field read starts here: the result then stays in
@@ -180,22 +179,10 @@ struct ScannedNumber {
   while (p != last && IsFieldBlank(*p)) ++p;
 
   // Every member written here, so nothing is cleared first.
-  return {
-      .found = true,
-      .negative = negative,
-      .plus = plus,
-      .point = point,
-      .exponentPart = exponentPart,
-      .standardSpelling = standardSpelling,
-      .blanksToEnd = p == last,
-      .begin = begin,
-      .end = end,
-      .integerDigits = integerDigits,
-      .fractionDigits = fractionDigits,
-      .unsignedText = unsignedText,
-      .exponent = exponent,
-      .digits = digits,
-      .digitsPower = exponent - static_cast<std::int64_t>(fractionDigits.size()),
-      .digitsExact = field_scanner::DigitsHeldExactly(integerDigits, fractionDigits),
-  };
+  return {.found = true, .negative = negative, .plus = plus, .point = point, .exponentPart = exponentPart,
+          .standardSpelling = standardSpelling, .blanksToEnd = p == last, .begin = begin, .end = end,
+          .integerDigits = integerDigits, .fractionDigits = fractionDigits, .unsignedText = unsignedText,
+          .exponent = exponent, .digits = digits,
+          .digitsPower = exponent - static_cast<std::int64_t>(fractionDigits.size()),
+          .digitsExact = field_scanner::DigitsHeldExactly(integerDigits, fractionDigits)};
 }

@@ -3,8 +3,12 @@
 #include "form/ExactPowersOfTen.h"
 #include "form/FieldNumberScanner.h"
 
+#include <cfloat>
 #include <cstddef>
 #include <cstdint>
+
+// The exact route's one rounding needs double arithmetic done in double.
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic must round to double");
 
 // FieldNumberValue for the numbers the exact route leaves: many digits, large
 // exponents, the edges of the range.
