@@ -1,6 +1,5 @@
 #include "form/FieldNumberValue.h"
 
-#include "form/FieldSignificand.h"
 #include "form/FieldSmallestNormal.h"
 
 #include <charconv>
@@ -55,8 +54,9 @@ double RespelledMagnitude(const Significand& s) {
 
 }  // namespace
 
-double FieldNumberValue(const ScannedNumber& number) {
+double LongFieldNumberValue(const ScannedNumber& number) {
   if (!number.found) return 0.0;
+  const Significand significand = number.significand();
   double magnitude = 0.0;
   bool converted = false;
   if (number.standardSpelling) {
@@ -66,15 +66,15 @@ double FieldNumberValue(const ScannedNumber& number) {
     if (result.ptr == last && result.ec == std::errc{}) {
       converted = true;
     } else if (result.ptr == last && result.ec == std::errc::result_out_of_range) {
-      magnitude = OutOfRangeResult(SignificandOf(number));
+      magnitude = OutOfRangeResult(significand);
       converted = true;
     }
   }
-  if (!converted) magnitude = RespelledMagnitude(SignificandOf(number));
+  if (!converted) magnitude = RespelledMagnitude(significand);
 
   // Below 2^-1022 gives zero. std::from_chars rounds on the subnormal grid, so a
   // magnitude it gives as 2^-1022 may lie below the 53-bit tie point.
   if (magnitude < kSmallestNormal) magnitude = 0.0;
-  else if (magnitude == kSmallestNormal && !ReachesSmallestNormal(SignificandOf(number))) magnitude = 0.0;
+  else if (magnitude == kSmallestNormal && !ReachesSmallestNormal(significand)) magnitude = 0.0;
   return number.negative ? -magnitude : magnitude;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "form/CalculatorQuantity.h"
+#include "form/FieldNumberScanner.h"
 #include "form/FormatFieldNumber.h"
 
 #include <optional>
@@ -13,4 +14,7 @@
 // lie well within half a unit of its last digit, so FormatFieldNumber's two
 // rounding stages would give those digits back: the same text, without the
 // conversions. Empty for any other text (zero included); format the value then.
+std::optional<FieldText> ShortFieldTextWrittenForm(const ScannedNumber& number, FieldKind kind);
+
+// The same for a text not yet scanned.
 std::optional<FieldText> ShortFieldTextWrittenForm(std::string_view acceptedText, FieldKind kind);

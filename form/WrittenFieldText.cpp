@@ -1,35 +1,25 @@
 #include "form/WrittenFieldText.h"
 
-#include "form/FieldCharClasses.h"
+#include <cstdint>
 
-#include <cstddef>
-
-bool IsWrittenFieldText(std::string_view text, int precision) {
+bool IsWrittenFieldText(const ScannedNumber& number, std::string_view text, int precision) {
   if (text == "0") return true;
   if (precision < 1 || precision > 15) return false;
-  const auto limit = static_cast<std::size_t>(precision);
 
-  std::size_t i = !text.empty() && text[0] == '-' ? 1 : 0;
-  const std::size_t integerBegin = i;
-  while (i < text.size() && IsDecimalDigit(text[i])) ++i;
-  const std::size_t integerDigits = i - integerBegin;
-  if (integerDigits == 0) return false;
+  // Spelled as written: the whole text, no sign but "-", digits before the
+  // point, digits after it ending in one that is not zero, no exponent part.
+  if (!number.found || number.begin != 0 || number.end != text.size() || number.plus || number.exponentPart)
+    return false;
+  const std::string_view integer = number.integerDigits, fraction = number.fractionDigits;
+  if (integer.empty()) return false;
+  if (number.point && (fraction.empty() || fraction.back() == '0')) return false;
+  if (integer[0] == '0' && (integer.size() != 1 || fraction.empty())) return false;  // "0." then digits
 
-  std::size_t fractionDigits = 0;
-  if (i < text.size()) {
-    if (text[i] != '.') return false;
-    const std::size_t fractionBegin = ++i;
-    while (i < text.size() && IsDecimalDigit(text[i])) ++i;
-    fractionDigits = i - fractionBegin;
-    // Something other than digits after the point, or no digit, or a zero at the end.
-    if (i != text.size() || fractionDigits == 0 || text.back() == '0') return false;
-  }
+  const Significand s = number.significand();
+  const std::int64_t p = precision;
+  return !s.isZero() && static_cast<std::int64_t>(s.size()) <= p && s.power() >= -4 && s.power() < p;
+}
 
-  if (text[integerBegin] != '0') return integerDigits + fractionDigits <= limit;
-
-  // "0.", then up to three zeros (a first digit worth 10^-4 at least), then the digits.
-  if (integerDigits != 1 || fractionDigits == 0) return false;
-  std::size_t zeros = 0;
-  while (text[integerBegin + 2 + zeros] == '0') ++zeros;
-  return zeros <= 3 && fractionDigits - zeros <= limit;
+bool IsWrittenFieldText(std::string_view text, int precision) {
+  return IsWrittenFieldText(ScanFieldNumber(text, 0), text, precision);
 }

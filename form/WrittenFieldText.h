@@ -1,5 +1,7 @@
 #pragma once
 
+#include "form/FieldNumberScanner.h"
+
 #include <string_view>
 
 // Whether `text` is already in the form FormatFieldNumber writes: "0", or an
@@ -11,3 +13,6 @@
 // half a unit of the text's last digit, so both rounding stages give the text's
 // digits back. Lets a caller that holds the text skip the formatting.
 bool IsWrittenFieldText(std::string_view text, int precision);
+
+// The same, with `number` what the scanner read from the start of `text`.
+bool IsWrittenFieldText(const ScannedNumber& number, std::string_view text, int precision);

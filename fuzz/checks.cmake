@@ -18,7 +18,8 @@ add_library(korvale_fuzz_checks STATIC
   ${CMAKE_CURRENT_LIST_DIR}/BatchCsvCheck.cpp)
 korvale_warnings(korvale_fuzz_checks)
 target_include_directories(korvale_fuzz_checks PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_BINARY_DIR}/fuzz-targets)
-target_link_libraries(korvale_fuzz_checks PUBLIC korvale_core korvale_batch)
+# The format check compares the fast ways to the digits with the plain one.
+target_link_libraries(korvale_fuzz_checks PUBLIC korvale_core korvale_batch PRIVATE korvale_form_internals)
 
 # The list for C++ ("FuzzTargets.inc": one {name, check} per target) and for
 # the shell ("targets": one name a line).

@@ -7,13 +7,10 @@
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
-#include "form/ShortFieldText.h"
-#include "form/WrittenFieldText.h"
 #include "res/StandardSizes.h"
 
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <string_view>
 
 namespace {
@@ -69,15 +66,15 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
 
   const auto unknown = static_cast<std::size_t>(columns.unknown);
   QuantityValues value{};
+  // Each cell is read once: its value, and the text the calculator would show
+  // for it (the cell itself when it is already in that form).
+  std::array<FieldText, kQuantityCount> formatted;
+  std::array<std::string_view, kQuantityCount> texts;
   problem.clear();
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
     if (k == unknown) continue;
     const std::string_view text = row.cell(columns.at[k]);
-    const std::optional<double> parsed = ParseFieldNumber(text);
-    if (parsed) {
-      value[k] = *parsed;
-      continue;
-    }
+    if (ParseShownFieldNumber(text, kQuantityFields[k].kind, value[k], texts[k], formatted[k])) continue;
     problem += problem.empty() ? "not a number: " : ", ";
     problem += "column ";
     problem += kQuantityFields[k].name;
@@ -95,20 +92,6 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return copyUnchanged(true);
   }
 
-  // A cell already in the written form stands for itself; only the others are formatted.
-  std::array<FieldText, kQuantityCount> formatted;
-  std::array<std::string_view, kQuantityCount> texts;
-  for (std::size_t k = 0; k < kQuantityCount; ++k) {
-    if (k == unknown) continue;
-    const FieldKind kind = kQuantityFields[k].kind;
-    texts[k] = row.cell(columns.at[k]);
-    if (IsWrittenFieldText(texts[k], FieldPrecision(kind))) continue;
-    // A short text in another spelling is written from its own digits.
-    if (std::optional<FieldText> written = ShortFieldTextWrittenForm(texts[k], kind)) formatted[k] = *written;
-    // The diameter as its single-precision field holds it.
-    else formatted[k] = FormatFieldNumber(AsFieldHolds(kind, value[k]), FieldPrecision(kind));
-    texts[k] = formatted[k].view();
-  }
   formatted[unknown] = FormatFieldNumber(answer.value, FieldPrecision(kQuantityFields[unknown].kind));
   texts[unknown] = formatted[unknown].view();
 
