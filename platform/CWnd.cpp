@@ -8,6 +8,7 @@
 #include "platform/ControlHost.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowSystem.h"
 
 #include <exception>
 #include <new>
@@ -162,7 +163,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   if (header == nullptr) return FALSE;
   // During an exchange the window's own controls report changes it is making itself.
   if (AfxGetLockoutWindow() == this) return TRUE;
-  const MessageMapEntry* entry = FindEntry(WM_NOTIFY, header->code, header->idFrom);
+  const MessageMapEntry* entry = FindEntry(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
   if (entry == nullptr) return FALSE;
   const auto* handler = std::get_if<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&entry->handler);
   if (handler == nullptr) return FALSE;
@@ -230,6 +231,8 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(
       SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
+
+int CWnd::GetSystemMetrics(int nIndex) { return AfxGetSystemMetrics(nIndex); }
 
 CMenu* CWnd::GetSystemMenu(BOOL) const { return m_host != nullptr ? m_host->GetSystemMenu() : nullptr; }
 

@@ -78,6 +78,9 @@ public:
   HICON SetIcon(HICON icon, BOOL bigIcon);
   CMenu* GetSystemMenu(BOOL revert) const;
 
+  // The desktop's metrics (SM_CXICON ...) as the installed window system gives them.
+  static int GetSystemMetrics(int nIndex);
+
   // The most recently active pop-up window this window owns, or itself.
   CWnd* GetLastActivePopup();
   // The modal dialog this window owns while that dialog runs; its DoModal sets and clears it.

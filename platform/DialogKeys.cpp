@@ -31,7 +31,7 @@ void PressEnter(CWnd& dialog, const DialogTemplate& tmpl, ControlHost& window) {
         return;
       }
       if (item.kind == ControlKind::ListView) {
-        NMHDR notice{focus, static_cast<UINT>(item.id), NM_RETURN};
+        NMHDR notice{.hwndFrom = focus, .idFrom = static_cast<UINT>(item.id), .code = NM_RETURN};
         dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(item.id), reinterpret_cast<LPARAM>(&notice));
         return;
       }

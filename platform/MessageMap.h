@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/CommonControls.h"
 #include "platform/Messages.h"
 #include "platform/Types.h"
 
@@ -7,8 +8,6 @@
 #include <variant>
 
 class CCmdTarget;
-struct DRAWITEMSTRUCT;
-struct NMHDR;
 
 // A handler as a message map keeps it: a member of some class derived from
 // CCmdTarget, in one of the forms the messages call for.

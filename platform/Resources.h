@@ -52,6 +52,12 @@ struct IconResource {
   std::span<const unsigned char> icoFile;  // the whole .ico file, every image in it
 };
 
+// An icon of the resources as an icon handle, for the windowing layers whose
+// icons are the resources themselves, and back. Only a handle made here may go
+// back; null stays null.
+HICON IconHandle(const IconResource* icon);
+const IconResource* IconResourceOf(HICON icon);
+
 // A font the program carries for a face its templates name: a whole TrueType
 // file holding the glyphs of the texts those templates draw.
 struct FontResource {
@@ -92,5 +98,5 @@ void AfxSetResourceSet(const ResourceSet* resources);
 // Look-ups by id in the installed set; null when it has no such resource.
 const StringResource* FindStringResource(UINT id);
 const DialogTemplate* FindDialogTemplate(UINT id);
-HICON FindIconResource(UINT id);
+const IconResource* FindIconResource(UINT id);
 const FontResource* FindFontResource(std::string_view faceName);

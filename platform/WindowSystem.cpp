@@ -1,5 +1,8 @@
 #include "platform/WindowSystem.h"
 
+#include "platform/CommandIds.h"
+#include "platform/Resources.h"
+
 namespace {
 WindowSystem* g_windowSystem = nullptr;
 }
@@ -13,6 +16,13 @@ int WindowSystem::MessageBox(HWND owner, std::string_view text, std::string_view
   return box != nullptr ? box->Run() : 0;
 }
 
-int GetSystemMetrics(int nIndex) {
+HICON WindowSystem::LoadIcon(UINT id) { return IconHandle(FindIconResource(id)); }
+
+int AfxGetSystemMetrics(int nIndex) {
   return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;
+}
+
+int AfxLargeIconSize() {
+  const int size = AfxGetSystemMetrics(SM_CXICON);
+  return size > 0 ? size : 32;
 }

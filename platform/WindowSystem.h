@@ -35,10 +35,20 @@ public:
   virtual bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) = 0;
 
   virtual int GetSystemMetrics(int index) = 0;
+
+  // Icon `id` of the program's resources; null when there is none. The
+  // resources' own icon (IconHandle of FindIconResource) unless the window
+  // system keeps the program's icons itself.
+  virtual HICON LoadIcon(UINT id);
 };
 
 WindowSystem* AfxGetWindowSystem();
 void AfxSetWindowSystem(WindowSystem* system);
 
-// The current window system's answer; 0 when none is installed.
-int GetSystemMetrics(int nIndex);
+// The current window system's answer; 0 when none is installed. (Windows
+// declares a GetSystemMetrics of its own; windows reach this one as
+// CWnd::GetSystemMetrics.)
+int AfxGetSystemMetrics(int nIndex);
+
+// The side of a large icon in pixels: SM_CXICON, or 32 when the window system gives none.
+int AfxLargeIconSize();

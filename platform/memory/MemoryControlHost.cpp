@@ -3,6 +3,7 @@
 #include "platform/CDialog.h"
 #include "platform/CommonControls.h"
 #include "platform/Cp936.h"
+#include "platform/DialogUnits.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 
@@ -12,14 +13,7 @@
 namespace {
 
 // The dialog font's base units on the real window.
-constexpr int kBaseX = 6;
-constexpr int kBaseY = 12;
-
-// a * b / c rounded to nearest, halves away from zero, as the dialog manager converts.
-int MulDiv(int a, int b, int c) {
-  const long long product = static_cast<long long>(a) * b;
-  return static_cast<int>(product >= 0 ? (product + c / 2) / c : (product - c / 2) / c);
-}
+constexpr DialogBaseUnits kBaseUnits{6, 12};
 
 template <class Vector>
 bool Holds(const Vector& v, int index) {
@@ -33,10 +27,7 @@ MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDial
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items) {
     Control control{item.kind, item.id, item.style, Utf8ToCp936(item.text)};
-    // Each of x, y, width and height converted on its own, as on the real window.
-    const int left = MulDiv(item.x, kBaseX, 4);
-    const int top = MulDiv(item.y, kBaseY, 8);
-    control.rect = {left, top, left + MulDiv(item.cx, kBaseX, 4), top + MulDiv(item.cy, kBaseY, 8)};
+    control.rect = ItemPixels(kBaseUnits, item);
     m_controls.push_back(std::move(control));
   }
 }
@@ -80,9 +71,9 @@ void MemoryControlHost::Click(int id) {
   if (Control* control = FindById(id)) Notify(*control, BN_CLICKED);
 }
 
-void MemoryControlHost::NotifyList(Control& list, UINT code, int row, UINT newState, UINT oldState) {
+void MemoryControlHost::NotifyItemChanged(Control& list, int row, UINT newState, UINT oldState) {
   if (m_dialog == nullptr) return;
-  NMLISTVIEW notice{{ToHandle(list), static_cast<UINT>(list.id), code}, row, newState, oldState};
+  NMLISTVIEW notice = ListItemChanged(ToHandle(list), list.id, row, newState, oldState);
   m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list.id), reinterpret_cast<LPARAM>(&notice));
 }
 
@@ -123,8 +114,8 @@ bool MemoryControlHost::PaintControl(int id) {
   Control* control = FindById(id);
   if (m_dialog == nullptr || control == nullptr || control->kind != ControlKind::Drawing || m_drawing) return false;
   m_drawn.clear();
-  DRAWITEMSTRUCT item{static_cast<UINT>(id), ToHandle(*control), reinterpret_cast<HDC>(&m_drawingContext),
-                      {0, 0, control->rect.Width(), control->rect.Height()}};
+  DRAWITEMSTRUCT item = DrawItem(ToHandle(*control), id, reinterpret_cast<HDC>(&m_drawingContext),
+                                 control->rect.Width(), control->rect.Height());
   m_drawing = true;
   const LRESULT drawn = m_dialog->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
   m_drawing = false;
@@ -259,8 +250,8 @@ void MemoryControlHost::SelectItem(HWND list, int row) {
   const int previous = c->selectedRow;
   if (row == previous) return;
   c->selectedRow = row;
-  if (previous >= 0) NotifyList(*c, LVN_ITEMCHANGED, previous, 0, LVIS_SELECTED);
-  if (row >= 0) NotifyList(*c, LVN_ITEMCHANGED, row, LVIS_SELECTED, 0);
+  if (previous >= 0) NotifyItemChanged(*c, previous, 0, LVIS_SELECTED);
+  if (row >= 0) NotifyItemChanged(*c, row, LVIS_SELECTED, 0);
 }
 
 void MemoryControlHost::Invalidate(HWND control) {
@@ -268,8 +259,7 @@ void MemoryControlHost::Invalidate(HWND control) {
 }
 
 CRect MemoryControlHost::MapDialogRect(const CRect& dialogUnits) {
-  return {MulDiv(dialogUnits.left, kBaseX, 4), MulDiv(dialogUnits.top, kBaseY, 8),
-          MulDiv(dialogUnits.right, kBaseX, 4), MulDiv(dialogUnits.bottom, kBaseY, 8)};
+  return DialogUnitsToPixels(kBaseUnits, dialogUnits);
 }
 
 void MemoryControlHost::SetIcon(HICON icon, bool big) {
@@ -320,7 +310,7 @@ void MemoryControlHost::TextOut(HDC dc, CPoint at, std::string_view text, COLORR
 
 CSize MemoryControlHost::GetTextExtent(HDC, std::string_view text) {
   // The dialog font's cells: a Latin letter one base width, a Chinese character (two bytes) two.
-  return {static_cast<int>(text.size()) * kBaseX, kBaseY};
+  return {static_cast<int>(text.size()) * kBaseUnits.x, kBaseUnits.y};
 }
 
 LRESULT MemoryControlHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -161,7 +161,7 @@ private:
   Control* FromHandle(HWND control);
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
-  void NotifyList(Control& list, UINT code, int row = -1, UINT newState = 0, UINT oldState = 0);
+  void NotifyItemChanged(Control& list, int row, UINT newState, UINT oldState);
   Control* List(HWND control);  // the control when it is a list
   void MoveSelection(int step);
   bool IsOpen(HDC dc);

@@ -93,7 +93,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
   for (const DialogItemTemplate& item : tmpl.items) {
     QWidget* widget = nullptr;
     const QString text = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-    QRect rect = MapDialogRect(units, item.x, item.y, item.cx, item.cy);
+    QRect rect = ToQRect(ItemPixels(units, item));
 
     switch (item.kind) {
       case ControlKind::Static: {
@@ -102,9 +102,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if ((item.style & SS_TYPEMASK) == SS_ICON) {
           // An icon static takes the size of the icon, at the large-icon size.
-          const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
+          const int size = AfxLargeIconSize();
           const qreal ratio = qApp->devicePixelRatio();
-          QImage image = IconImage(FindIconResource(item.iconId), qRound(size * ratio));
+          QImage image = IconImage(IconHandle(FindIconResource(item.iconId)), qRound(size * ratio));
           image.setDevicePixelRatio(ratio);
           label->setPixmap(QPixmap::fromImage(image));
           rect.setSize(QSize(size, size));
@@ -152,8 +152,8 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
       case ControlKind::ListView: {
         QTreeWidget* list =
             CreateListView(dialog, [send, id = item.id](QTreeWidget* from, int row, UINT newState, UINT oldState) {
-              NMLISTVIEW notice{
-                  {reinterpret_cast<HWND>(static_cast<QWidget*>(from)), static_cast<UINT>(id), LVN_ITEMCHANGED}, row, newState, oldState};
+              NMLISTVIEW notice =
+                  ListItemChanged(reinterpret_cast<HWND>(static_cast<QWidget*>(from)), id, row, newState, oldState);
               send(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
             });
         // Clicks land on the rows' viewport: the dialog sees them too.
@@ -163,8 +163,8 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
       }
       case ControlKind::Drawing: {
         widget = CreateDrawingControl(dialog, [send, id = item.id](QWidget* surface, QPainter& painter) {
-          DRAWITEMSTRUCT draw{static_cast<UINT>(id), reinterpret_cast<HWND>(surface), reinterpret_cast<HDC>(&painter),
-                              {0, 0, surface->width(), surface->height()}};
+          DRAWITEMSTRUCT draw = DrawItem(reinterpret_cast<HWND>(surface), id, reinterpret_cast<HDC>(&painter),
+                                         surface->width(), surface->height());
           send(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&draw));
         });
         break;

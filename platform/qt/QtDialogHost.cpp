@@ -111,7 +111,8 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
 
   m_widget->setFont(m_font);
   m_widget->setWindowTitle(QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
-  m_widget->setFixedSize(::MapDialogRect(m_units, 0, 0, tmpl.cx, tmpl.cy).size());
+  const CSize size = DialogSizePixels(m_units, tmpl.cx, tmpl.cy);
+  m_widget->setFixedSize(size.cx, size.cy);
   m_widget->setSizeGripEnabled(false);
   m_widget->setFocusPolicy(Qt::NoFocus);
   m_controls = CreateDialogControls(
@@ -377,8 +378,7 @@ void QtDialogHost::Invalidate(HWND control) {
 }
 
 CRect QtDialogHost::MapDialogRect(const CRect& dialogUnits) {
-  const QRect mapped = ::MapDialogRect(m_units, dialogUnits.left, dialogUnits.top, dialogUnits.right, dialogUnits.bottom);
-  return {mapped.x(), mapped.y(), mapped.width(), mapped.height()};
+  return DialogUnitsToPixels(m_units, dialogUnits);
 }
 
 bool QtDialogHost::IsEnabled() { return m_enabled; }
@@ -412,7 +412,7 @@ HDC QtDialogHost::BeginPaint() {
 
 void QtDialogHost::DrawIcon(HDC dc, int x, int y, HICON icon) {
   if (dc == nullptr || reinterpret_cast<QPainter*>(dc) != m_painter.get()) return;
-  const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
+  const int size = AfxLargeIconSize();
   m_painter->drawImage(QRect(x, y, size, size), IconImage(icon, qRound(size * m_widget->devicePixelRatioF())));
 }
 

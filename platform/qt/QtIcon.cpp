@@ -83,7 +83,7 @@ QImage DecodeBitmap(std::span<const unsigned char> data) {
 std::vector<QImage> DecodeIcoFile(HICON icon) {
   std::vector<QImage> images;
   if (icon == nullptr) return images;
-  const std::span<const unsigned char> file = icon->icoFile;
+  const std::span<const unsigned char> file = IconResourceOf(icon)->icoFile;
   if (file.size() < 6 || Read16(file, 0) != 0 || Read16(file, 2) != 1) return images;
   const std::uint32_t count = Read16(file, 4);
   for (std::uint32_t i = 0; i < count; ++i) {

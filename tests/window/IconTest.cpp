@@ -14,7 +14,7 @@ class IconTest : public QObject {
 
 private slots:
   void decodedAtBothSizes() {
-    const HICON icon = FindIconResource(IDR_MAINFRAME);
+    const HICON icon = IconHandle(FindIconResource(IDR_MAINFRAME));
     QVERIFY(icon != nullptr);
     const QList<QSize> sizes = IconToQIcon(icon).availableSizes();
     QVERIFY(sizes.contains(QSize(32, 32)) && sizes.contains(QSize(16, 16)));
