@@ -30,8 +30,6 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-#include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -133,22 +131,10 @@ QWidget* QtDialogHost::ControlAt(std::size_t index) const {
 
 LRESULT QtDialogHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  Deliver(message, [&] {
+  AfxDeliverMessage(message, [&] {
     if (m_dialog != nullptr && m_dialog->GetHost() == this) result = m_dialog->SendMessage(message, wParam, lParam);
   });
   return result;
-}
-
-void QtDialogHost::Deliver(UINT message, const std::function<void()>& deliver) {
-  // Nothing may unwind through Qt's event handling; what would is reported
-  // there, in a box unless the window is painting.
-  try {
-    deliver();
-  } catch (...) {
-    char where[32];
-    std::snprintf(where, sizeof where, "message 0x%04X", message);
-    AfxReportUnexpectedFailure(where, std::current_exception(), message != WM_PAINT);
-  }
 }
 
 LRESULT QtDialogHost::SendFromControl(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -200,7 +186,7 @@ bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
   const std::optional<DialogKey> key = DialogKeyOf(event);
   if (!key) return false;
   // What a dialog key does is the framework's; the host only tells which one came.
-  Deliver(WM_KEYDOWN, [&] {
+  AfxDeliverMessage(WM_KEYDOWN, [&] {
     if (m_dialog != nullptr && m_dialog->GetHost() == this) PressDialogKey(*m_dialog, m_template, *key);
   });
   return true;

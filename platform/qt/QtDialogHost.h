@@ -90,9 +90,6 @@ private:
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   LRESULT SendFromControl(UINT message, WPARAM wParam, LPARAM lParam);
   QPainter* OpenPainter(HDC dc) const;  // the painter `dc` stands for while it paints, else null
-  // Runs what `message` brings the dialog from Qt's event handling; a failure
-  // stops here and is reported (platform/UnexpectedFailure.h).
-  void Deliver(UINT message, const std::function<void()>& deliver);
   bool FilterEvent(QWidget* target, QEvent* event);
   static std::optional<DialogKey> DialogKeyOf(const QKeyEvent* event);
   bool HandleDialogKey(QKeyEvent* event);

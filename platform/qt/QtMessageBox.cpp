@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <exception>
 
 namespace {
 
@@ -25,12 +24,10 @@ protected:
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        try {
+        AfxDeliverMessage(WM_COMMAND, [] {
           if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
             app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP, 0);
-        } catch (...) {
-          AfxReportUnexpectedFailure("the help command", std::current_exception(), true);
-        }
+        });
         return true;
       }
     }
