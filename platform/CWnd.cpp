@@ -5,7 +5,7 @@
 #include "platform/CommonControls.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 #include "platform/WindowSystem.h"
@@ -34,10 +34,7 @@ CWnd* AfxSetLockoutWindow(CWnd* window) {
   return previous;
 }
 
-CWnd::~CWnd() {
-  // A main window that goes away must not be reached through the application any more.
-  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
-}
+CWnd::~CWnd() { DetachHost(); }
 
 const MessageMap* CWnd::GetThisMessageMap() {
   static const MessageMapEntry entries[] = {
@@ -49,15 +46,25 @@ const MessageMap* CWnd::GetThisMessageMap() {
 
 const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
 
-void CWnd::AttachHost(ControlHost* host) { m_host = host; }
+void CWnd::AttachHost(DialogHost* host) {
+  m_host = host;
+  m_window = host;
+}
+
+void CWnd::AttachWindow(WindowHost* window) {
+  m_host = nullptr;
+  m_window = window;
+}
 
 void CWnd::DetachHost() {
   m_host = nullptr;
-  // The window is gone, and with it the application's main window.
+  m_window = nullptr;
+  // The window is gone, and with it the application's main window; so it is
+  // when the object goes without ever having had one.
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
 }
 
-HWND CWnd::GetSafeHwnd() const { return m_host != nullptr ? m_host->Handle() : nullptr; }
+HWND CWnd::GetSafeHwnd() const { return m_window != nullptr ? m_window->Handle() : nullptr; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return WindowProc(message, wParam, lParam);
@@ -216,12 +223,12 @@ void CWnd::SetDlgItemText(int id, std::string_view text) {
 
 BOOL CWnd::IsIconic() const { return m_host != nullptr && m_host->IsIconic() ? TRUE : FALSE; }
 
-BOOL CWnd::IsWindowEnabled() const { return m_host != nullptr && m_host->IsEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const { return m_window != nullptr && m_window->IsEnabled() ? TRUE : FALSE; }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-  if (m_host == nullptr) return FALSE;
-  const bool wasDisabled = !m_host->IsEnabled();
-  m_host->Enable(enable != FALSE);
+  if (m_window == nullptr) return FALSE;
+  const bool wasDisabled = !m_window->IsEnabled();
+  m_window->Enable(enable != FALSE);
   return wasDisabled ? TRUE : FALSE;  // as the platform answers: was it disabled before
 }
 

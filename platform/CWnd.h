@@ -10,9 +10,10 @@
 class CDataExchange;
 class CMenu;
 class CString;
-class ControlHost;
+class DialogHost;
+class WindowHost;
 
-// A window object. Its window exists while a ControlHost is attached; messages
+// A window object. Its window exists while a host is attached; messages
 // reach it through WindowProc, which looks them up in the class's message map
 // chain and hands what no entry takes to the default processing.
 class CWnd : public CCmdTarget {
@@ -25,10 +26,14 @@ public:
   const MessageMap* GetMessageMap() const override;
   static const MessageMap* GetThisMessageMap();
 
-  // The window behind the object; the windowing layer attaches and detaches it.
-  void AttachHost(ControlHost* host);
+  // The window behind the object; the windowing layer attaches and detaches
+  // it. A dialog's window is a DialogHost; a window without controls of the
+  // framework's (a message box) only a WindowHost.
+  void AttachHost(DialogHost* host);
+  void AttachWindow(WindowHost* window);
   void DetachHost();
-  ControlHost* GetHost() const { return m_host; }
+  DialogHost* GetHost() const { return m_host; }  // null but for a dialog's window
+  WindowHost* GetWindow() const { return m_window; }
   HWND GetSafeHwnd() const;
 
   // Delivers a message as the windowing layer does, and returns its result.
@@ -89,7 +94,8 @@ public:
 protected:
   void OnHelp();  // WM_HELP: asks the main window for the help command
 
-  ControlHost* m_host = nullptr;
+  DialogHost* m_host = nullptr;
+  WindowHost* m_window = nullptr;  // m_host too, while that is attached
   CWnd* m_pParentWnd = nullptr;
 
 private:

@@ -11,11 +11,6 @@ WindowSystem* AfxGetWindowSystem() { return g_windowSystem; }
 
 void AfxSetWindowSystem(WindowSystem* system) { g_windowSystem = system; }
 
-int WindowSystem::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
-  const std::unique_ptr<MessageBoxWindow> box = CreateMessageBox(owner, text, caption, style);
-  return box != nullptr ? box->Run() : 0;
-}
-
 HICON WindowSystem::LoadIcon(UINT id) { return IconHandle(FindIconResource(id)); }
 
 int AfxGetSystemMetrics(int nIndex) {

@@ -59,6 +59,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
 
   for (const DialogItemTemplate& item : tmpl.items) {
     QWidget* widget = nullptr;
+    std::unique_ptr<QtListView> list;
     const QString text = FromUtf8(item.text);
     QRect rect = ToQRect(ItemPixels(units, item));
 
@@ -117,15 +118,15 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         break;
       }
       case ControlKind::ListView: {
-        QTreeWidget* list =
-            CreateListView(dialog, [send, id = item.id](QTreeWidget* from, int row, UINT newState, UINT oldState) {
+        list = std::make_unique<QtListView>(
+            dialog, [send, id = item.id](QTreeWidget* from, int row, UINT newState, UINT oldState) {
               NMLISTVIEW notice =
                   ListItemChanged(reinterpret_cast<HWND>(static_cast<QWidget*>(from)), id, row, newState, oldState);
               send(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
             });
         // Clicks land on the rows' viewport: the dialog sees them too.
-        list->viewport()->installEventFilter(dialog);
-        widget = list;
+        list->Widget()->viewport()->installEventFilter(dialog);
+        widget = list->Widget();
         break;
       }
       case ControlKind::Drawing: {
@@ -157,7 +158,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
     widget->installEventFilter(dialog);
-    controls.push_back({&item, widget});
+    controls.push_back({&item, widget, std::move(list)});
   }
   // A mnemonic with no control after it has nothing to move to: show the text without marks.
   for (QLabel* label : labelsWithoutBuddy) label->setText(FromUtf8(StripMnemonics(label->text().toStdString())));

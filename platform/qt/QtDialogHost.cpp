@@ -9,13 +9,13 @@
 #include "platform/DialogKeys.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
+#include "platform/SystemMenu.h"
 #include "platform/UnexpectedFailure.h"
 #include "platform/WindowSystem.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FixedFrame.h"
 #include "platform/qt/ListViewControl.h"
 #include "platform/qt/QtIcon.h"
-#include "platform/qt/QtPaintContext.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -116,6 +116,7 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
   m_controls = CreateDialogControls(
       tmpl, m_units, m_widget.get(),
       [this](UINT message, WPARAM wParam, LPARAM lParam) { return SendFromControl(message, wParam, lParam); });
+  AppendStandardSystemMenuItems(m_systemMenu);
 }
 
 QtDialogHost::~QtDialogHost() {
@@ -145,6 +146,7 @@ LRESULT QtDialogHost::SendFromControl(UINT message, WPARAM wParam, LPARAM lParam
   m_controlPainter = painter;
   const LRESULT drawn = Send(message, wParam, lParam);
   m_controlPainter = nullptr;
+  m_painting.reset();
   // A picture nobody draws shows the window's colour rather than what was there before.
   if (drawn == 0) painter->fillRect(QRect(0, 0, draw->rcItem.Width(), draw->rcItem.Height()), m_widget->palette().window());
   return drawn;
@@ -195,7 +197,7 @@ bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
 void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
   if (!m_enabled) return;
   QMenu menu(m_widget.get());
-  for (const CMenu::Item& item : m_systemMenu.Items()) {
+  for (const CMenuItems::Item& item : m_systemMenu.Items()) {
     if ((item.flags & MF_SEPARATOR) != 0) {
       menu.addSeparator();
       continue;
@@ -213,6 +215,7 @@ void QtDialogHost::Paint(QPaintEvent* event) {
   m_paintEvent = event;
   Send(WM_PAINT);
   m_paintEvent = nullptr;
+  m_painting.reset();
   m_painter.reset();  // a CPaintDC that did not end its painting
 }
 
@@ -241,10 +244,7 @@ void QtDialogHost::RunModal() {
   m_running = true;
   m_widget->exec();
   m_running = false;
-}
-
-void QtDialogHost::Hide() {
-  m_running = false;
+  // The run is over: the window hidden, the activation back with the owner.
   m_widget->hide();
   if (m_owner && m_owner->isVisible()) m_owner->activateWindow();
 }
@@ -309,54 +309,10 @@ void QtDialogHost::SelectAll(HWND control) {
   if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(control))) edit->selectAll();
 }
 
-namespace {
-
-QTreeWidget* AsList(HWND control) { return qobject_cast<QTreeWidget*>(QtDialogHost::ToWidget(control)); }
-
-QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
-
-}  // namespace
-
-int QtDialogHost::InsertColumn(HWND list, int column, std::string_view heading, int format, int width) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? ListInsertColumn(tree, column, FromCp936(heading), format, width) : -1;
-}
-
-int QtDialogHost::InsertItem(HWND list, int row, std::string_view text) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? ListInsertItem(tree, row, FromCp936(text)) : -1;
-}
-
-bool QtDialogHost::SetItemText(HWND list, int row, int column, std::string_view text) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr && ListSetItemText(tree, row, column, FromCp936(text));
-}
-
-std::string QtDialogHost::GetItemText(HWND list, int row, int column) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? Utf8ToCp936(ListItemText(tree, row, column).toStdString()) : std::string();
-}
-
-int QtDialogHost::GetItemCount(HWND list) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? tree->topLevelItemCount() : 0;
-}
-
-void QtDialogHost::DeleteAllItems(HWND list) {
-  QTreeWidget* tree = AsList(list);
-  if (tree == nullptr) return;
-  // The selected row is reported as deselected first, as every change of selection is.
-  ListSelectItem(tree, -1);
-  tree->clear();
-}
-
-int QtDialogHost::GetSelectedItem(HWND list) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? ListSelectedItem(tree) : -1;
-}
-
-void QtDialogHost::SelectItem(HWND list, int row) {
-  if (QTreeWidget* tree = AsList(list)) ListSelectItem(tree, row);
+ListHost* QtDialogHost::List(HWND control) {
+  for (const Control& c : m_controls)
+    if (ToHwnd(c.widget) == control) return c.list.get();
+  return nullptr;
 }
 
 void QtDialogHost::Invalidate(HWND control) {
@@ -396,36 +352,15 @@ HDC QtDialogHost::BeginPaint() {
   return reinterpret_cast<HDC>(m_painter.get());
 }
 
-void QtDialogHost::DrawIcon(HDC dc, int x, int y, HICON icon) {
-  if (dc == nullptr || reinterpret_cast<QPainter*>(dc) != m_painter.get()) return;
-  const int size = AfxLargeIconSize();
-  m_painter->drawImage(QRect(x, y, size, size), IconImage(icon, qRound(size * m_widget->devicePixelRatioF())));
-}
-
 void QtDialogHost::EndPaint(HDC dc) {
   if (dc != nullptr && reinterpret_cast<QPainter*>(dc) == m_painter.get()) m_painter.reset();
 }
 
-QPainter* QtDialogHost::OpenPainter(HDC dc) const {
+PaintContext* QtDialogHost::Painting(HDC dc) {
   auto* painter = reinterpret_cast<QPainter*>(dc);
-  return painter != nullptr && (painter == m_painter.get() || painter == m_controlPainter) ? painter : nullptr;
-}
-
-void QtDialogHost::FillRect(HDC dc, const CRect& rect, COLORREF colour) {
-  if (QPainter* painter = OpenPainter(dc)) ::FillRect(*painter, rect, colour);
-}
-
-void QtDialogHost::Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) {
-  if (QPainter* painter = OpenPainter(dc)) DrawPolyline(*painter, points, pen);
-}
-
-void QtDialogHost::TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) {
-  if (QPainter* painter = OpenPainter(dc)) DrawText(*painter, at, text, colour, align);
-}
-
-CSize QtDialogHost::GetTextExtent(HDC dc, std::string_view text) {
-  QPainter* painter = OpenPainter(dc);
-  return painter != nullptr ? TextExtent(*painter, text) : CSize{};
+  if (painter == nullptr || (painter != m_painter.get() && painter != m_controlPainter)) return nullptr;
+  m_painting.emplace(*painter, m_widget->devicePixelRatioF());
+  return &*m_painting;
 }
 
 // What the framework leaves to the window itself; WM_INITDIALOG, WM_CLOSE and

@@ -81,6 +81,11 @@ QtMessageBox::~QtMessageBox() = default;
 
 HWND QtMessageBox::Handle() { return QtDialogHost::ToHwnd(m_box.get()); }
 
+bool QtMessageBox::IsEnabled() { return m_box->isEnabled(); }
+
+// A box over which a dialog runs takes no input meanwhile.
+void QtMessageBox::Enable(bool enable) { m_box->setEnabled(enable); }
+
 int QtMessageBox::Run() {
   m_box->exec();
   // Back to the owner, as a desktop does when a box closes.

@@ -20,6 +20,8 @@ public:
   QtMessageBox& operator=(const QtMessageBox&) = delete;
 
   HWND Handle() override;
+  bool IsEnabled() override;
+  void Enable(bool enable) override;
   int Run() override;
 
 private:
