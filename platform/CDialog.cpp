@@ -17,18 +17,11 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m
 
 CDialog::~CDialog() = default;
 
-const MessageMap* CDialog::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnCommand(static_cast<UINT>(IDOK), &CDialog::OnOK),
-      OnCommand(static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
-      OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp),
-      OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog),
-  };
-  static const MessageMap map{CWnd::GetThisMessageMap(), entries};
-  return &map;
-}
-
-const MessageMap* CDialog::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CDialog, CWnd,
+            OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDOK), &CDialog::OnOK),
+            OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
+            OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp),
+            OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog))
 
 BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
   if (CWnd::OnCmdMsg(id, code)) return TRUE;

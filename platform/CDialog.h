@@ -10,8 +10,7 @@ public:
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   ~CDialog() override;
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   // Creates the window from the template through the installed ModalWindows,
   // runs it modally and destroys it. Returns the EndDialog result, or -1 when

@@ -36,12 +36,7 @@ CWinApp::~CWinApp() {
   if (g_app == this) g_app = nullptr;
 }
 
-const MessageMap* CWinApp::GetThisMessageMap() {
-  static const MessageMap map{CCmdTarget::GetThisMessageMap(), {}};
-  return &map;
-}
-
-const MessageMap* CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CWinApp, CCmdTarget)
 
 BOOL CWinApp::InitInstance() { return FALSE; }
 

@@ -36,15 +36,8 @@ CWnd* AfxSetLockoutWindow(CWnd* window) {
 
 CWnd::~CWnd() { DetachHost(); }
 
-const MessageMap* CWnd::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnMessage(WM_HELP, &CWnd::OnHelp),
-  };
-  static const MessageMap map{CCmdTarget::GetThisMessageMap(), entries};
-  return &map;
-}
-
-const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CWnd, CCmdTarget,
+            OnMessage(WM_HELP, &CWnd::OnHelp))
 
 void CWnd::AttachHost(DialogHost* host) {
   m_host = host;

@@ -23,8 +23,7 @@ public:
   CWnd& operator=(const CWnd&) = delete;
   ~CWnd() override;
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   // The window behind the object; the windowing layer attaches and detaches
   // it. A dialog's window is a DialogHost; a window without controls of the
@@ -50,21 +49,6 @@ public:
   // WM_NOTIFY: a control's notice, answered through `pResult`; TRUE when a
   // handler took it. Held back during an exchange, as control commands are.
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-
-  // The entry builders of the same names, which the members above would hide
-  // in the message maps of window classes.
-  template <class T>
-  static MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
-    return ::OnCommand(id, handler);
-  }
-  template <class T>
-  static MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)()) {
-    return ::OnNotify(code, id, handler);
-  }
-  template <class T>
-  static MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)(NMHDR*, LRESULT*)) {
-    return ::OnNotify(code, id, handler);
-  }
 
   // The exchange of the window's data with its controls; the base exchanges nothing.
   virtual void DoDataExchange(CDataExchange* pDX);

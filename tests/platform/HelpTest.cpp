@@ -140,15 +140,13 @@ INSTANTIATE_TEST_SUITE_P(Ids, CommandRoutingTest,
 // A parent with its own entry for a command takes it before the application.
 class CommandParent : public CWnd {
 public:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnCommand(0x8000, &CommandParent::OnTaken)};
-    static const MessageMap map{CWnd::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
   void OnTaken() { ++taken; }
   int taken = 0;
 };
+
+MESSAGE_MAP(CommandParent, CWnd,
+            OnMessage(WM_COMMAND, 0, 0x8000, &CommandParent::OnTaken))
 
 TEST_F(HelpTest, TheParentIsAskedBeforeTheApplication) {
   CommandParent parent;

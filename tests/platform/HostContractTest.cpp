@@ -31,12 +31,7 @@ class ContractDialog : public CDialog {
 public:
   explicit ContractDialog(UINT templateId) : CDialog(templateId) {}
 
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem)};
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
 
   struct Command {
     int id;
@@ -101,21 +96,22 @@ public:
   }
 };
 
+MESSAGE_MAP(ContractDialog, CDialog,
+            OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem))
+
 // Leaves WM_INITDIALOG's answer to the default processing.
 class DefaultInitDialog : public ContractDialog {
 public:
   DefaultInitDialog() : ContractDialog(IDD_MAIN_DIALOG) {}
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit)};
-    static const MessageMap map{ContractDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
   LRESULT OnInit(WPARAM, LPARAM) {
     CDialog::OnInitDialog();
     return Default();
   }
 };
+
+MESSAGE_MAP(DefaultInitDialog, ContractDialog,
+            OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit))
 
 // The sizing window's table.
 ListHost& TableOf(CDialog& dialog) {
