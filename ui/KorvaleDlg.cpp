@@ -7,7 +7,6 @@
 #include "platform/CPaintDC.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
-#include "platform/WindowSystem.h"
 #include "res/ResourceIds.h"
 #include "ui/SizingDlg.h"
 
