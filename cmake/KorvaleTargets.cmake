@@ -5,9 +5,9 @@
 # The warnings every target is built with, and -Werror with KORVALE_WERROR.
 # -Wconversion and -Wsign-conversion keep every narrowing visible: the diameter
 # field is single precision on purpose, and nothing else may be by accident.
+set(KORVALE_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion)
 function(korvale_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion
-                         $<$<BOOL:${KORVALE_WERROR}>:-Werror>)
+  target_compile_options(${target} PRIVATE ${KORVALE_WARNING_FLAGS} $<$<BOOL:${KORVALE_WERROR}>:-Werror>)
   set_property(TARGET ${target} PROPERTY KORVALE_WARNINGS ON)
 endfunction()
 

@@ -1,22 +1,28 @@
 #include "platform/CDC.h"
 
 #include "platform/CWnd.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
+#include "platform/PaintContext.h"
 
 #include <span>
 #include <utility>
 
 CDC::CDC(CWnd* pWnd, HDC hDC) : m_pWnd(pWnd), m_hDC(hDC) {}
 
+PaintContext* CDC::Painting() const {
+  DialogHost* host = m_pWnd != nullptr ? m_pWnd->GetHost() : nullptr;
+  return host != nullptr && m_hDC != nullptr ? host->Painting(m_hDC) : nullptr;
+}
+
 BOOL CDC::DrawIcon(int x, int y, HICON hIcon) {
-  ControlHost* host = m_pWnd != nullptr ? m_pWnd->GetHost() : nullptr;
-  if (host == nullptr || hIcon == nullptr) return FALSE;
-  host->DrawIcon(m_hDC, x, y, hIcon);
+  PaintContext* painting = Painting();
+  if (painting == nullptr || hIcon == nullptr) return FALSE;
+  painting->DrawIcon(x, y, hIcon);
   return TRUE;
 }
 
 void CDC::FillSolidRect(const CRect& rect, COLORREF colour) {
-  if (ControlHost* host = m_pWnd != nullptr ? m_pWnd->GetHost() : nullptr) host->FillRect(m_hDC, rect, colour);
+  if (PaintContext* painting = Painting()) painting->FillRect(rect, colour);
 }
 
 CPen* CDC::SelectObject(CPen* pPen) {
@@ -33,9 +39,9 @@ BOOL CDC::LineTo(int x, int y) {
 }
 
 BOOL CDC::Polyline(const CPoint* points, int count) {
-  ControlHost* host = m_pWnd != nullptr ? m_pWnd->GetHost() : nullptr;
-  if (host == nullptr || points == nullptr || count < 2) return FALSE;
-  host->Polyline(m_hDC, std::span<const CPoint>(points, static_cast<std::size_t>(count)), *m_pPen);
+  PaintContext* painting = Painting();
+  if (painting == nullptr || points == nullptr || count < 2) return FALSE;
+  painting->Polyline(std::span<const CPoint>(points, static_cast<std::size_t>(count)), *m_pPen);
   return TRUE;
 }
 
@@ -44,13 +50,13 @@ COLORREF CDC::SetTextColor(COLORREF colour) { return std::exchange(m_textColour,
 UINT CDC::SetTextAlign(UINT align) { return std::exchange(m_textAlign, align); }
 
 BOOL CDC::TextOut(int x, int y, std::string_view text) {
-  ControlHost* host = m_pWnd != nullptr ? m_pWnd->GetHost() : nullptr;
-  if (host == nullptr) return FALSE;
-  host->TextOut(m_hDC, {x, y}, text, m_textColour, m_textAlign);
+  PaintContext* painting = Painting();
+  if (painting == nullptr) return FALSE;
+  painting->TextOut({x, y}, text, m_textColour, m_textAlign);
   return TRUE;
 }
 
 CSize CDC::GetTextExtent(std::string_view text) const {
-  ControlHost* host = m_pWnd != nullptr ? m_pWnd->GetHost() : nullptr;
-  return host != nullptr ? host->GetTextExtent(m_hDC, text) : CSize{};
+  PaintContext* painting = Painting();
+  return painting != nullptr ? painting->GetTextExtent(text) : CSize{};
 }

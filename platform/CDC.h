@@ -10,6 +10,7 @@
 #include <string_view>
 
 class CWnd;
+class PaintContext;
 
 // Drawing on a paint context that `pWnd`'s window handed out: its own
 // (CPaintDC) or a drawing control's (DRAWITEMSTRUCT::hDC). The context keeps a
@@ -37,6 +38,8 @@ public:
   CSize GetTextExtent(std::string_view text) const;
 
 protected:
+  PaintContext* Painting() const;  // null while the context is not open
+
   CWnd* m_pWnd;
   HDC m_hDC;
 

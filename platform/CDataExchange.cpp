@@ -6,7 +6,7 @@
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 
@@ -42,7 +42,7 @@ void CDataExchange::Fail() {
   if (!m_bSaveAndValidate) {
     AfxDiagnostic("Warning: CDataExchange::Fail called when not validating.");
   } else if (m_hWndLast != nullptr) {
-    ControlHost* host = m_pDlgWnd->GetHost();
+    DialogHost* host = m_pDlgWnd->GetHost();
     host->SetFocus(m_hWndLast);
     if (m_bLastIsEdit) host->SelectAll(m_hWndLast);
   } else {
@@ -59,7 +59,7 @@ constexpr std::size_t kCompareLimit = 256;
 
 // Sets the control's text only when it changes, so a field that already shows
 // its value keeps its caret and selection and sends no change notice.
-void SetTextIfChanged(ControlHost& host, HWND control, std::string_view text) {
+void SetTextIfChanged(DialogHost& host, HWND control, std::string_view text) {
   if (text.size() <= kCompareLimit) {
     std::string current = host.GetText(control);
     if (current.size() > kCompareLimit - 1) current.resize(kCompareLimit - 1);
@@ -71,7 +71,7 @@ void SetTextIfChanged(ControlHost& host, HWND control, std::string_view text) {
 template <class Number>
 void ExchangeNumber(CDataExchange* pDX, int nIDC, Number& value, int precision) {
   HWND control = pDX->PrepareEditCtrl(nIDC);
-  ControlHost& host = *pDX->m_pDlgWnd->GetHost();
+  DialogHost& host = *pDX->m_pDlgWnd->GetHost();
   if (pDX->m_bSaveAndValidate) {
     // The whole text is judged: a tail past any length limit must not slip through.
     const std::optional<double> number = ParseFieldNumber(host.GetText(control));

@@ -1,15 +1,13 @@
 #include "platform/CDialog.h"
 
-#include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 #include "platform/Diagnostics.h"
 #include "platform/ModalOwner.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 #include "platform/Styles.h"
-#include "platform/SystemMenu.h"
 
 #include <memory>
 
@@ -19,18 +17,11 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m
 
 CDialog::~CDialog() = default;
 
-const MessageMap* CDialog::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnCommand(static_cast<UINT>(IDOK), &CDialog::OnOK),
-      OnCommand(static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
-      OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp),
-      OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog),
-  };
-  static const MessageMap map{CWnd::GetThisMessageMap(), entries};
-  return &map;
-}
-
-const MessageMap* CDialog::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CDialog, CWnd,
+            OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDOK), &CDialog::OnOK),
+            OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
+            OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp),
+            OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog))
 
 BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
   if (CWnd::OnCmdMsg(id, code)) return TRUE;
@@ -79,12 +70,8 @@ int CDialog::DoModal() {
   // the run's mark, the owner's active pop-up, the owner's input; then the window goes.
   struct WindowGoes {
     CDialog& dialog;
-    ModalWindow& window;
-    ~WindowGoes() {
-      window.Hide();
-      dialog.DetachHost();
-    }
-  } windowGoes{*this, *window};
+    ~WindowGoes() { dialog.DetachHost(); }
+  } windowGoes{*this};
   const ScopedDisable disabledOwner(owner);
   const ScopedActivePopup activePopup(owner, this);
   struct RunMark {
@@ -99,9 +86,8 @@ int CDialog::DoModal() {
   return m_modalResult.value_or(-1);
 }
 
-LRESULT CDialog::OpenWindow(ControlHost& window) {
+LRESULT CDialog::OpenWindow(DialogHost& window) {
   AttachHost(&window);
-  if (CMenu* menu = window.GetSystemMenu()) AppendStandardSystemMenuItems(*menu);
   const LRESULT answer = SendMessage(WM_INITDIALOG);
   if (answer != 0) FocusFirstTabStop();
   return answer;

@@ -10,18 +10,17 @@ public:
   explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   ~CDialog() override;
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   // Creates the window from the template through the installed ModalWindows,
   // runs it modally and destroys it. Returns the EndDialog result, or -1 when
   // the window cannot be created or its run ends without EndDialog.
   int DoModal();
 
-  // Makes `window` this dialog's window as the dialog manager opens one: the
-  // platform's system-menu items, WM_INITDIALOG and, when that answers TRUE,
-  // the focus on the first enabled tab stop. Returns WM_INITDIALOG's answer.
-  LRESULT OpenWindow(ControlHost& window);
+  // Makes `window` this dialog's window as the dialog manager opens one:
+  // WM_INITDIALOG and, when that answers TRUE, the focus on the first enabled
+  // tab stop. Returns WM_INITDIALOG's answer.
+  LRESULT OpenWindow(DialogHost& window);
 
   void EndDialog(int nResult);
 

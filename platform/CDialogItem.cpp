@@ -1,14 +1,14 @@
 #include "platform/CDialogItem.h"
 
 #include "platform/CWnd.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 
 void CDialogItem::Attach(CWnd* pDialog, int nID) {
   m_pDialog = pDialog;
   m_nID = nID;
 }
 
-ControlHost* CDialogItem::Host() const { return m_pDialog != nullptr ? m_pDialog->GetHost() : nullptr; }
+DialogHost* CDialogItem::Host() const { return m_pDialog != nullptr ? m_pDialog->GetHost() : nullptr; }
 
 HWND CDialogItem::Handle() const { return m_pDialog != nullptr ? m_pDialog->GetDlgItem(m_nID) : nullptr; }
 

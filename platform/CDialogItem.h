@@ -3,7 +3,7 @@
 #include "platform/Types.h"
 
 class CWnd;
-class ControlHost;
+class DialogHost;
 
 // A control of a dialog as an object of the dialog's class: attached once to
 // the dialog and an id (DDX_Control), it finds its control each time it is
@@ -17,7 +17,7 @@ public:
   void Invalidate();
 
 protected:
-  ControlHost* Host() const;   // null while the dialog has no window
+  DialogHost* Host() const;   // null while the dialog has no window
   HWND Handle() const;         // null when the window has no such control
 
 private:

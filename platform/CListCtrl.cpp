@@ -1,34 +1,40 @@
 #include "platform/CListCtrl.h"
 
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
+#include "platform/ListHost.h"
+
+ListHost* CListCtrl::List() const {
+  HWND control = Handle();
+  return control != nullptr ? Host()->List(control) : nullptr;
+}
 
 int CListCtrl::InsertColumn(int nCol, std::string_view heading, int nFormat, int nWidth) {
-  HWND list = Handle();
-  return list != nullptr ? Host()->InsertColumn(list, nCol, heading, nFormat, nWidth) : -1;
+  ListHost* list = List();
+  return list != nullptr ? list->InsertColumn(nCol, heading, nFormat, nWidth) : -1;
 }
 
 int CListCtrl::InsertItem(int nItem, std::string_view text) {
-  HWND list = Handle();
-  return list != nullptr ? Host()->InsertItem(list, nItem, text) : -1;
+  ListHost* list = List();
+  return list != nullptr ? list->InsertItem(nItem, text) : -1;
 }
 
 BOOL CListCtrl::SetItemText(int nItem, int nSubItem, std::string_view text) {
-  HWND list = Handle();
-  return list != nullptr && Host()->SetItemText(list, nItem, nSubItem, text) ? TRUE : FALSE;
+  ListHost* list = List();
+  return list != nullptr && list->SetItemText(nItem, nSubItem, text) ? TRUE : FALSE;
 }
 
 BOOL CListCtrl::DeleteAllItems() {
-  HWND list = Handle();
+  ListHost* list = List();
   if (list == nullptr) return FALSE;
-  Host()->DeleteAllItems(list);
+  list->DeleteAllItems();
   return TRUE;
 }
 
 int CListCtrl::GetSelectedItem() const {
-  HWND list = Handle();
-  return list != nullptr ? Host()->GetSelectedItem(list) : -1;
+  ListHost* list = List();
+  return list != nullptr ? list->GetSelectedItem() : -1;
 }
 
 void CListCtrl::SelectItem(int nItem) {
-  if (HWND list = Handle()) Host()->SelectItem(list, nItem);
+  if (ListHost* list = List()) list->SelectItem(nItem);
 }

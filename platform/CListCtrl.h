@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+class ListHost;
+
 // A list control in report view (ControlKind::ListView), as a dialog's member.
 // Texts are code page 936; widths are pixels.
 class CListCtrl : public CDialogItem {
@@ -16,4 +18,7 @@ public:
   // The one selected row, or -1; selecting -1 clears the selection.
   int GetSelectedItem() const;
   void SelectItem(int nItem);
+
+private:
+  ListHost* List() const;  // null while there is no such list
 };

@@ -3,9 +3,11 @@
 #include "platform/CommandIds.h"
 
 BOOL CMenu::AppendMenu(UINT nFlags, UINT nIDNewItem, std::string_view lpszNewItem) {
-  if (nFlags & MF_SEPARATOR)
-    m_items.push_back({nFlags, 0, {}});
-  else
-    m_items.push_back({nFlags, nIDNewItem, std::string(lpszNewItem)});
-  return TRUE;
+  const bool separator = (nFlags & MF_SEPARATOR) != 0;
+  return Append(nFlags, separator ? 0 : nIDNewItem, separator ? std::string_view() : lpszNewItem) ? TRUE : FALSE;
+}
+
+bool CMenuItems::Append(UINT flags, UINT id, std::string_view text) {
+  m_items.push_back({flags, id, std::string(text)});
+  return true;
 }

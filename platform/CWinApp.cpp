@@ -36,12 +36,7 @@ CWinApp::~CWinApp() {
   if (g_app == this) g_app = nullptr;
 }
 
-const MessageMap* CWinApp::GetThisMessageMap() {
-  static const MessageMap map{CCmdTarget::GetThisMessageMap(), {}};
-  return &map;
-}
-
-const MessageMap* CWinApp::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CWinApp, CCmdTarget)
 
 BOOL CWinApp::InitInstance() { return FALSE; }
 
@@ -59,7 +54,10 @@ void CWinApp::SetNames(std::string exeName, std::string appName, std::string hel
   m_pszProfileName = m_profileName.c_str();
 }
 
-HICON CWinApp::LoadIcon(UINT nIDResource) const { return FindIconResource(nIDResource); }
+HICON CWinApp::LoadIcon(UINT nIDResource) const {
+  WindowSystem* system = AfxGetWindowSystem();
+  return system != nullptr ? system->LoadIcon(nIDResource) : nullptr;
+}
 
 int CWinApp::DoMessageBox(std::string_view prompt, UINT nType, UINT nIDPrompt) {
   // The box belongs to the main window's active pop-up; the top of the main

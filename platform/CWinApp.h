@@ -17,8 +17,7 @@ public:
   CWinApp(const CWinApp&) = delete;
   CWinApp& operator=(const CWinApp&) = delete;
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   virtual BOOL InitInstance();
   virtual int ExitInstance();

@@ -5,9 +5,10 @@
 #include "platform/CommonControls.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowSystem.h"
 
 #include <exception>
 #include <new>
@@ -33,30 +34,30 @@ CWnd* AfxSetLockoutWindow(CWnd* window) {
   return previous;
 }
 
-CWnd::~CWnd() {
-  // A main window that goes away must not be reached through the application any more.
-  if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+CWnd::~CWnd() { DetachHost(); }
+
+MESSAGE_MAP(CWnd, CCmdTarget,
+            OnMessage(WM_HELP, &CWnd::OnHelp))
+
+void CWnd::AttachHost(DialogHost* host) {
+  m_host = host;
+  m_window = host;
 }
 
-const MessageMap* CWnd::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnMessage(WM_HELP, &CWnd::OnHelp),
-  };
-  static const MessageMap map{CCmdTarget::GetThisMessageMap(), entries};
-  return &map;
+void CWnd::AttachWindow(WindowHost* window) {
+  m_host = nullptr;
+  m_window = window;
 }
-
-const MessageMap* CWnd::GetMessageMap() const { return GetThisMessageMap(); }
-
-void CWnd::AttachHost(ControlHost* host) { m_host = host; }
 
 void CWnd::DetachHost() {
   m_host = nullptr;
-  // The window is gone, and with it the application's main window.
+  m_window = nullptr;
+  // The window is gone, and with it the application's main window; so it is
+  // when the object goes without ever having had one.
   if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
 }
 
-HWND CWnd::GetSafeHwnd() const { return m_host != nullptr ? m_host->Handle() : nullptr; }
+HWND CWnd::GetSafeHwnd() const { return m_window != nullptr ? m_window->Handle() : nullptr; }
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return WindowProc(message, wParam, lParam);
@@ -162,7 +163,7 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   if (header == nullptr) return FALSE;
   // During an exchange the window's own controls report changes it is making itself.
   if (AfxGetLockoutWindow() == this) return TRUE;
-  const MessageMapEntry* entry = FindEntry(WM_NOTIFY, header->code, header->idFrom);
+  const MessageMapEntry* entry = FindEntry(WM_NOTIFY, header->code, static_cast<UINT>(header->idFrom));
   if (entry == nullptr) return FALSE;
   const auto* handler = std::get_if<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(&entry->handler);
   if (handler == nullptr) return FALSE;
@@ -215,12 +216,12 @@ void CWnd::SetDlgItemText(int id, std::string_view text) {
 
 BOOL CWnd::IsIconic() const { return m_host != nullptr && m_host->IsIconic() ? TRUE : FALSE; }
 
-BOOL CWnd::IsWindowEnabled() const { return m_host != nullptr && m_host->IsEnabled() ? TRUE : FALSE; }
+BOOL CWnd::IsWindowEnabled() const { return m_window != nullptr && m_window->IsEnabled() ? TRUE : FALSE; }
 
 BOOL CWnd::EnableWindow(BOOL enable) {
-  if (m_host == nullptr) return FALSE;
-  const bool wasDisabled = !m_host->IsEnabled();
-  m_host->Enable(enable != FALSE);
+  if (m_window == nullptr) return FALSE;
+  const bool wasDisabled = !m_window->IsEnabled();
+  m_window->Enable(enable != FALSE);
   return wasDisabled ? TRUE : FALSE;  // as the platform answers: was it disabled before
 }
 
@@ -230,6 +231,8 @@ HICON CWnd::SetIcon(HICON icon, BOOL bigIcon) {
   return reinterpret_cast<HICON>(
       SendMessage(WM_SETICON, bigIcon ? ICON_BIG : ICON_SMALL, reinterpret_cast<LPARAM>(icon)));
 }
+
+int CWnd::GetSystemMetrics(int nIndex) { return AfxGetSystemMetrics(nIndex); }
 
 CMenu* CWnd::GetSystemMenu(BOOL) const { return m_host != nullptr ? m_host->GetSystemMenu() : nullptr; }
 

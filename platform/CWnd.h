@@ -10,9 +10,10 @@
 class CDataExchange;
 class CMenu;
 class CString;
-class ControlHost;
+class DialogHost;
+class WindowHost;
 
-// A window object. Its window exists while a ControlHost is attached; messages
+// A window object. Its window exists while a host is attached; messages
 // reach it through WindowProc, which looks them up in the class's message map
 // chain and hands what no entry takes to the default processing.
 class CWnd : public CCmdTarget {
@@ -22,13 +23,16 @@ public:
   CWnd& operator=(const CWnd&) = delete;
   ~CWnd() override;
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
-  // The window behind the object; the windowing layer attaches and detaches it.
-  void AttachHost(ControlHost* host);
+  // The window behind the object; the windowing layer attaches and detaches
+  // it. A dialog's window is a DialogHost; a window without controls of the
+  // framework's (a message box) only a WindowHost.
+  void AttachHost(DialogHost* host);
+  void AttachWindow(WindowHost* window);
   void DetachHost();
-  ControlHost* GetHost() const { return m_host; }
+  DialogHost* GetHost() const { return m_host; }  // null but for a dialog's window
+  WindowHost* GetWindow() const { return m_window; }
   HWND GetSafeHwnd() const;
 
   // Delivers a message as the windowing layer does, and returns its result.
@@ -45,21 +49,6 @@ public:
   // WM_NOTIFY: a control's notice, answered through `pResult`; TRUE when a
   // handler took it. Held back during an exchange, as control commands are.
   virtual BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult);
-
-  // The entry builders of the same names, which the members above would hide
-  // in the message maps of window classes.
-  template <class T>
-  static MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
-    return ::OnCommand(id, handler);
-  }
-  template <class T>
-  static MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)()) {
-    return ::OnNotify(code, id, handler);
-  }
-  template <class T>
-  static MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)(NMHDR*, LRESULT*)) {
-    return ::OnNotify(code, id, handler);
-  }
 
   // The exchange of the window's data with its controls; the base exchanges nothing.
   virtual void DoDataExchange(CDataExchange* pDX);
@@ -78,6 +67,9 @@ public:
   HICON SetIcon(HICON icon, BOOL bigIcon);
   CMenu* GetSystemMenu(BOOL revert) const;
 
+  // The desktop's metrics (SM_CXICON ...) as the installed window system gives them.
+  static int GetSystemMetrics(int nIndex);
+
   // The most recently active pop-up window this window owns, or itself.
   CWnd* GetLastActivePopup();
   // The modal dialog this window owns while that dialog runs; its DoModal sets and clears it.
@@ -86,7 +78,8 @@ public:
 protected:
   void OnHelp();  // WM_HELP: asks the main window for the help command
 
-  ControlHost* m_host = nullptr;
+  DialogHost* m_host = nullptr;
+  WindowHost* m_window = nullptr;  // m_host too, while that is attached
   CWnd* m_pParentWnd = nullptr;
 
 private:

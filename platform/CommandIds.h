@@ -3,13 +3,14 @@
 #include "platform/Types.h"
 
 // Command ids of the dialog keys and of the framework's own commands.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
+KORVALE_SYSTEM_CONSTANT(int, IDOK, 1);
+KORVALE_SYSTEM_CONSTANT(int, IDCANCEL, 2);
 inline constexpr UINT ID_HELP = 0xE146;
 inline constexpr UINT ID_DEFAULT_HELP = 0xE147;
 
 // Help engine commands and the bases of the framework's help contexts.
-inline constexpr UINT HELP_CONTEXT = 0x0001;
+KORVALE_SYSTEM_CONSTANT(UINT, HELP_CONTEXT, 0x0001);
+KORVALE_SYSTEM_CONSTANT(UINT, HELP_QUIT, 0x0002);
 inline constexpr DWORD HID_BASE_PROMPT = 0x30000;    // + string id of a message box's text
 inline constexpr DWORD HID_BASE_RESOURCE = 0x20000;  // + template id of a dialog
 
@@ -21,24 +22,32 @@ inline constexpr UINT IDP_HELP_FAILED = 0xF107;
 inline constexpr UINT IDP_INTERNAL_FAILURE = 0xF108;
 inline constexpr UINT IDP_NOT_A_NUMBER = 0xF111;
 
-// Message box styles and results.
-inline constexpr UINT MB_OK = 0x0;
-inline constexpr UINT MB_OKCANCEL = 0x1;
-inline constexpr UINT MB_ABORTRETRYIGNORE = 0x2;
-inline constexpr UINT MB_YESNOCANCEL = 0x3;
-inline constexpr UINT MB_YESNO = 0x4;
-inline constexpr UINT MB_RETRYCANCEL = 0x5;
-inline constexpr UINT MB_TYPEMASK = 0xF;
-inline constexpr UINT MB_ICONHAND = 0x10;
-inline constexpr UINT MB_ICONQUESTION = 0x20;
-inline constexpr UINT MB_ICONEXCLAMATION = 0x30;
-inline constexpr UINT MB_ICONASTERISK = 0x40;
-inline constexpr UINT MB_ICONMASK = 0xF0;
+// Message box styles.
+KORVALE_SYSTEM_CONSTANT(UINT, MB_OK, 0x0);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_OKCANCEL, 0x1);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_ABORTRETRYIGNORE, 0x2);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_YESNOCANCEL, 0x3);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_YESNO, 0x4);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_RETRYCANCEL, 0x5);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_TYPEMASK, 0xF);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_ICONHAND, 0x10);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_ICONQUESTION, 0x20);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_ICONEXCLAMATION, 0x30);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_ICONASTERISK, 0x40);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_ICONMASK, 0xF0);
+KORVALE_SYSTEM_CONSTANT(UINT, MB_DEFMASK, 0x0F00);
+
+// Message box results beyond IDOK and IDCANCEL: the button pressed.
+KORVALE_SYSTEM_CONSTANT(int, IDABORT, 3);
+KORVALE_SYSTEM_CONSTANT(int, IDRETRY, 4);
+KORVALE_SYSTEM_CONSTANT(int, IDIGNORE, 5);
+KORVALE_SYSTEM_CONSTANT(int, IDYES, 6);
+KORVALE_SYSTEM_CONSTANT(int, IDNO, 7);
 
 // Menu item flags.
-inline constexpr UINT MF_STRING = 0x0000;
-inline constexpr UINT MF_SEPARATOR = 0x0800;
+KORVALE_SYSTEM_CONSTANT(UINT, MF_STRING, 0x0000);
+KORVALE_SYSTEM_CONSTANT(UINT, MF_SEPARATOR, 0x0800);
 
 // System metrics.
-inline constexpr int SM_CXICON = 11;
-inline constexpr int SM_CYICON = 12;
+KORVALE_SYSTEM_CONSTANT(int, SM_CXICON, 11);
+KORVALE_SYSTEM_CONSTANT(int, SM_CYICON, 12);

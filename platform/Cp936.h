@@ -3,8 +3,9 @@
 #include <string>
 #include <string_view>
 
-// Conversions between UTF-8 and the user interface's code page 936 (through
-// iconv). A character that code page 936 cannot hold becomes "?", and a byte
+// Conversions between UTF-8 and the user interface's code page 936, by the
+// operating system's own converter (iconv on POSIX systems, code page 936 of
+// Windows). A character that code page 936 cannot hold becomes "?", and a byte
 // sequence that is not valid in the source encoding becomes one replacement
 // character ("?" or U+FFFD), so neither direction fails.
 std::string Utf8ToCp936(std::string_view utf8);

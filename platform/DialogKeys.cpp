@@ -3,7 +3,7 @@
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
 #include "platform/Styles.h"
@@ -17,12 +17,12 @@ bool IsEnabledPushButton(const DialogItemTemplate& item) {
 }
 
 // A click of `item`'s button, as the button itself reports it.
-void Press(CWnd& dialog, ControlHost& window, const DialogItemTemplate& item) {
+void Press(CWnd& dialog, DialogHost& window, const DialogItemTemplate& item) {
   dialog.SendMessage(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(item.id), BN_CLICKED),
                      reinterpret_cast<LPARAM>(window.FindControl(item.id)));
 }
 
-void PressEnter(CWnd& dialog, const DialogTemplate& tmpl, ControlHost& window) {
+void PressEnter(CWnd& dialog, const DialogTemplate& tmpl, DialogHost& window) {
   if (HWND focus = window.GetFocus()) {
     for (const DialogItemTemplate& item : tmpl.items) {
       if (window.FindControl(item.id) != focus) continue;
@@ -31,7 +31,7 @@ void PressEnter(CWnd& dialog, const DialogTemplate& tmpl, ControlHost& window) {
         return;
       }
       if (item.kind == ControlKind::ListView) {
-        NMHDR notice{focus, static_cast<UINT>(item.id), NM_RETURN};
+        NMHDR notice{.hwndFrom = focus, .idFrom = static_cast<UINT>(item.id), .code = NM_RETURN};
         dialog.SendMessage(WM_NOTIFY, static_cast<WPARAM>(item.id), reinterpret_cast<LPARAM>(&notice));
         return;
       }
@@ -49,7 +49,7 @@ void PressEnter(CWnd& dialog, const DialogTemplate& tmpl, ControlHost& window) {
 }  // namespace
 
 void PressDialogKey(CWnd& dialog, const DialogTemplate& tmpl, DialogKey key) {
-  ControlHost* window = dialog.GetHost();
+  DialogHost* window = dialog.GetHost();
   if (window == nullptr) return;
   switch (key) {
     case DialogKey::kEnter:

@@ -1,57 +1,7 @@
 #include "platform/MessageBoxWnd.h"
 
-#include "platform/CRect.h"
-#include "platform/ControlHost.h"
 #include "platform/WindowSystem.h"
 
-// The box's window behind the object: its handle and nothing more. The box's
-// own modality keeps it enabled for as long as it shows.
-class CMessageBoxWnd::BoxHost final : public ControlHost {
-public:
-  explicit BoxHost(MessageBoxWindow& box) : m_box(box) {}
-
-  HWND Handle() override { return m_box.Handle(); }
-  HWND FindControl(int) override { return nullptr; }
-  std::string GetText(HWND) override { return {}; }
-  void SetText(HWND, std::string_view) override {}
-  void SetFocus(HWND) override {}
-  HWND GetFocus() override { return nullptr; }
-  void SelectAll(HWND) override {}
-  // No lists and no drawing controls: every row and column is none.
-  int InsertColumn(HWND, int, std::string_view, int, int) override { return -1; }
-  int InsertItem(HWND, int, std::string_view) override { return -1; }
-  bool SetItemText(HWND, int, int, std::string_view) override { return false; }
-  std::string GetItemText(HWND, int, int) override { return {}; }
-  int GetItemCount(HWND) override { return 0; }
-  void DeleteAllItems(HWND) override {}
-  int GetSelectedItem(HWND) override { return -1; }
-  void SelectItem(HWND, int) override {}
-  void Invalidate(HWND) override {}
-  // The box is laid out by the windowing layer, not in dialog units.
-  CRect MapDialogRect(const CRect&) override { return {}; }
-  bool IsEnabled() override { return true; }
-  void Enable(bool) override {}
-  bool IsIconic() override { return false; }
-  CRect GetClientRect() override { return {}; }
-  void SetIcon(HICON, bool) override {}
-  CMenu* GetSystemMenu() override { return nullptr; }
-  HDC BeginPaint() override { return nullptr; }
-  void DrawIcon(HDC, int, int, HICON) override {}
-  void EndPaint(HDC) override {}
-  // Never open (BeginPaint gives null), so nothing is drawn.
-  void FillRect(HDC, const CRect&, COLORREF) override {}
-  void Polyline(HDC, std::span<const CPoint>, const CPen&) override {}
-  void TextOut(HDC, CPoint, std::string_view, COLORREF, UINT) override {}
-  CSize GetTextExtent(HDC, std::string_view) override { return {}; }
-  LRESULT DefaultProcessing(UINT, WPARAM, LPARAM) override { return 0; }
-  void EndDialog(int) override {}
-
-private:
-  MessageBoxWindow& m_box;
-};
-
-CMessageBoxWnd::CMessageBoxWnd(MessageBoxWindow& box) : m_boxHost(std::make_unique<BoxHost>(box)) {
-  AttachHost(m_boxHost.get());
-}
+CMessageBoxWnd::CMessageBoxWnd(MessageBoxWindow& box) { AttachWindow(&box); }
 
 CMessageBoxWnd::~CMessageBoxWnd() { DetachHost(); }

@@ -2,19 +2,13 @@
 
 #include "platform/CWnd.h"
 
-#include <memory>
-
 class MessageBoxWindow;
 
 // A message box as the framework's windows see it while it shows: a window
-// with a handle that owns what opens over it. It has no controls, paints
-// nothing of the framework's and takes no part in a dialog's exchange.
+// that owns what opens over it. It has no controls, paints nothing of the
+// framework's and takes no part in a dialog's exchange.
 class CMessageBoxWnd final : public CWnd {
 public:
   explicit CMessageBoxWnd(MessageBoxWindow& box);
   ~CMessageBoxWnd() override;
-
-private:
-  class BoxHost;
-  std::unique_ptr<BoxHost> m_boxHost;
 };

@@ -1,22 +1,24 @@
 #pragma once
 
+#include "platform/CommonControls.h"
 #include "platform/Messages.h"
 #include "platform/Types.h"
 
+#include <concepts>
+#include <initializer_list>
 #include <span>
+#include <type_traits>
 #include <variant>
 
 class CCmdTarget;
-struct DRAWITEMSTRUCT;
-struct NMHDR;
 
 // A handler as a message map keeps it: a member of some class derived from
 // CCmdTarget, in one of the forms the messages call for.
 using MessageHandler = std::variant<
-    void (CCmdTarget::*)(),                  // commands, WM_PAINT
-    void (CCmdTarget::*)(UINT, LPARAM),      // WM_SYSCOMMAND
-    HCURSOR (CCmdTarget::*)(),               // WM_QUERYDRAGICON
-    LRESULT (CCmdTarget::*)(WPARAM, LPARAM),  // messages answered with a result
+    void (CCmdTarget::*)(),                      // commands, WM_PAINT
+    void (CCmdTarget::*)(UINT, LPARAM),          // WM_SYSCOMMAND
+    HCURSOR (CCmdTarget::*)(),                   // WM_QUERYDRAGICON
+    LRESULT (CCmdTarget::*)(WPARAM, LPARAM),     // messages answered with a result
     void (CCmdTarget::*)(int, DRAWITEMSTRUCT*),  // WM_DRAWITEM: the control's id and what to draw
     void (CCmdTarget::*)(NMHDR*, LRESULT*)       // WM_NOTIFY from one control: the notice, the answer
     >;
@@ -34,37 +36,41 @@ struct MessageMap {
   std::span<const MessageMapEntry> entries;
 };
 
-// Entry builders, so a class's table reads as a list of messages and handlers.
-template <class T>
-MessageMapEntry OnMessage(UINT message, void (T::*handler)()) {
-  return {message, 0, 0, static_cast<void (CCmdTarget::*)()>(handler)};
+template <class Form, class Handlers>
+inline constexpr bool kIsHandlerFormOf = false;
+template <class Form, class... Forms>
+inline constexpr bool kIsHandlerFormOf<Form, std::variant<Forms...>> = (std::is_same_v<Form, Forms> || ...);
+
+// A member of `T` whose form, as a member of CCmdTarget, is one a map keeps.
+template <class T, class R, class... Args>
+concept MessageHandlerOf =
+    std::derived_from<T, CCmdTarget> && kIsHandlerFormOf<R (CCmdTarget::*)(Args...), MessageHandler>;
+
+// An entry of a map, so a class's table reads as a list of messages and
+// handlers, as the message arrives: `message` alone, or, for WM_COMMAND and
+// WM_NOTIFY, with the notification code and the command or control id
+// (WM_COMMAND with code 0 is a plain command: a menu item, an accelerator).
+template <class T, class R, class... Args>
+  requires MessageHandlerOf<T, R, Args...>
+MessageMapEntry OnMessage(UINT message, R (T::*handler)(Args...)) {
+  return {message, 0, 0, static_cast<R (CCmdTarget::*)(Args...)>(handler)};
 }
-template <class T>
-MessageMapEntry OnMessage(UINT message, void (T::*handler)(UINT, LPARAM)) {
-  return {message, 0, 0, static_cast<void (CCmdTarget::*)(UINT, LPARAM)>(handler)};
+template <class T, class R, class... Args>
+  requires MessageHandlerOf<T, R, Args...>
+MessageMapEntry OnMessage(UINT message, UINT code, UINT id, R (T::*handler)(Args...)) {
+  return {message, code, id, static_cast<R (CCmdTarget::*)(Args...)>(handler)};
 }
-template <class T>
-MessageMapEntry OnMessage(UINT message, HCURSOR (T::*handler)()) {
-  return {message, 0, 0, static_cast<HCURSOR (CCmdTarget::*)()>(handler)};
-}
-template <class T>
-MessageMapEntry OnMessage(UINT message, LRESULT (T::*handler)(WPARAM, LPARAM)) {
-  return {message, 0, 0, static_cast<LRESULT (CCmdTarget::*)(WPARAM, LPARAM)>(handler)};
-}
-template <class T>
-MessageMapEntry OnMessage(UINT message, void (T::*handler)(int, DRAWITEMSTRUCT*)) {
-  return {message, 0, 0, static_cast<void (CCmdTarget::*)(int, DRAWITEMSTRUCT*)>(handler)};
-}
-template <class T>
-MessageMapEntry OnCommand(UINT id, void (T::*handler)()) {
-  return {WM_COMMAND, 0, id, static_cast<void (CCmdTarget::*)()>(handler)};
-}
-template <class T>
-MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)()) {
-  return {WM_COMMAND, code, id, static_cast<void (CCmdTarget::*)()>(handler)};
-}
-// WM_NOTIFY with notification `code` from control `id`.
-template <class T>
-MessageMapEntry OnNotify(UINT code, UINT id, void (T::*handler)(NMHDR*, LRESULT*)) {
-  return {WM_NOTIFY, code, id, static_cast<void (CCmdTarget::*)(NMHDR*, LRESULT*)>(handler)};
-}
+
+// The two members of a class's message map, declared in the class.
+#define MESSAGE_MAP_MEMBERS()                       \
+  const MessageMap* GetMessageMap() const override; \
+  static const MessageMap* GetThisMessageMap()
+
+// The message map of class `T`: its entries (OnMessage ...), in order, ahead of `Base`'s map.
+#define MESSAGE_MAP(T, Base, ...)                                                                 \
+  const MessageMap* T::GetThisMessageMap() {                                                      \
+    static const std::initializer_list<MessageMapEntry> entries{__VA_ARGS__};                     \
+    static const MessageMap map{Base::GetThisMessageMap(), {entries.begin(), entries.size()}};    \
+    return &map;                                                                                  \
+  }                                                                                               \
+  const MessageMap* T::GetMessageMap() const { return GetThisMessageMap(); }

@@ -15,7 +15,7 @@ ModalOwner FindModalOwner(CWnd* start) {
   while (found.top->GetParent() != nullptr) found.top = found.top->GetParent();
   found.owner = start->GetLastActivePopup();
   // A window object whose window is gone, or not yet made, owns nothing.
-  if (found.owner != nullptr && found.owner->GetHost() == nullptr) found.owner = nullptr;
+  if (found.owner != nullptr && found.owner->GetWindow() == nullptr) found.owner = nullptr;
   return found;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
 #include "platform/Types.h"
 
 #include <memory>
@@ -8,17 +8,15 @@
 class CDialog;
 struct DialogTemplate;
 
-// The window of one modal run. Beyond the controls and state every window has
-// (ControlHost), it takes the two steps of a run only a windowing layer can
-// take. CDialog::DoModal does everything around them: the owner, the opening,
+// The window of one modal run. Beyond what every dialog window has
+// (DialogHost), it takes the one step of a run only a windowing layer can
+// take. CDialog::DoModal does everything around it: the owner, the opening,
 // the result.
-class ModalWindow : public ControlHost {
+class ModalWindow : public DialogHost {
 public:
-  // Places and shows the window, then runs its loop until EndDialog ends it.
+  // Places and shows the window, runs its loop until EndDialog ends it, then
+  // hides it and gives the activation back to its owner.
   virtual void RunModal() = 0;
-
-  // After the run: hides the window and gives the activation back to its owner.
-  virtual void Hide() = 0;
 };
 
 // What a windowing layer installs so that dialogs can run: a window made from

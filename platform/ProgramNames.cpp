@@ -1,8 +1,7 @@
 #include "platform/ProgramNames.h"
 
 ProgramNames DeriveProgramNames(std::string_view exePath, std::optional<std::string_view> titleString) {
-  const std::size_t slash = exePath.find_last_of('/');
-  const std::size_t nameStart = slash == std::string_view::npos ? 0 : slash + 1;
+  const std::size_t nameStart = FileNameStart(exePath);
   std::string_view name = exePath.substr(nameStart);
   std::string_view stem = exePath;
   if (const std::size_t dot = name.find_last_of('.'); dot != std::string_view::npos && dot != 0) {

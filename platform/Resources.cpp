@@ -23,12 +23,16 @@ const DialogTemplate* FindDialogTemplate(UINT id) {
   return nullptr;
 }
 
-HICON FindIconResource(UINT id) {
+const IconResource* FindIconResource(UINT id) {
   if (g_resources == nullptr) return nullptr;
   for (const IconResource& icon : g_resources->icons)
     if (icon.id == id) return &icon;
   return nullptr;
 }
+
+HICON IconHandle(const IconResource* icon) { return reinterpret_cast<HICON>(const_cast<IconResource*>(icon)); }
+
+const IconResource* IconResourceOf(HICON icon) { return reinterpret_cast<const IconResource*>(icon); }
 
 const FontResource* FindFontResource(std::string_view faceName) {
   if (g_resources == nullptr) return nullptr;

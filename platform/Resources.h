@@ -20,37 +20,49 @@ struct StringResource {
 // when asked (WM_DRAWITEM).
 enum class ControlKind { Static, Edit, Button, ListView, Drawing };
 
+// The font of a dialog template: its weight and character set.
+KORVALE_SYSTEM_CONSTANT(int, FW_DONTCARE, 0);
+KORVALE_SYSTEM_CONSTANT(int, DEFAULT_CHARSET, 1);
+
+// A template's members as its table rows name them (designated initialisers);
+// what a row leaves out is zero or empty.
 struct DialogItemTemplate {
-  ControlKind kind;
-  int id;
-  std::string_view text;  // UTF-8; empty for edits
-  UINT iconId;            // SS_ICON statics: the icon resource shown
-  short x, y, cx, cy;     // dialog units
-  DWORD style;
-  DWORD exStyle;
-  DWORD helpId;
+  ControlKind kind = ControlKind::Static;
+  int id = 0;
+  std::string_view text = {};  // UTF-8; empty for edits
+  UINT iconId = 0;             // SS_ICON statics: the icon resource shown
+  short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  DWORD helpId = 0;
 };
 
 struct DialogTemplate {
-  UINT id;
-  bool extended;
-  DWORD style;
-  DWORD exStyle;
-  DWORD helpId;
-  short x, y, cx, cy;  // dialog units
-  std::string_view caption;  // UTF-8
-  int pointSize;
-  std::string_view faceName;  // UTF-8
-  int weight;
-  bool italic;
-  int charset;
-  std::span<const DialogItemTemplate> items;
+  UINT id = 0;
+  bool extended = false;  // an extended template (DIALOGEX), with help ids, weight and charset
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  DWORD helpId = 0;
+  short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
+  std::string_view caption = {};       // UTF-8
+  int pointSize = 0;
+  std::string_view faceName = {};  // UTF-8
+  int weight = FW_DONTCARE;
+  bool italic = false;
+  int charset = DEFAULT_CHARSET;
+  std::span<const DialogItemTemplate> items = {};
 };
 
 struct IconResource {
   UINT id;
   std::span<const unsigned char> icoFile;  // the whole .ico file, every image in it
 };
+
+// An icon of the resources as an icon handle, for the windowing layers whose
+// icons are the resources themselves, and back. Only a handle made here may go
+// back; null stays null.
+HICON IconHandle(const IconResource* icon);
+const IconResource* IconResourceOf(HICON icon);
 
 // A font the program carries for a face its templates name: a whole TrueType
 // file holding the glyphs of the texts those templates draw.
@@ -92,5 +104,5 @@ void AfxSetResourceSet(const ResourceSet* resources);
 // Look-ups by id in the installed set; null when it has no such resource.
 const StringResource* FindStringResource(UINT id);
 const DialogTemplate* FindDialogTemplate(UINT id);
-HICON FindIconResource(UINT id);
+const IconResource* FindIconResource(UINT id);
 const FontResource* FindFontResource(std::string_view faceName);

@@ -1,8 +1,25 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
 
-// The plain types the framework's interfaces speak in.
+// The plain types the framework's interfaces speak in. On Windows they are the
+// system's own, from <windows.h>; elsewhere they are defined here with the
+// same sizes and values, so the framework's code reads the same on both.
+#ifdef _WIN32
+#include "platform/SystemHeaders.h"
+#endif
+
+// A constant the system defines on Windows, there checked against the value
+// written here; elsewhere defined by it.
+#ifdef _WIN32
+#define KORVALE_SYSTEM_CONSTANT(type, name, value) \
+  static_assert(static_cast<type>(name) == static_cast<type>(value), #name " is not the system's value")
+#else
+#define KORVALE_SYSTEM_CONSTANT(type, name, value) inline constexpr type name = value
+#endif
+
+#ifndef _WIN32
 using BOOL = int;
 inline constexpr BOOL TRUE = 1;
 inline constexpr BOOL FALSE = 0;
@@ -22,9 +39,9 @@ using HWND = HWND__*;
 struct HDC__;
 using HDC = HDC__*;
 
-// An icon is its resource: handles are shared and never released.
-struct IconResource;
-using HICON = const IconResource*;
+// An icon as the windowing layer hands it out: shared, never released.
+struct HICON__;
+using HICON = HICON__*;
 using HCURSOR = HICON;
 
 // A colour as 0x00BBGGRR.
@@ -41,3 +58,14 @@ constexpr WORD HIWORD(WPARAM value) { return static_cast<WORD>((value >> 16) & 0
 constexpr WPARAM MAKEWPARAM(unsigned low, unsigned high) {
   return static_cast<WPARAM>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
+#else
+// The framework relies on these sizes; the names are the system's.
+static_assert(sizeof(BOOL) == 4 && std::is_signed_v<BOOL>);
+static_assert(sizeof(UINT) == 4 && sizeof(DWORD) == 4 && std::is_unsigned_v<DWORD> && sizeof(WORD) == 2);
+static_assert(std::is_same_v<WPARAM, std::uintptr_t> && std::is_same_v<LPARAM, std::intptr_t> &&
+              std::is_same_v<LRESULT, std::intptr_t>);
+static_assert(std::is_same_v<HCURSOR, HICON>);
+static_assert(TRUE == 1 && FALSE == 0);
+static_assert(RGB(0x12, 0x34, 0x56) == 0x563412 && GetGValue(0x563412) == 0x34);
+static_assert(LOWORD(0x12345678) == 0x5678 && HIWORD(0x12345678) == 0x1234 && MAKEWPARAM(0x5678, 0x1234) == 0x12345678);
+#endif

@@ -4,6 +4,7 @@
 #include "platform/CommandIds.h"
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
+#include "platform/Messages.h"
 #include "platform/WindowSystem.h"
 
 #include <cstdio>
@@ -50,6 +51,16 @@ void WriteLine(std::string_view where, const std::string& text) noexcept {
 }
 
 }  // namespace
+
+void AfxDeliverMessage(UINT message, const std::function<void()>& deliver) noexcept {
+  try {
+    deliver();
+  } catch (...) {
+    char where[32];
+    std::snprintf(where, sizeof where, "message 0x%04X", message);
+    AfxReportUnexpectedFailure(where, std::current_exception(), message != WM_PAINT);
+  }
+}
 
 void AfxReportUnexpectedFailure(std::string_view where, std::exception_ptr failure, bool mayShowBox) noexcept {
   try {

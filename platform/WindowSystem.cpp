@@ -1,5 +1,8 @@
 #include "platform/WindowSystem.h"
 
+#include "platform/CommandIds.h"
+#include "platform/Resources.h"
+
 namespace {
 WindowSystem* g_windowSystem = nullptr;
 }
@@ -8,11 +11,13 @@ WindowSystem* AfxGetWindowSystem() { return g_windowSystem; }
 
 void AfxSetWindowSystem(WindowSystem* system) { g_windowSystem = system; }
 
-int WindowSystem::MessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style) {
-  const std::unique_ptr<MessageBoxWindow> box = CreateMessageBox(owner, text, caption, style);
-  return box != nullptr ? box->Run() : 0;
+HICON WindowSystem::LoadIcon(UINT id) { return IconHandle(FindIconResource(id)); }
+
+int AfxGetSystemMetrics(int nIndex) {
+  return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;
 }
 
-int GetSystemMetrics(int nIndex) {
-  return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;
+int AfxLargeIconSize() {
+  const int size = AfxGetSystemMetrics(SM_CXICON);
+  return size > 0 ? size : 32;
 }

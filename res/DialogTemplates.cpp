@@ -6,62 +6,102 @@
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;                         // 0x50020000
+constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;                                // 0x50020000
 constexpr DWORD kInput = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;  // 0x50810080
-constexpr DWORD kResult = kInput | ES_READONLY;                                               // 0x50810880
-constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;                 // 0x50010000
+constexpr DWORD kResult = kInput | ES_READONLY;                                                      // 0x50810880
+constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;                        // 0x50010000
+
+// Every template's font: 9 points of 宋体, weight and character set the system's defaults.
+constexpr int kPointSize = 9;
+constexpr std::string_view kFaceName = "宋体";
+
+using enum ControlKind;
 
 const DialogItemTemplate kMainItems[] = {
-    {ControlKind::Static, IDC_STATIC, "请输入参数：管段长度L（m）/曼宁系数n/管段直径D(m)/管段流量Q（L/S）", 0, 25, 20, 274, 8, kLabel, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "管长L", 0, 31, 43, 21, 8, kLabel, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "曼宁系数n", 0, 15, 71, 37, 8, kLabel, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "管段直径D", 0, 15, 101, 37, 8, kLabel, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "管段流量Q", 0, 15, 138, 37, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_PIPE_LENGTH, "", 0, 52, 41, 40, 14, kInput, 0, 0},
-    {ControlKind::Edit, IDC_MANNING_N, "", 0, 52, 70, 40, 14, kInput, 0, 0},
-    {ControlKind::Edit, IDC_PIPE_DIAMETER, "", 0, 52, 99, 40, 14, kInput, 0, 0},
-    {ControlKind::Edit, IDC_FLOW_RATE, "", 0, 52, 135, 40, 14, kInput, 0, 0},
-    {ControlKind::Button, IDC_CALCULATE, "计算", 0, 52, 159, 50, 14, kButton, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "管段的管压降计算结果：", 0, 123, 75, 137, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_PRESSURE_DROP, "", 0, 119, 96, 181, 14, kResult, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "designed by Dolvanet", 0, 205, 178, 93, 8, kLabel, 0, 0},
+    {.kind = Static, .id = IDC_STATIC, .text = "请输入参数：管段长度L（m）/曼宁系数n/管段直径D(m)/管段流量Q（L/S）",
+     .x = 25, .y = 20, .cx = 274, .cy = 8, .style = kLabel},
+    {.kind = Static, .id = IDC_STATIC, .text = "管长L", .x = 31, .y = 43, .cx = 21, .cy = 8, .style = kLabel},
+    {.kind = Static, .id = IDC_STATIC, .text = "曼宁系数n", .x = 15, .y = 71, .cx = 37, .cy = 8, .style = kLabel},
+    {.kind = Static, .id = IDC_STATIC, .text = "管段直径D", .x = 15, .y = 101, .cx = 37, .cy = 8, .style = kLabel},
+    {.kind = Static, .id = IDC_STATIC, .text = "管段流量Q", .x = 15, .y = 138, .cx = 37, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_PIPE_LENGTH, .x = 52, .y = 41, .cx = 40, .cy = 14, .style = kInput},
+    {.kind = Edit, .id = IDC_MANNING_N, .x = 52, .y = 70, .cx = 40, .cy = 14, .style = kInput},
+    {.kind = Edit, .id = IDC_PIPE_DIAMETER, .x = 52, .y = 99, .cx = 40, .cy = 14, .style = kInput},
+    {.kind = Edit, .id = IDC_FLOW_RATE, .x = 52, .y = 135, .cx = 40, .cy = 14, .style = kInput},
+    {.kind = Button, .id = IDC_CALCULATE, .text = "计算", .x = 52, .y = 159, .cx = 50, .cy = 14, .style = kButton},
+    {.kind = Static, .id = IDC_STATIC, .text = "管段的管压降计算结果：", .x = 123, .y = 75, .cx = 137, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_PRESSURE_DROP, .x = 119, .y = 96, .cx = 181, .cy = 14, .style = kResult},
+    {.kind = Static, .id = IDC_STATIC, .text = "designed by Dolvanet", .x = 205, .y = 178, .cx = 93, .cy = 8, .style = kLabel},
 };
 
 const DialogItemTemplate kAboutItems[] = {
-    {ControlKind::Static, IDC_STATIC, "", IDR_MAINFRAME, 11, 17, 20, 20, WS_CHILD | WS_VISIBLE | SS_ICON, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "Korvale 1.0 版", 0, 40, 10, 119, 8, kLabel | SS_NOPREFIX, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "管段水头损失计算器", 0, 40, 25, 119, 8, kLabel, 0, 0},
-    {ControlKind::Button, IDOK, "确定", 0, 178, 7, 50, 14, WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON, 0, 0},
+    {.kind = Static, .id = IDC_STATIC, .iconId = IDR_MAINFRAME, .x = 11, .y = 17, .cx = 20, .cy = 20,
+     .style = WS_CHILD | WS_VISIBLE | SS_ICON},
+    {.kind = Static, .id = IDC_STATIC, .text = "Korvale 1.0 版", .x = 40, .y = 10, .cx = 119, .cy = 8,
+     .style = kLabel | SS_NOPREFIX},
+    {.kind = Static, .id = IDC_STATIC, .text = "管段水头损失计算器", .x = 40, .y = 25, .cx = 119, .cy = 8, .style = kLabel},
+    {.kind = Button, .id = IDOK, .text = "确定", .x = 178, .y = 7, .cx = 50, .cy = 14,
+     .style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 
 const DialogItemTemplate kSizingItems[] = {
-    {ControlKind::Static, IDC_STATIC, "管长L（m）", 0, 10, 12, 80, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_SIZING_LENGTH, "", 0, 92, 10, 56, 14, kInput, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "曼宁系数n", 0, 10, 31, 80, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_SIZING_MANNING_N, "", 0, 92, 29, 56, 14, kInput, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "管段流量Q（L/S）", 0, 10, 50, 80, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_SIZING_FLOW_RATE, "", 0, 92, 48, 56, 14, kInput, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "允许水头损失h（m）", 0, 10, 69, 80, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_HEAD_LOSS_LIMIT, "", 0, 92, 67, 56, 14, kInput, 0, 0},
+    {.kind = Static, .id = IDC_STATIC, .text = "管长L（m）", .x = 10, .y = 12, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SIZING_LENGTH, .x = 92, .y = 10, .cx = 56, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_STATIC, .text = "曼宁系数n", .x = 10, .y = 31, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SIZING_MANNING_N, .x = 92, .y = 29, .cx = 56, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_STATIC, .text = "管段流量Q（L/S）", .x = 10, .y = 50, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SIZING_FLOW_RATE, .x = 92, .y = 48, .cx = 56, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_STATIC, .text = "允许水头损失h（m）", .x = 10, .y = 69, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_HEAD_LOSS_LIMIT, .x = 92, .y = 67, .cx = 56, .cy = 14, .style = kInput},
     // The default button: Enter in a field chooses.
-    {ControlKind::Button, IDC_CHOOSE_SIZE, "选择", 0, 92, 87, 56, 14, kButton | BS_DEFPUSHBUTTON, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "满足限值的最小管径D（m）：", 0, 10, 108, 138, 8, kLabel, 0, 0},
-    {ControlKind::Edit, IDC_SMALLEST_DIAMETER, "", 0, 10, 118, 138, 14, kResult, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "水头损失曲线：", 0, 160, 10, 290, 8, kLabel, 0, 0},
-    {ControlKind::Drawing, IDC_HEAD_LOSS_CURVE, "", 0, 160, 20, 290, 112, WS_CHILD | WS_VISIBLE, 0, 0},
-    {ControlKind::Static, IDC_STATIC, "标准管径：", 0, 10, 140, 100, 8, kLabel, 0, 0},
-    {ControlKind::ListView, IDC_SIZE_TABLE, "", 0, 10, 150, 440, 110, WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 0, 0},
-    {ControlKind::Button, IDOK, "确定", 0, 340, 268, 50, 14, kButton | WS_GROUP, 0, 0},
-    {ControlKind::Button, IDCANCEL, "取消", 0, 400, 268, 50, 14, kButton, 0, 0},
+    {.kind = Button, .id = IDC_CHOOSE_SIZE, .text = "选择", .x = 92, .y = 87, .cx = 56, .cy = 14,
+     .style = kButton | BS_DEFPUSHBUTTON},
+    {.kind = Static, .id = IDC_STATIC, .text = "满足限值的最小管径D（m）：", .x = 10, .y = 108, .cx = 138, .cy = 8,
+     .style = kLabel},
+    {.kind = Edit, .id = IDC_SMALLEST_DIAMETER, .x = 10, .y = 118, .cx = 138, .cy = 14, .style = kResult},
+    {.kind = Static, .id = IDC_STATIC, .text = "水头损失曲线：", .x = 160, .y = 10, .cx = 290, .cy = 8, .style = kLabel},
+    {.kind = Drawing, .id = IDC_HEAD_LOSS_CURVE, .x = 160, .y = 20, .cx = 290, .cy = 112,
+     .style = WS_CHILD | WS_VISIBLE},
+    {.kind = Static, .id = IDC_STATIC, .text = "标准管径：", .x = 10, .y = 140, .cx = 100, .cy = 8, .style = kLabel},
+    {.kind = ListView, .id = IDC_SIZE_TABLE, .x = 10, .y = 150, .cx = 440, .cy = 110,
+     .style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP},
+    {.kind = Button, .id = IDOK, .text = "确定", .x = 340, .y = 268, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
+    {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 400, .y = 268, .cx = 50, .cy = 14, .style = kButton},
 };
 
 const DialogTemplate kDialogTable[] = {
-    {IDD_ABOUTBOX, false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0,
-     0, 0, 235, 55, "关于 Korvale", 9, "宋体", 0, false, 1, kAboutItems},
-    {IDD_MAIN_DIALOG, true, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
-     WS_EX_APPWINDOW, 0, 0, 0, 320, 200, "KorvaleV1.0.0", 9, "宋体", 0, false, 1, kMainItems},
-    {IDD_SIZING_DIALOG, false, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, 0, 0,
-     0, 0, 460, 290, "管径选择", 9, "宋体", 0, false, 1, kSizingItems},
+    {.id = IDD_ABOUTBOX,
+     .extended = false,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+     .cx = 235,
+     .cy = 55,
+     .caption = "关于 Korvale",
+     .pointSize = kPointSize,
+     .faceName = kFaceName,
+     .items = kAboutItems},
+    {.id = IDD_MAIN_DIALOG,
+     .extended = true,
+     .style = WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+     .exStyle = WS_EX_APPWINDOW,
+     .helpId = 0,
+     .cx = 320,
+     .cy = 200,
+     .caption = "KorvaleV1.0.0",
+     .pointSize = kPointSize,
+     .faceName = kFaceName,
+     .weight = FW_DONTCARE,
+     .italic = false,
+     .charset = DEFAULT_CHARSET,
+     .items = kMainItems},
+    {.id = IDD_SIZING_DIALOG,
+     .extended = false,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+     .cx = 460,
+     .cy = 290,
+     .caption = "管径选择",
+     .pointSize = kPointSize,
+     .faceName = kFaceName,
+     .items = kSizingItems},
 };
 
 }  // namespace

@@ -21,6 +21,7 @@ const ResourceSet& ProgramResources() {
   static const FontResource fonts[] = {
       {"宋体", {kDialogFontTtf, kDialogFontTtfSize}},
   };
-  static const ResourceSet resources{kStrings, kDialogs, icons, &kVersionInfo, fonts};
+  static const ResourceSet resources{
+      .strings = kStrings, .dialogs = kDialogs, .icons = icons, .version = &kVersionInfo, .fonts = fonts};
   return resources;
 }

@@ -7,15 +7,8 @@ CKorvaleApp theApp;
 
 CKorvaleApp::CKorvaleApp() = default;
 
-const MessageMap* CKorvaleApp::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnCommand(ID_HELP, &CWinApp::OnHelp),
-  };
-  static const MessageMap map{CWinApp::GetThisMessageMap(), entries};
-  return &map;
-}
-
-const MessageMap* CKorvaleApp::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CKorvaleApp, CWinApp,
+            OnMessage(WM_COMMAND, 0, ID_HELP, &CWinApp::OnHelp))
 
 BOOL CKorvaleApp::InitInstance() {
   AfxEnableControlContainer();

@@ -7,8 +7,7 @@ class CKorvaleApp : public CWinApp {
 public:
   CKorvaleApp();
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   BOOL InitInstance() override;
 };

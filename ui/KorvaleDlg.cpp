@@ -7,7 +7,6 @@
 #include "platform/CPaintDC.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
-#include "platform/WindowSystem.h"
 #include "res/ResourceIds.h"
 #include "ui/SizingDlg.h"
 
@@ -18,12 +17,7 @@
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}
 
-const MessageMap* CAboutDlg::GetThisMessageMap() {
-  static const MessageMap map{CDialog::GetThisMessageMap(), {}};
-  return &map;
-}
-
-const MessageMap* CAboutDlg::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CAboutDlg, CDialog)
 
 void CAboutDlg::DoDataExchange(CDataExchange* pDX) { CDialog::DoDataExchange(pDX); }
 
@@ -51,18 +45,11 @@ CKorvaleDlg::CKorvaleDlg(CWnd* pParent)
       m_pressureDrop(0.0),
       m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
 
-const MessageMap* CKorvaleDlg::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnMessage(WM_SYSCOMMAND, &CKorvaleDlg::OnSysCommand),
-      OnMessage(WM_PAINT, &CKorvaleDlg::OnPaint),
-      OnMessage(WM_QUERYDRAGICON, &CKorvaleDlg::OnQueryDragIcon),
-      OnNotify(BN_CLICKED, IDC_CALCULATE, &CKorvaleDlg::OnCalculate),
-  };
-  static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-  return &map;
-}
-
-const MessageMap* CKorvaleDlg::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CKorvaleDlg, CDialog,
+            OnMessage(WM_SYSCOMMAND, &CKorvaleDlg::OnSysCommand),
+            OnMessage(WM_PAINT, &CKorvaleDlg::OnPaint),
+            OnMessage(WM_QUERYDRAGICON, &CKorvaleDlg::OnQueryDragIcon),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_CALCULATE, &CKorvaleDlg::OnCalculate))
 
 void CKorvaleDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

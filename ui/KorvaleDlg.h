@@ -8,8 +8,7 @@ class CAboutDlg : public CDialog {
 public:
   CAboutDlg();
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;
@@ -20,8 +19,7 @@ class CKorvaleDlg : public CDialog {
 public:
   explicit CKorvaleDlg(CWnd* pParent = nullptr);
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   // The form's fields, in the order of declaration the exchange relies on.
   float m_pipeDiameter;

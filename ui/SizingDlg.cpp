@@ -59,18 +59,11 @@ CSizingDlg::CSizingDlg(std::optional<double> length, std::optional<double> manni
       m_givenManningN(manningN),
       m_givenFlowRate(flowRate) {}
 
-const MessageMap* CSizingDlg::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnNotify(BN_CLICKED, IDC_CHOOSE_SIZE, &CSizingDlg::OnChoose),
-      OnNotify(LVN_ITEMCHANGED, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableItemChanged),
-      OnNotify(NM_RETURN, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableReturn),
-      OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem),
-  };
-  static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-  return &map;
-}
-
-const MessageMap* CSizingDlg::GetMessageMap() const { return GetThisMessageMap(); }
+MESSAGE_MAP(CSizingDlg, CDialog,
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_CHOOSE_SIZE, &CSizingDlg::OnChoose),
+            OnMessage(WM_NOTIFY, LVN_ITEMCHANGED, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableItemChanged),
+            OnMessage(WM_NOTIFY, NM_RETURN, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableReturn),
+            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem))
 
 void CSizingDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);

@@ -21,8 +21,7 @@ public:
   CSizingDlg(std::optional<double> length, std::optional<double> manningN, std::optional<double> flowRate,
              CWnd* pParent = nullptr);
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   // The four fields, in the order of the exchange.
   double m_pipeLength;

@@ -3,8 +3,12 @@
 #include "platform/CDialog.h"
 #include "platform/CommonControls.h"
 #include "platform/Cp936.h"
+#include "platform/DialogUnits.h"
 #include "platform/Messages.h"
+#include "platform/ListHost.h"
+#include "platform/PaintContext.h"
 #include "platform/Styles.h"
+#include "platform/SystemMenu.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -12,14 +16,7 @@
 namespace {
 
 // The dialog font's base units on the real window.
-constexpr int kBaseX = 6;
-constexpr int kBaseY = 12;
-
-// a * b / c rounded to nearest, halves away from zero, as the dialog manager converts.
-int MulDiv(int a, int b, int c) {
-  const long long product = static_cast<long long>(a) * b;
-  return static_cast<int>(product >= 0 ? (product + c / 2) / c : (product - c / 2) / c);
-}
+constexpr DialogBaseUnits kBaseUnits{6, 12};
 
 template <class Vector>
 bool Holds(const Vector& v, int index) {
@@ -28,17 +25,114 @@ bool Holds(const Vector& v, int index) {
 
 }  // namespace
 
+// A list control's rows in memory: its texts, columns and selection live in
+// its Control, where tests read them.
+class MemoryControlHost::MemoryList final : public ListHost {
+public:
+  MemoryList(MemoryControlHost& host, Control& control) : m_host(host), m_control(control) {}
+  Control& Of() const { return m_control; }
+
+  int InsertColumn(int column, std::string_view heading, int format, int width) override {
+    if (column < 0) return -1;
+    const auto at = std::min(static_cast<std::size_t>(column), m_control.columns.size());
+    m_control.columns.insert(m_control.columns.begin() + static_cast<std::ptrdiff_t>(at),
+                             {std::string(heading), format, width});
+    for (std::vector<std::string>& row : m_control.rows)
+      row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), std::string());
+    return static_cast<int>(at);
+  }
+
+  int InsertItem(int row, std::string_view text) override {
+    if (row < 0 || m_control.columns.empty()) return -1;
+    const auto at = std::min(static_cast<std::size_t>(row), m_control.rows.size());
+    std::vector<std::string> texts(m_control.columns.size());
+    texts[0] = text;
+    m_control.rows.insert(m_control.rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(texts));
+    if (m_control.selectedRow >= static_cast<int>(at)) ++m_control.selectedRow;
+    return static_cast<int>(at);
+  }
+
+  bool SetItemText(int row, int column, std::string_view text) override {
+    if (!Holds(m_control.rows, row) || !Holds(m_control.columns, column)) return false;
+    m_control.rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
+    return true;
+  }
+
+  void DeleteAllItems() override {
+    SelectItem(-1);
+    m_control.rows.clear();
+  }
+
+  int GetSelectedItem() override { return m_control.selectedRow; }
+
+  void SelectItem(int row) override {
+    if (!Holds(m_control.rows, row)) row = -1;
+    const int previous = m_control.selectedRow;
+    if (row == previous) return;
+    m_control.selectedRow = row;
+    if (previous >= 0) NotifyItemChanged(previous, 0, LVIS_SELECTED);
+    if (row >= 0) NotifyItemChanged(row, LVIS_SELECTED, 0);
+  }
+
+private:
+  void NotifyItemChanged(int row, UINT newState, UINT oldState) {
+    if (m_host.m_dialog == nullptr) return;
+    NMLISTVIEW notice = ListItemChanged(m_host.ToHandle(m_control), m_control.id, row, newState, oldState);
+    m_host.m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_control.id), reinterpret_cast<LPARAM>(&notice));
+  }
+
+  MemoryControlHost& m_host;
+  Control& m_control;
+};
+
+// What is drawn on an open paint context, recorded in order.
+class MemoryControlHost::MemoryPainting final : public PaintContext {
+public:
+  explicit MemoryPainting(MemoryControlHost& host) : m_host(host) {}
+
+  void DrawIcon(int x, int y, HICON icon) override { m_host.m_drawnIcons.push_back({x, y, icon}); }
+
+  void FillRect(const CRect& rect, COLORREF colour) override {
+    Shape shape{Shape::Kind::Fill};
+    shape.rect = rect;
+    shape.colour = colour;
+    m_host.m_drawn.push_back(std::move(shape));
+  }
+
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override {
+    Shape shape{Shape::Kind::Line};
+    shape.points.assign(points.begin(), points.end());
+    shape.pen = pen;
+    m_host.m_drawn.push_back(std::move(shape));
+  }
+
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override {
+    Shape shape{Shape::Kind::Text};
+    shape.at = at;
+    shape.text = text;
+    shape.colour = colour;
+    shape.align = align;
+    m_host.m_drawn.push_back(std::move(shape));
+  }
+
+  CSize GetTextExtent(std::string_view text) override { return MemoryControlHost::TextExtent(text); }
+
+private:
+  MemoryControlHost& m_host;
+};
+
 MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog)
     : m_template(dialogTemplate), m_dialog(dialog) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items) {
     Control control{item.kind, item.id, item.style, Utf8ToCp936(item.text)};
-    // Each of x, y, width and height converted on its own, as on the real window.
-    const int left = MulDiv(item.x, kBaseX, 4);
-    const int top = MulDiv(item.y, kBaseY, 8);
-    control.rect = {left, top, left + MulDiv(item.cx, kBaseX, 4), top + MulDiv(item.cy, kBaseY, 8)};
+    control.rect = ItemPixels(kBaseUnits, item);
     m_controls.push_back(std::move(control));
   }
+  for (Control& control : m_controls)
+    if (control.kind == ControlKind::ListView) m_lists.push_back(std::make_unique<MemoryList>(*this, control));
+  m_painting = std::make_unique<MemoryPainting>(*this);
+  AppendStandardSystemMenuItems(m_systemMenu);
 }
 
 MemoryControlHost::~MemoryControlHost() { Close(); }
@@ -80,12 +174,6 @@ void MemoryControlHost::Click(int id) {
   if (Control* control = FindById(id)) Notify(*control, BN_CLICKED);
 }
 
-void MemoryControlHost::NotifyList(Control& list, UINT code, int row, UINT newState, UINT oldState) {
-  if (m_dialog == nullptr) return;
-  NMLISTVIEW notice{{ToHandle(list), static_cast<UINT>(list.id), code}, row, newState, oldState};
-  m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(list.id), reinterpret_cast<LPARAM>(&notice));
-}
-
 void MemoryControlHost::Press(DialogKey key) {
   if (TakesInput()) PressDialogKey(*m_dialog, m_template, key);
 }
@@ -104,7 +192,7 @@ void MemoryControlHost::ClickRow(int id, int row) {
   Control* list = FindById(id);
   if (list == nullptr || list->kind != ControlKind::ListView || !Holds(list->rows, row)) return;
   m_focus = list;
-  SelectItem(ToHandle(*list), row);
+  ListOf(*list)->SelectItem(row);
 }
 
 void MemoryControlHost::MoveSelection(int step) {
@@ -112,7 +200,7 @@ void MemoryControlHost::MoveSelection(int step) {
   const int last = static_cast<int>(m_focus->rows.size()) - 1;
   const int from = m_focus->selectedRow;
   const int to = from < 0 ? 0 : std::clamp(from + step, 0, last);
-  if (to != from) SelectItem(ToHandle(*m_focus), to);
+  if (to != from) ListOf(*m_focus)->SelectItem(to);
 }
 
 void MemoryControlHost::PressDown() { MoveSelection(1); }
@@ -123,8 +211,8 @@ bool MemoryControlHost::PaintControl(int id) {
   Control* control = FindById(id);
   if (m_dialog == nullptr || control == nullptr || control->kind != ControlKind::Drawing || m_drawing) return false;
   m_drawn.clear();
-  DRAWITEMSTRUCT item{static_cast<UINT>(id), ToHandle(*control), reinterpret_cast<HDC>(&m_drawingContext),
-                      {0, 0, control->rect.Width(), control->rect.Height()}};
+  DRAWITEMSTRUCT item = DrawItem(ToHandle(*control), id, reinterpret_cast<HDC>(&m_drawingContext),
+                                 control->rect.Width(), control->rect.Height());
   m_drawing = true;
   const LRESULT drawn = m_dialog->SendMessage(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&item));
   m_drawing = false;
@@ -165,18 +253,6 @@ MemoryControlHost::Control* MemoryControlHost::FromHandle(HWND control) {
   return nullptr;
 }
 
-HWND MemoryControlHost::Handle() { return reinterpret_cast<HWND>(this); }
-
-HWND MemoryControlHost::FindControl(int id) {
-  Control* control = FindById(id);
-  return control != nullptr ? ToHandle(*control) : nullptr;
-}
-
-std::string MemoryControlHost::GetText(HWND control) {
-  const Control* c = FromHandle(control);
-  return c != nullptr ? c->text : std::string();
-}
-
 void MemoryControlHost::SetText(HWND control, std::string_view text) {
   Control* c = FromHandle(control);
   if (c == nullptr) return;
@@ -187,94 +263,10 @@ void MemoryControlHost::SetText(HWND control, std::string_view text) {
   if (c->kind == ControlKind::Edit) Notify(*c, EN_CHANGE);
 }
 
-void MemoryControlHost::SetFocus(HWND control) {
-  if (Control* c = FromHandle(control)) m_focus = c;
-}
-
-HWND MemoryControlHost::GetFocus() { return m_focus != nullptr ? ToHandle(*m_focus) : nullptr; }
-
-void MemoryControlHost::SelectAll(HWND control) {
-  if (Control* c = FromHandle(control)) c->wholeTextSelected = true;
-}
-
-MemoryControlHost::Control* MemoryControlHost::List(HWND control) {
-  Control* c = FromHandle(control);
-  return c != nullptr && c->kind == ControlKind::ListView ? c : nullptr;
-}
-
-int MemoryControlHost::InsertColumn(HWND list, int column, std::string_view heading, int format, int width) {
-  Control* c = List(list);
-  if (c == nullptr || column < 0) return -1;
-  const auto at = std::min(static_cast<std::size_t>(column), c->columns.size());
-  c->columns.insert(c->columns.begin() + static_cast<std::ptrdiff_t>(at), {std::string(heading), format, width});
-  for (std::vector<std::string>& row : c->rows) row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), std::string());
-  return static_cast<int>(at);
-}
-
-int MemoryControlHost::InsertItem(HWND list, int row, std::string_view text) {
-  Control* c = List(list);
-  if (c == nullptr || row < 0 || c->columns.empty()) return -1;
-  const auto at = std::min(static_cast<std::size_t>(row), c->rows.size());
-  std::vector<std::string> texts(c->columns.size());
-  texts[0] = text;
-  c->rows.insert(c->rows.begin() + static_cast<std::ptrdiff_t>(at), std::move(texts));
-  if (c->selectedRow >= static_cast<int>(at)) ++c->selectedRow;
-  return static_cast<int>(at);
-}
-
-bool MemoryControlHost::SetItemText(HWND list, int row, int column, std::string_view text) {
-  Control* c = List(list);
-  if (c == nullptr || !Holds(c->rows, row) || !Holds(c->columns, column)) return false;
-  c->rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)] = text;
-  return true;
-}
-
-std::string MemoryControlHost::GetItemText(HWND list, int row, int column) {
-  Control* c = List(list);
-  if (c == nullptr || !Holds(c->rows, row) || !Holds(c->columns, column)) return {};
-  return c->rows[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-}
-
-int MemoryControlHost::GetItemCount(HWND list) {
-  Control* c = List(list);
-  return c != nullptr ? static_cast<int>(c->rows.size()) : 0;
-}
-
-void MemoryControlHost::DeleteAllItems(HWND list) {
-  Control* c = List(list);
-  if (c == nullptr) return;
-  SelectItem(list, -1);
-  c->rows.clear();
-}
-
-int MemoryControlHost::GetSelectedItem(HWND list) {
-  Control* c = List(list);
-  return c != nullptr ? c->selectedRow : -1;
-}
-
-void MemoryControlHost::SelectItem(HWND list, int row) {
-  Control* c = List(list);
-  if (c == nullptr) return;
-  if (!Holds(c->rows, row)) row = -1;
-  const int previous = c->selectedRow;
-  if (row == previous) return;
-  c->selectedRow = row;
-  if (previous >= 0) NotifyList(*c, LVN_ITEMCHANGED, previous, 0, LVIS_SELECTED);
-  if (row >= 0) NotifyList(*c, LVN_ITEMCHANGED, row, LVIS_SELECTED, 0);
-}
-
-void MemoryControlHost::Invalidate(HWND control) {
-  if (Control* c = FromHandle(control)) ++c->invalidateCount;
-}
-
-CRect MemoryControlHost::MapDialogRect(const CRect& dialogUnits) {
-  return {MulDiv(dialogUnits.left, kBaseX, 4), MulDiv(dialogUnits.top, kBaseY, 8),
-          MulDiv(dialogUnits.right, kBaseX, 4), MulDiv(dialogUnits.bottom, kBaseY, 8)};
-}
-
-void MemoryControlHost::SetIcon(HICON icon, bool big) {
-  (big ? m_bigIcon : m_smallIcon) = icon;
-  ++m_setIconCount;
+MemoryControlHost::MemoryList* MemoryControlHost::ListOf(Control& control) {
+  for (const std::unique_ptr<MemoryList>& list : m_lists)
+    if (&list->Of() == &control) return list.get();
+  return nullptr;
 }
 
 HDC MemoryControlHost::BeginPaint() {
@@ -283,52 +275,21 @@ HDC MemoryControlHost::BeginPaint() {
   return reinterpret_cast<HDC>(&m_paintContext);
 }
 
-void MemoryControlHost::DrawIcon(HDC, int x, int y, HICON icon) { m_drawnIcons.push_back({x, y, icon}); }
+CRect MemoryControlHost::MapDialogRect(const CRect& dialogUnits) { return DialogUnitsToPixels(kBaseUnits, dialogUnits); }
 
-void MemoryControlHost::EndPaint(HDC) { --m_openPaintContexts; }
-
-bool MemoryControlHost::IsOpen(HDC dc) {
-  return (m_drawing && dc == reinterpret_cast<HDC>(&m_drawingContext)) ||
-         (m_openPaintContexts > 0 && dc == reinterpret_cast<HDC>(&m_paintContext));
+ListHost* MemoryControlHost::List(HWND control) {
+  Control* c = FromHandle(control);
+  return c != nullptr ? ListOf(*c) : nullptr;
 }
 
-void MemoryControlHost::FillRect(HDC dc, const CRect& rect, COLORREF colour) {
-  if (!IsOpen(dc)) return;
-  Shape shape{Shape::Kind::Fill};
-  shape.rect = rect;
-  shape.colour = colour;
-  m_drawn.push_back(std::move(shape));
+// The dialog font's cells: a Latin letter one base width, a Chinese character (two bytes) two.
+CSize MemoryControlHost::TextExtent(std::string_view text) {
+  return {static_cast<int>(text.size()) * kBaseUnits.x, kBaseUnits.y};
 }
 
-void MemoryControlHost::Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) {
-  if (!IsOpen(dc)) return;
-  Shape shape{Shape::Kind::Line};
-  shape.points.assign(points.begin(), points.end());
-  shape.pen = pen;
-  m_drawn.push_back(std::move(shape));
+PaintContext* MemoryControlHost::Painting(HDC dc) {
+  const bool open = (m_drawing && dc == reinterpret_cast<HDC>(&m_drawingContext)) ||
+                    (m_openPaintContexts > 0 && dc == reinterpret_cast<HDC>(&m_paintContext));
+  return open ? m_painting.get() : nullptr;
 }
 
-void MemoryControlHost::TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) {
-  if (!IsOpen(dc)) return;
-  Shape shape{Shape::Kind::Text};
-  shape.at = at;
-  shape.text = text;
-  shape.colour = colour;
-  shape.align = align;
-  m_drawn.push_back(std::move(shape));
-}
-
-CSize MemoryControlHost::GetTextExtent(HDC, std::string_view text) {
-  // The dialog font's cells: a Latin letter one base width, a Chinese character (two bytes) two.
-  return {static_cast<int>(text.size()) * kBaseX, kBaseY};
-}
-
-LRESULT MemoryControlHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) {
-  m_defaultProcessed.push_back({message, wParam, lParam});
-  return 0;
-}
-
-void MemoryControlHost::EndDialog(int result) {
-  m_endResult = result;
-  ++m_endDialogCount;
-}

@@ -2,12 +2,15 @@
 
 #include "platform/CMenu.h"
 #include "platform/CPen.h"
+#include "platform/CPoint.h"
 #include "platform/CRect.h"
+#include "platform/CSize.h"
 #include "platform/DialogKeys.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -111,60 +114,72 @@ public:
   const std::vector<DrawnIcon>& DrawnIcons() const { return m_drawnIcons; }
   const std::vector<Shape>& Drawn() const { return m_drawn; }
   int OpenPaintContexts() const { return m_openPaintContexts; }
-  CMenu& SystemMenu() { return m_systemMenu; }
+  const CMenuItems& SystemMenu() const { return m_systemMenu; }
 
   // Settable state of the window.
   void SetIconic(bool iconic) { m_iconic = iconic; }
   void SetClientRect(CRect rect) { m_clientRect = rect; }
   void SetPaintFails(bool fails) { m_paintFails = fails; }
 
-  // ControlHost
-  HWND Handle() override;
-  HWND FindControl(int id) override;
-  std::string GetText(HWND control) override;
-  void SetText(HWND control, std::string_view text) override;
-  void SetFocus(HWND control) override;
-  HWND GetFocus() override;
-  void SelectAll(HWND control) override;
-  int InsertColumn(HWND list, int column, std::string_view heading, int format, int width) override;
-  int InsertItem(HWND list, int row, std::string_view text) override;
-  bool SetItemText(HWND list, int row, int column, std::string_view text) override;
-  std::string GetItemText(HWND list, int row, int column) override;
-  int GetItemCount(HWND list) override;
-  void DeleteAllItems(HWND list) override;
-  int GetSelectedItem(HWND list) override;
-  void SelectItem(HWND list, int row) override;
-  void Invalidate(HWND control) override;
-  CRect MapDialogRect(const CRect& dialogUnits) override;
+  // DialogHost: the window in memory, its handle its own address.
+  HWND Handle() override { return reinterpret_cast<HWND>(this); }
   bool IsEnabled() override { return m_enabled; }
   void Enable(bool enable) override { m_enabled = enable; }
+  HWND FindControl(int id) override {
+    Control* control = FindById(id);
+    return control != nullptr ? ToHandle(*control) : nullptr;
+  }
+  HWND GetFocus() override { return m_focus != nullptr ? ToHandle(*m_focus) : nullptr; }
+  void SetFocus(HWND control) override {
+    if (Control* c = FromHandle(control)) m_focus = c;
+  }
+  CRect MapDialogRect(const CRect& dialogUnits) override;
   bool IsIconic() override { return m_iconic; }
   CRect GetClientRect() override { return m_clientRect; }
-  void SetIcon(HICON icon, bool big) override;
+  void SetIcon(HICON icon, bool big) override {
+    (big ? m_bigIcon : m_smallIcon) = icon;
+    ++m_setIconCount;
+  }
   CMenu* GetSystemMenu() override { return &m_systemMenu; }
   HDC BeginPaint() override;
-  void DrawIcon(HDC dc, int x, int y, HICON icon) override;
-  void EndPaint(HDC dc) override;
-  void FillRect(HDC dc, const CRect& rect, COLORREF colour) override;
-  void Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) override;
-  void TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) override;
-  CSize GetTextExtent(HDC dc, std::string_view text) override;
-  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void EndDialog(int result) override;
+  void EndPaint(HDC) override { --m_openPaintContexts; }
+  PaintContext* Painting(HDC dc) override;
+  // What a text measures on this host's paint contexts.
+  static CSize TextExtent(std::string_view text);
+  void Invalidate(HWND control) override {
+    if (Control* c = FromHandle(control)) ++c->invalidateCount;
+  }
+  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override {
+    m_defaultProcessed.push_back({message, wParam, lParam});
+    return 0;
+  }
+  void EndDialog(int result) override {
+    m_endResult = result;
+    ++m_endDialogCount;
+  }
+  std::string GetText(HWND control) override {
+    const Control* c = FromHandle(control);
+    return c != nullptr ? c->text : std::string();
+  }
+  void SetText(HWND control, std::string_view text) override;
+  void SelectAll(HWND control) override {
+    if (Control* c = FromHandle(control)) c->wholeTextSelected = true;
+  }
+  ListHost* List(HWND control) override;
 
   // ModalWindow
   void RunModal() override;
-  void Hide() override {}
 
 private:
+  class MemoryList;
+  class MemoryPainting;
+
   bool TakesInput() const { return m_dialog != nullptr && m_enabled; }
   Control* FromHandle(HWND control);
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
-  void NotifyList(Control& list, UINT code, int row = -1, UINT newState = 0, UINT oldState = 0);
-  Control* List(HWND control);  // the control when it is a list
+  MemoryList* ListOf(Control& control);
   void MoveSelection(int step);
-  bool IsOpen(HDC dc);
 
   const DialogTemplate& m_template;
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
@@ -174,7 +189,7 @@ private:
   bool m_iconic = false;
   bool m_paintFails = false;
   CRect m_clientRect;
-  CMenu m_systemMenu;
+  CMenuItems m_systemMenu;
   HICON m_bigIcon = nullptr;
   HICON m_smallIcon = nullptr;
   int m_setIconCount = 0;
@@ -188,4 +203,6 @@ private:
   std::optional<int> m_endResult;
   int m_endDialogCount = 0;
   std::function<void()> m_run;
+  std::vector<std::unique_ptr<MemoryList>> m_lists;  // one for each list control
+  std::unique_ptr<MemoryPainting> m_painting;
 };

@@ -15,24 +15,30 @@ MemoryWindowSystem::~MemoryWindowSystem() { AfxSetWindowSystem(m_previous); }
 namespace {
 
 // A box in memory: showing it records it and runs the user's actions meanwhile.
+// It has its handle only while it shows, as a box the system makes itself.
 class MemoryMessageBox final : public MessageBoxWindow {
 public:
-  MemoryMessageBox(MemoryWindowSystem& desktop, MemoryWindowSystem::Box box) : m_desktop(desktop), m_box(std::move(box)) {
-    m_box.handle = Handle();
-  }
+  MemoryMessageBox(MemoryWindowSystem& desktop, MemoryWindowSystem::Box box) : m_desktop(desktop), m_box(std::move(box)) {}
 
-  HWND Handle() override { return reinterpret_cast<HWND>(this); }
+  HWND Handle() override { return m_showing ? reinterpret_cast<HWND>(this) : nullptr; }
+  bool IsEnabled() override { return m_enabled; }
+  void Enable(bool enable) override { m_enabled = enable; }
 
   int Run() override {
+    m_showing = true;
+    m_box.handle = Handle();
     m_desktop.boxes.push_back(m_box);
     // A copy: the callback may show boxes of its own, or replace itself.
     if (const auto whileShown = m_desktop.whileBoxShows) whileShown(m_box);
+    m_showing = false;
     return m_desktop.buttonToReturn;
   }
 
 private:
   MemoryWindowSystem& m_desktop;
   MemoryWindowSystem::Box m_box;
+  bool m_showing = false;
+  bool m_enabled = true;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
+#include "platform/ControlLabels.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/WindowSystem.h"
@@ -20,47 +21,13 @@
 
 namespace {
 
-// A text with its mnemonic marks removed: "&x" shows x, "&&" shows "&".
-QString StripMnemonics(const QString& text) {
-  QString out;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    if (text[i] == u'&' && i + 1 < text.size()) ++i;
-    out += text[i];
-  }
-  return out;
-}
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-bool NamedByItsLabel(ControlKind kind) {
-  return kind == ControlKind::Edit || kind == ControlKind::ListView || kind == ControlKind::Drawing;
-}
-
-void NameFieldsByTheirLabels(const std::vector<DialogControl>& controls) {
-  // A screen reader names a field by its label: the nearest static text that
-  // stands on its row to the left of it or above it. Templates list their
-  // labels apart from their fields, so the layout tells, not the order; a
-  // label right above a field beats one far off to the left on its row.
+void NameFieldsByTheirLabels(const DialogTemplate& tmpl, const std::vector<DialogControl>& controls) {
   for (const DialogControl& field : controls) {
-    if (!NamedByItsLabel(field.item->kind)) continue;
-    const QRect at = field.widget->geometry();
-    const DialogControl* best = nullptr;
-    int bestDistance = 0;
-    for (const DialogControl& label : controls) {
-      if (label.item->kind != ControlKind::Static || (label.item->style & SS_TYPEMASK) == SS_ICON ||
-          label.item->text.empty())
-        continue;
-      const QRect l = label.widget->geometry();
-      const bool onRow = l.top() < at.bottom() && l.bottom() > at.top() && l.left() < at.left();
-      const bool above = l.bottom() <= at.top() && l.left() < at.right() && l.right() > at.left();
-      if (!onRow && !above) continue;
-      const int distance = onRow ? at.left() - l.right() : at.top() - l.bottom();
-      if (best == nullptr || distance < bestDistance) {
-        best = &label;
-        bestDistance = distance;
-      }
-    }
-    if (best != nullptr)
-      field.widget->setAccessibleName(
-          StripMnemonics(QString::fromUtf8(best->item->text.data(), static_cast<qsizetype>(best->item->text.size()))));
+    if (!IsNamedByALabel(*field.item)) continue;
+    if (const DialogItemTemplate* label = FieldLabel(tmpl, *field.item))
+      field.widget->setAccessibleName(FromUtf8(StripMnemonics(label->text)));
   }
 }
 
@@ -92,8 +59,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
 
   for (const DialogItemTemplate& item : tmpl.items) {
     QWidget* widget = nullptr;
-    const QString text = QString::fromUtf8(item.text.data(), static_cast<qsizetype>(item.text.size()));
-    QRect rect = MapDialogRect(units, item.x, item.y, item.cx, item.cy);
+    std::unique_ptr<QtListView> list;
+    const QString text = FromUtf8(item.text);
+    QRect rect = ToQRect(ItemPixels(units, item));
 
     switch (item.kind) {
       case ControlKind::Static: {
@@ -102,9 +70,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if ((item.style & SS_TYPEMASK) == SS_ICON) {
           // An icon static takes the size of the icon, at the large-icon size.
-          const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
+          const int size = AfxLargeIconSize();
           const qreal ratio = qApp->devicePixelRatio();
-          QImage image = IconImage(FindIconResource(item.iconId), qRound(size * ratio));
+          QImage image = IconImage(IconHandle(FindIconResource(item.iconId)), qRound(size * ratio));
           image.setDevicePixelRatio(ratio);
           label->setPixmap(QPixmap::fromImage(image));
           rect.setSize(QSize(size, size));
@@ -150,21 +118,21 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         break;
       }
       case ControlKind::ListView: {
-        QTreeWidget* list =
-            CreateListView(dialog, [send, id = item.id](QTreeWidget* from, int row, UINT newState, UINT oldState) {
-              NMLISTVIEW notice{
-                  {reinterpret_cast<HWND>(static_cast<QWidget*>(from)), static_cast<UINT>(id), LVN_ITEMCHANGED}, row, newState, oldState};
+        list = std::make_unique<QtListView>(
+            dialog, [send, id = item.id](QTreeWidget* from, int row, UINT newState, UINT oldState) {
+              NMLISTVIEW notice =
+                  ListItemChanged(reinterpret_cast<HWND>(static_cast<QWidget*>(from)), id, row, newState, oldState);
               send(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
             });
         // Clicks land on the rows' viewport: the dialog sees them too.
-        list->viewport()->installEventFilter(dialog);
-        widget = list;
+        list->Widget()->viewport()->installEventFilter(dialog);
+        widget = list->Widget();
         break;
       }
       case ControlKind::Drawing: {
         widget = CreateDrawingControl(dialog, [send, id = item.id](QWidget* surface, QPainter& painter) {
-          DRAWITEMSTRUCT draw{static_cast<UINT>(id), reinterpret_cast<HWND>(surface), reinterpret_cast<HDC>(&painter),
-                              {0, 0, surface->width(), surface->height()}};
+          DRAWITEMSTRUCT draw = DrawItem(reinterpret_cast<HWND>(surface), id, reinterpret_cast<HDC>(&painter),
+                                         surface->width(), surface->height());
           send(WM_DRAWITEM, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&draw));
         });
         break;
@@ -190,10 +158,10 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
     widget->installEventFilter(dialog);
-    controls.push_back({&item, widget});
+    controls.push_back({&item, widget, std::move(list)});
   }
   // A mnemonic with no control after it has nothing to move to: show the text without marks.
-  for (QLabel* label : labelsWithoutBuddy) label->setText(StripMnemonics(label->text()));
-  NameFieldsByTheirLabels(controls);
+  for (QLabel* label : labelsWithoutBuddy) label->setText(FromUtf8(StripMnemonics(label->text().toStdString())));
+  NameFieldsByTheirLabels(tmpl, controls);
   return controls;
 }

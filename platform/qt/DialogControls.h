@@ -3,16 +3,19 @@
 #include "platform/Resources.h"
 #include "platform/Types.h"
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/ListViewControl.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QWidget;
 
-// A control built from a template item.
+// A control built from a template item; a list's host object with it.
 struct DialogControl {
   const DialogItemTemplate* item;
   QWidget* widget;
+  std::unique_ptr<QtListView> list;
 };
 
 // Called with the message a control sends its dialog: WM_COMMAND when an edit

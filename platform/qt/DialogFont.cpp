@@ -8,13 +8,6 @@
 
 namespace {
 
-// Windows' MulDiv: a * b / c rounded to nearest, halves away from zero.
-int MulDiv(int a, int b, int c) {
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = c / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
 // Every family of the fonts the program carries, once registered.
 QStringList& RegisteredCarriedFamilies() {
   static QStringList families;
@@ -75,7 +68,8 @@ QFont DialogFont(const DialogTemplate& tmpl) {
   }
   // Points at 96 dpi, as the template's layout was made for; the device pixel
   // ratio and QT_SCALE_FACTOR then scale text and layout together.
-  font.setPixelSize(MulDiv(tmpl.pointSize > 0 ? tmpl.pointSize : 9, 96, 72));
+  const int points = tmpl.pointSize > 0 ? tmpl.pointSize : 9;
+  font.setPixelSize((points * 96 + 36) / 72);
   if (tmpl.weight > 0) font.setWeight(QFont::Weight(qBound(1, tmpl.weight, 1000)));
   font.setItalic(tmpl.italic);
   return font;
@@ -92,11 +86,7 @@ QFont TemplateTextFont(const QFont& dialogFont) {
 DialogBaseUnits MeasureBaseUnits(const QFont& font) {
   const QFontMetrics metrics(font);
   const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-  return {(letters / 26 + 1) / 2, metrics.height()};
+  return BaseUnitsOfFont(letters, metrics.height());
 }
 
-QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy) {
-  // Each of the four is converted on its own, as the dialog manager does: a
-  // width is the width in dialog units converted, not the right edge minus the left.
-  return {MulDiv(x, units.x, 4), MulDiv(y, units.y, 8), MulDiv(cx, units.x, 4), MulDiv(cy, units.y, 8)};
-}
+QRect ToQRect(const CRect& rect) { return {rect.left, rect.top, rect.Width(), rect.Height()}; }

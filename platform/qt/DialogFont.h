@@ -1,16 +1,10 @@
 #pragma once
 
+#include "platform/DialogUnits.h"
 #include "platform/Resources.h"
 
 #include <QFont>
 #include <QRect>
-
-// Dialog base units of a template's font in device-independent pixels: the
-// average width of the Latin letters and the font's height.
-struct DialogBaseUnits {
-  int x = 0;
-  int y = 0;
-};
 
 // The font a template asks for. "宋体" (SimSun) is mapped to the Song-style
 // fonts a Linux desktop has; the point size is taken at the 96 dpi that
@@ -21,8 +15,7 @@ QFont DialogFont(const DialogTemplate& tmpl);
 // them to hold every character of the templates; the toolkit then looks up no
 // fallback fonts for those texts. Edits keep the dialog font and its fallbacks.
 QFont TemplateTextFont(const QFont& dialogFont);
+// Dialog base units of `font` in device-independent pixels.
 DialogBaseUnits MeasureBaseUnits(const QFont& font);
 
-// Dialog units to pixels: x and cx times baseX / 4, y and cy times baseY / 8,
-// each rounded to nearest on its own.
-QRect MapDialogRect(const DialogBaseUnits& units, int x, int y, int cx, int cy);
+QRect ToQRect(const CRect& rect);

@@ -1,6 +1,7 @@
 #include "platform/qt/ListViewControl.h"
 
 #include "platform/CommonControls.h"
+#include "platform/Cp936.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -9,6 +10,8 @@
 #include <set>
 
 namespace {
+
+QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
 
 std::set<int> Rows(const QModelIndexList& indexes) {
   std::set<int> rows;
@@ -19,8 +22,8 @@ std::set<int> Rows(const QModelIndexList& indexes) {
 
 }  // namespace
 
-QTreeWidget* CreateListView(QWidget* dialog, const ListSelectionSink& changed) {
-  auto* list = new QTreeWidget(dialog);
+QtListView::QtListView(QWidget* dialog, const ListSelectionSink& changed) : m_list(new QTreeWidget(dialog)) {
+  QTreeWidget* list = m_list;
   list->setColumnCount(0);
   list->setRootIsDecorated(false);
   list->setItemsExpandable(false);
@@ -38,10 +41,10 @@ QTreeWidget* CreateListView(QWidget* dialog, const ListSelectionSink& changed) {
                      for (int row : Rows(deselected.indexes())) changed(list, row, 0, LVIS_SELECTED);
                      for (int row : Rows(selected.indexes())) changed(list, row, LVIS_SELECTED, 0);
                    });
-  return list;
 }
 
-int ListInsertColumn(QTreeWidget* list, int column, const QString& heading, int format, int width) {
+int QtListView::InsertColumn(int column, std::string_view heading, int format, int width) {
+  QTreeWidget* list = m_list;
   if (column < 0) return -1;
   const int count = list->columnCount();
   if (column > count) column = count;
@@ -58,7 +61,7 @@ int ListInsertColumn(QTreeWidget* list, int column, const QString& heading, int 
   };
   shift(header);
   for (int c = count; c > column; --c) list->setColumnWidth(c, list->columnWidth(c - 1));
-  header->setText(column, heading);
+  header->setText(column, FromCp936(heading));
   header->setTextAlignment(column, alignment);
   list->setColumnWidth(column, width);
   for (int r = 0; r < list->topLevelItemCount(); ++r) {
@@ -70,44 +73,45 @@ int ListInsertColumn(QTreeWidget* list, int column, const QString& heading, int 
   return column;
 }
 
-int ListInsertItem(QTreeWidget* list, int row, const QString& text) {
+int QtListView::InsertItem(int row, std::string_view text) {
+  QTreeWidget* list = m_list;
   if (row < 0 || list->columnCount() == 0) return -1;
   if (row > list->topLevelItemCount()) row = list->topLevelItemCount();
   auto* item = new QTreeWidgetItem;
   const QTreeWidgetItem* header = list->headerItem();
   for (int c = 0; c < list->columnCount(); ++c)
     item->setData(c, Qt::TextAlignmentRole, header->data(c, Qt::TextAlignmentRole));
-  item->setText(0, text);
+  item->setText(0, FromCp936(text));
   list->insertTopLevelItem(row, item);
   return row;
 }
 
-bool ListSetItemText(QTreeWidget* list, int row, int column, const QString& text) {
-  QTreeWidgetItem* item = list->topLevelItem(row);
-  if (item == nullptr || column < 0 || column >= list->columnCount()) return false;
-  item->setText(column, text);
+bool QtListView::SetItemText(int row, int column, std::string_view text) {
+  QTreeWidgetItem* item = m_list->topLevelItem(row);
+  if (item == nullptr || column < 0 || column >= m_list->columnCount()) return false;
+  item->setText(column, FromCp936(text));
   return true;
 }
 
-QString ListItemText(const QTreeWidget* list, int row, int column) {
-  const QTreeWidgetItem* item = list->topLevelItem(row);
-  if (item == nullptr || column < 0 || column >= list->columnCount()) return {};
-  return item->text(column);
+void QtListView::DeleteAllItems() {
+  // The selected row is reported as deselected first, as every change of selection is.
+  SelectItem(-1);
+  m_list->clear();
 }
 
-int ListSelectedItem(const QTreeWidget* list) {
-  const QList<QTreeWidgetItem*> selected = list->selectedItems();
-  return selected.isEmpty() ? -1 : list->indexOfTopLevelItem(selected.first());
+int QtListView::GetSelectedItem() {
+  const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
+  return selected.isEmpty() ? -1 : m_list->indexOfTopLevelItem(selected.first());
 }
 
-void ListSelectItem(QTreeWidget* list, int row) {
-  QTreeWidgetItem* item = list->topLevelItem(row);
+void QtListView::SelectItem(int row) {
+  QTreeWidgetItem* item = m_list->topLevelItem(row);
   if (item == nullptr) {
-    list->clearSelection();
-    list->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
+    m_list->clearSelection();
+    m_list->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
     return;
   }
-  list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  m_list->setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
   // In the middle of the view, with the sizes around it in sight.
-  list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+  m_list->scrollToItem(item, QAbstractItemView::PositionAtCenter);
 }

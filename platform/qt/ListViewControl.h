@@ -1,10 +1,10 @@
 #pragma once
 
+#include "platform/ListHost.h"
 #include "platform/Types.h"
 
-#include <QString>
-
 #include <functional>
+#include <string_view>
 
 class QTreeWidget;
 class QWidget;
@@ -16,11 +16,22 @@ class QWidget;
 // row's new and old states (LVIS_SELECTED or 0): what LVN_ITEMCHANGED reports.
 using ListSelectionSink = std::function<void(QTreeWidget* list, int row, UINT newState, UINT oldState)>;
 
-QTreeWidget* CreateListView(QWidget* dialog, const ListSelectionSink& changed);
+class QtListView final : public ListHost {
+public:
+  // The list is a child of `dialog`, which owns it.
+  QtListView(QWidget* dialog, const ListSelectionSink& changed);
+  QtListView(const QtListView&) = delete;
+  QtListView& operator=(const QtListView&) = delete;
 
-int ListInsertColumn(QTreeWidget* list, int column, const QString& heading, int format, int width);
-int ListInsertItem(QTreeWidget* list, int row, const QString& text);
-bool ListSetItemText(QTreeWidget* list, int row, int column, const QString& text);
-QString ListItemText(const QTreeWidget* list, int row, int column);
-int ListSelectedItem(const QTreeWidget* list);
-void ListSelectItem(QTreeWidget* list, int row);
+  QTreeWidget* Widget() const { return m_list; }
+
+  int InsertColumn(int column, std::string_view heading, int format, int width) override;
+  int InsertItem(int row, std::string_view text) override;
+  bool SetItemText(int row, int column, std::string_view text) override;
+  void DeleteAllItems() override;
+  int GetSelectedItem() override;
+  void SelectItem(int row) override;
+
+private:
+  QTreeWidget* m_list;
+};

@@ -9,13 +9,13 @@
 #include "platform/DialogKeys.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
+#include "platform/SystemMenu.h"
 #include "platform/UnexpectedFailure.h"
 #include "platform/WindowSystem.h"
 #include "platform/qt/DialogPlacement.h"
 #include "platform/qt/FixedFrame.h"
 #include "platform/qt/ListViewControl.h"
 #include "platform/qt/QtIcon.h"
-#include "platform/qt/QtPaintContext.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -30,8 +30,6 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-#include <cstdio>
-#include <exception>
 
 namespace {
 
@@ -111,12 +109,14 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
 
   m_widget->setFont(m_font);
   m_widget->setWindowTitle(QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
-  m_widget->setFixedSize(::MapDialogRect(m_units, 0, 0, tmpl.cx, tmpl.cy).size());
+  const CSize size = DialogSizePixels(m_units, tmpl.cx, tmpl.cy);
+  m_widget->setFixedSize(size.cx, size.cy);
   m_widget->setSizeGripEnabled(false);
   m_widget->setFocusPolicy(Qt::NoFocus);
   m_controls = CreateDialogControls(
       tmpl, m_units, m_widget.get(),
       [this](UINT message, WPARAM wParam, LPARAM lParam) { return SendFromControl(message, wParam, lParam); });
+  AppendStandardSystemMenuItems(m_systemMenu);
 }
 
 QtDialogHost::~QtDialogHost() {
@@ -132,22 +132,10 @@ QWidget* QtDialogHost::ControlAt(std::size_t index) const {
 
 LRESULT QtDialogHost::Send(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT result = 0;
-  Deliver(message, [&] {
+  AfxDeliverMessage(message, [&] {
     if (m_dialog != nullptr && m_dialog->GetHost() == this) result = m_dialog->SendMessage(message, wParam, lParam);
   });
   return result;
-}
-
-void QtDialogHost::Deliver(UINT message, const std::function<void()>& deliver) {
-  // Nothing may unwind through Qt's event handling; what would is reported
-  // there, in a box unless the window is painting.
-  try {
-    deliver();
-  } catch (...) {
-    char where[32];
-    std::snprintf(where, sizeof where, "message 0x%04X", message);
-    AfxReportUnexpectedFailure(where, std::current_exception(), message != WM_PAINT);
-  }
 }
 
 LRESULT QtDialogHost::SendFromControl(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -158,6 +146,7 @@ LRESULT QtDialogHost::SendFromControl(UINT message, WPARAM wParam, LPARAM lParam
   m_controlPainter = painter;
   const LRESULT drawn = Send(message, wParam, lParam);
   m_controlPainter = nullptr;
+  m_painting.reset();
   // A picture nobody draws shows the window's colour rather than what was there before.
   if (drawn == 0) painter->fillRect(QRect(0, 0, draw->rcItem.Width(), draw->rcItem.Height()), m_widget->palette().window());
   return drawn;
@@ -199,7 +188,7 @@ bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
   const std::optional<DialogKey> key = DialogKeyOf(event);
   if (!key) return false;
   // What a dialog key does is the framework's; the host only tells which one came.
-  Deliver(WM_KEYDOWN, [&] {
+  AfxDeliverMessage(WM_KEYDOWN, [&] {
     if (m_dialog != nullptr && m_dialog->GetHost() == this) PressDialogKey(*m_dialog, m_template, *key);
   });
   return true;
@@ -208,7 +197,7 @@ bool QtDialogHost::HandleDialogKey(QKeyEvent* event) {
 void QtDialogHost::ShowSystemMenu(const QPoint& globalPos) {
   if (!m_enabled) return;
   QMenu menu(m_widget.get());
-  for (const CMenu::Item& item : m_systemMenu.Items()) {
+  for (const CMenuItems::Item& item : m_systemMenu.Items()) {
     if ((item.flags & MF_SEPARATOR) != 0) {
       menu.addSeparator();
       continue;
@@ -226,6 +215,7 @@ void QtDialogHost::Paint(QPaintEvent* event) {
   m_paintEvent = event;
   Send(WM_PAINT);
   m_paintEvent = nullptr;
+  m_painting.reset();
   m_painter.reset();  // a CPaintDC that did not end its painting
 }
 
@@ -254,10 +244,7 @@ void QtDialogHost::RunModal() {
   m_running = true;
   m_widget->exec();
   m_running = false;
-}
-
-void QtDialogHost::Hide() {
-  m_running = false;
+  // The run is over: the window hidden, the activation back with the owner.
   m_widget->hide();
   if (m_owner && m_owner->isVisible()) m_owner->activateWindow();
 }
@@ -322,54 +309,10 @@ void QtDialogHost::SelectAll(HWND control) {
   if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(control))) edit->selectAll();
 }
 
-namespace {
-
-QTreeWidget* AsList(HWND control) { return qobject_cast<QTreeWidget*>(QtDialogHost::ToWidget(control)); }
-
-QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
-
-}  // namespace
-
-int QtDialogHost::InsertColumn(HWND list, int column, std::string_view heading, int format, int width) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? ListInsertColumn(tree, column, FromCp936(heading), format, width) : -1;
-}
-
-int QtDialogHost::InsertItem(HWND list, int row, std::string_view text) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? ListInsertItem(tree, row, FromCp936(text)) : -1;
-}
-
-bool QtDialogHost::SetItemText(HWND list, int row, int column, std::string_view text) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr && ListSetItemText(tree, row, column, FromCp936(text));
-}
-
-std::string QtDialogHost::GetItemText(HWND list, int row, int column) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? Utf8ToCp936(ListItemText(tree, row, column).toStdString()) : std::string();
-}
-
-int QtDialogHost::GetItemCount(HWND list) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? tree->topLevelItemCount() : 0;
-}
-
-void QtDialogHost::DeleteAllItems(HWND list) {
-  QTreeWidget* tree = AsList(list);
-  if (tree == nullptr) return;
-  // The selected row is reported as deselected first, as every change of selection is.
-  ListSelectItem(tree, -1);
-  tree->clear();
-}
-
-int QtDialogHost::GetSelectedItem(HWND list) {
-  QTreeWidget* tree = AsList(list);
-  return tree != nullptr ? ListSelectedItem(tree) : -1;
-}
-
-void QtDialogHost::SelectItem(HWND list, int row) {
-  if (QTreeWidget* tree = AsList(list)) ListSelectItem(tree, row);
+ListHost* QtDialogHost::List(HWND control) {
+  for (const Control& c : m_controls)
+    if (ToHwnd(c.widget) == control) return c.list.get();
+  return nullptr;
 }
 
 void QtDialogHost::Invalidate(HWND control) {
@@ -377,8 +320,7 @@ void QtDialogHost::Invalidate(HWND control) {
 }
 
 CRect QtDialogHost::MapDialogRect(const CRect& dialogUnits) {
-  const QRect mapped = ::MapDialogRect(m_units, dialogUnits.left, dialogUnits.top, dialogUnits.right, dialogUnits.bottom);
-  return {mapped.x(), mapped.y(), mapped.width(), mapped.height()};
+  return DialogUnitsToPixels(m_units, dialogUnits);
 }
 
 bool QtDialogHost::IsEnabled() { return m_enabled; }
@@ -410,36 +352,15 @@ HDC QtDialogHost::BeginPaint() {
   return reinterpret_cast<HDC>(m_painter.get());
 }
 
-void QtDialogHost::DrawIcon(HDC dc, int x, int y, HICON icon) {
-  if (dc == nullptr || reinterpret_cast<QPainter*>(dc) != m_painter.get()) return;
-  const int size = ::GetSystemMetrics(SM_CXICON) > 0 ? ::GetSystemMetrics(SM_CXICON) : 32;
-  m_painter->drawImage(QRect(x, y, size, size), IconImage(icon, qRound(size * m_widget->devicePixelRatioF())));
-}
-
 void QtDialogHost::EndPaint(HDC dc) {
   if (dc != nullptr && reinterpret_cast<QPainter*>(dc) == m_painter.get()) m_painter.reset();
 }
 
-QPainter* QtDialogHost::OpenPainter(HDC dc) const {
+PaintContext* QtDialogHost::Painting(HDC dc) {
   auto* painter = reinterpret_cast<QPainter*>(dc);
-  return painter != nullptr && (painter == m_painter.get() || painter == m_controlPainter) ? painter : nullptr;
-}
-
-void QtDialogHost::FillRect(HDC dc, const CRect& rect, COLORREF colour) {
-  if (QPainter* painter = OpenPainter(dc)) ::FillRect(*painter, rect, colour);
-}
-
-void QtDialogHost::Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) {
-  if (QPainter* painter = OpenPainter(dc)) DrawPolyline(*painter, points, pen);
-}
-
-void QtDialogHost::TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) {
-  if (QPainter* painter = OpenPainter(dc)) DrawText(*painter, at, text, colour, align);
-}
-
-CSize QtDialogHost::GetTextExtent(HDC dc, std::string_view text) {
-  QPainter* painter = OpenPainter(dc);
-  return painter != nullptr ? TextExtent(*painter, text) : CSize{};
+  if (painter == nullptr || (painter != m_painter.get() && painter != m_controlPainter)) return nullptr;
+  m_painting.emplace(*painter, m_widget->devicePixelRatioF());
+  return &*m_painting;
 }
 
 // What the framework leaves to the window itself; WM_INITDIALOG, WM_CLOSE and

@@ -6,6 +6,7 @@
 #include "platform/Resources.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/QtPaintContext.h"
 
 #include <QFont>
 #include <QPointer>
@@ -44,44 +45,33 @@ public:
 
   // Opens the system menu at `globalPos` and sends the chosen command.
   void ShowSystemMenu(const QPoint& globalPos);
+  const CMenuItems& SystemMenuItems() const { return m_systemMenu; }
 
-  // ControlHost
+  // DialogHost
   HWND Handle() override;
-  HWND FindControl(int id) override;
-  std::string GetText(HWND control) override;
-  void SetText(HWND control, std::string_view text) override;
-  void SetFocus(HWND control) override;
-  HWND GetFocus() override;
-  void SelectAll(HWND control) override;
-  int InsertColumn(HWND list, int column, std::string_view heading, int format, int width) override;
-  int InsertItem(HWND list, int row, std::string_view text) override;
-  bool SetItemText(HWND list, int row, int column, std::string_view text) override;
-  std::string GetItemText(HWND list, int row, int column) override;
-  int GetItemCount(HWND list) override;
-  void DeleteAllItems(HWND list) override;
-  int GetSelectedItem(HWND list) override;
-  void SelectItem(HWND list, int row) override;
-  void Invalidate(HWND control) override;
-  CRect MapDialogRect(const CRect& dialogUnits) override;
   bool IsEnabled() override;
   void Enable(bool enable) override;
+  HWND FindControl(int id) override;
+  HWND GetFocus() override;
+  void SetFocus(HWND control) override;
+  CRect MapDialogRect(const CRect& dialogUnits) override;
   bool IsIconic() override;
   CRect GetClientRect() override;
   void SetIcon(HICON icon, bool big) override;
   CMenu* GetSystemMenu() override;
   HDC BeginPaint() override;
-  void DrawIcon(HDC dc, int x, int y, HICON icon) override;
   void EndPaint(HDC dc) override;
-  void FillRect(HDC dc, const CRect& rect, COLORREF colour) override;
-  void Polyline(HDC dc, std::span<const CPoint> points, const CPen& pen) override;
-  void TextOut(HDC dc, CPoint at, std::string_view text, COLORREF colour, UINT align) override;
-  CSize GetTextExtent(HDC dc, std::string_view text) override;
+  PaintContext* Painting(HDC dc) override;
+  void Invalidate(HWND control) override;
   LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
   void EndDialog(int result) override;
+  std::string GetText(HWND control) override;
+  void SetText(HWND control, std::string_view text) override;
+  void SelectAll(HWND control) override;
+  ListHost* List(HWND control) override;
 
   // ModalWindow
   void RunModal() override;
-  void Hide() override;
 
 private:
   friend class QtDialogWindow;
@@ -89,10 +79,6 @@ private:
 
   LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
   LRESULT SendFromControl(UINT message, WPARAM wParam, LPARAM lParam);
-  QPainter* OpenPainter(HDC dc) const;  // the painter `dc` stands for while it paints, else null
-  // Runs what `message` brings the dialog from Qt's event handling; a failure
-  // stops here and is reported (platform/UnexpectedFailure.h).
-  void Deliver(UINT message, const std::function<void()>& deliver);
   bool FilterEvent(QWidget* target, QEvent* event);
   static std::optional<DialogKey> DialogKeyOf(const QKeyEvent* event);
   bool HandleDialogKey(QKeyEvent* event);
@@ -108,7 +94,7 @@ private:
   QFont m_font;
   DialogBaseUnits m_units;
   std::vector<Control> m_controls;
-  CMenu m_systemMenu;
+  CMenuItems m_systemMenu;
   HICON m_bigIcon = nullptr;
   HICON m_smallIcon = nullptr;
   bool m_enabled = true;
@@ -118,4 +104,5 @@ private:
   QPaintEvent* m_paintEvent = nullptr;
   std::unique_ptr<QPainter> m_painter;
   QPainter* m_controlPainter = nullptr;  // a drawing control's, during its WM_DRAWITEM
+  std::optional<QtPainting> m_painting;  // over the painter Painting last opened
 };

@@ -5,10 +5,9 @@
 #include <QIcon>
 #include <QImage>
 
-// Icons come from .ico files embedded in the program. The 1-, 4- and 8-bit
-// palette images and the 24- and 32-bit images of such a file are decoded
-// here, so no image-format plugin has to be loaded at start-up; PNG images
-// inside an .ico use Qt's built-in PNG reader.
+// Icons come from .ico files embedded in the program, decoded by the
+// framework (platform/IcoFile.h), so no image-format plugin has to be loaded
+// at start-up; PNG images inside an .ico use Qt's built-in PNG reader.
 
 // The image of `icon` whose size is nearest to `size` (larger ones first);
 // a null image for a null or unreadable icon.

@@ -4,6 +4,7 @@
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
+#include "platform/MessageBoxButtons.h"
 #include "platform/Messages.h"
 #include "platform/UnexpectedFailure.h"
 #include "platform/qt/FixedFrame.h"
@@ -12,17 +13,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-#include <exception>
 
 namespace {
-
-// Message box results.
-constexpr int IDABORT = 3;
-constexpr int IDRETRY = 4;
-constexpr int IDIGNORE = 5;
-constexpr int IDYES = 6;
-constexpr int IDNO = 7;
-constexpr UINT MB_DEFMASK = 0x0F00;
 
 // F1 in a message box asks the main window for help, so the prompt context
 // of the box that is showing is what the help command finds.
@@ -32,12 +24,10 @@ protected:
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        try {
+        AfxDeliverMessage(WM_COMMAND, [] {
           if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
             app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP, 0);
-        } catch (...) {
-          AfxReportUnexpectedFailure("the help command", std::current_exception(), true);
-        }
+        });
         return true;
       }
     }
@@ -46,6 +36,19 @@ protected:
 };
 
 QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
+
+// The toolkit's button that gives `result`.
+QMessageBox::StandardButton ButtonOf(int result) {
+  switch (result) {
+    case IDCANCEL: return QMessageBox::Cancel;
+    case IDABORT: return QMessageBox::Abort;
+    case IDRETRY: return QMessageBox::Retry;
+    case IDIGNORE: return QMessageBox::Ignore;
+    case IDYES: return QMessageBox::Yes;
+    case IDNO: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+  }
+}
 
 QMessageBox::Icon IconOf(UINT style) {
   switch (style & MB_ICONMASK) {
@@ -60,29 +63,15 @@ QMessageBox::Icon IconOf(UINT style) {
 }  // namespace
 
 QtMessageBox::QtMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style)
-    : m_owner(QtDialogHost::ToWidget(owner)), m_helpKey(std::make_unique<HelpKeyFilter>()) {
-  switch (style & MB_TYPEMASK) {
-    case MB_OKCANCEL: m_choices = {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    case MB_ABORTRETRYIGNORE:
-      m_choices = {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
-      break;
-    case MB_YESNOCANCEL:
-      m_choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-      break;
-    case MB_YESNO: m_choices = {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}}; break;
-    case MB_RETRYCANCEL: m_choices = {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}}; break;
-    default: m_choices = {{QMessageBox::Ok, IDOK}}; break;
-  }
-
+    : m_owner(QtDialogHost::ToWidget(owner)), m_style(style), m_helpKey(std::make_unique<HelpKeyFilter>()) {
   m_box = std::make_unique<QMessageBox>(IconOf(style), FromCp936(caption), FromCp936(text), QMessageBox::NoButton,
                                         m_owner, FixedFrameFlags(0));
   KeepFixedFrame(m_box.get(), 0);
   m_box->setTextFormat(Qt::PlainText);
   // The box shows the one picture its style names; the buttons carry none,
   // whatever the desktop's theme would put on them.
-  for (const Choice& choice : m_choices) m_box->addButton(choice.button)->setIcon(QIcon());
-  const std::size_t defaultIndex = (style & MB_DEFMASK) >> 8;
-  m_box->setDefaultButton(m_choices[defaultIndex < m_choices.size() ? defaultIndex : 0].button);
+  for (const int result : MessageBoxResults(style)) m_box->addButton(ButtonOf(result))->setIcon(QIcon());
+  m_box->setDefaultButton(ButtonOf(MessageBoxDefaultResult(style)));
   if (m_owner != nullptr) m_box->setWindowModality(Qt::WindowModal);
   m_box->installEventFilter(m_helpKey.get());
   for (QAbstractButton* button : m_box->buttons()) button->installEventFilter(m_helpKey.get());
@@ -92,15 +81,17 @@ QtMessageBox::~QtMessageBox() = default;
 
 HWND QtMessageBox::Handle() { return QtDialogHost::ToHwnd(m_box.get()); }
 
+bool QtMessageBox::IsEnabled() { return m_box->isEnabled(); }
+
+// A box over which a dialog runs takes no input meanwhile.
+void QtMessageBox::Enable(bool enable) { m_box->setEnabled(enable); }
+
 int QtMessageBox::Run() {
   m_box->exec();
   // Back to the owner, as a desktop does when a box closes.
   if (m_owner != nullptr && m_owner->isVisible()) m_owner->activateWindow();
   const QMessageBox::StandardButton pressed = m_box->standardButton(m_box->clickedButton());
-  for (const Choice& choice : m_choices)
-    if (choice.button == pressed) return choice.result;
-  // Closed without a button (Esc, the close box): Cancel when there is one, else the only choice.
-  for (const Choice& choice : m_choices)
-    if (choice.result == IDCANCEL) return IDCANCEL;
-  return m_choices.size() == 1 ? m_choices.front().result : IDCANCEL;
+  for (const int result : MessageBoxResults(m_style))
+    if (ButtonOf(result) == pressed) return result;
+  return MessageBoxClosedResult(m_style);
 }

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <string_view>
-#include <vector>
 
 class QObject;
 
@@ -21,16 +20,13 @@ public:
   QtMessageBox& operator=(const QtMessageBox&) = delete;
 
   HWND Handle() override;
+  bool IsEnabled() override;
+  void Enable(bool enable) override;
   int Run() override;
 
 private:
-  struct Choice {
-    QMessageBox::StandardButton button;
-    int result;
-  };
-
   QWidget* m_owner;
+  UINT m_style;
   std::unique_ptr<QObject> m_helpKey;
   std::unique_ptr<QMessageBox> m_box;
-  std::vector<Choice> m_choices;
 };

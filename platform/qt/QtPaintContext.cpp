@@ -1,7 +1,10 @@
 #include "platform/qt/QtPaintContext.h"
 
+#include "platform/CPen.h"
 #include "platform/Cp936.h"
 #include "platform/TextAlign.h"
+#include "platform/WindowSystem.h"
+#include "platform/qt/QtIcon.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,11 +30,16 @@ Qt::PenStyle ToQtStyle(int style) {
 
 }  // namespace
 
-void FillRect(QPainter& painter, const CRect& rect, COLORREF colour) {
-  painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(colour));
+void QtPainting::DrawIcon(int x, int y, HICON icon) {
+  const int size = AfxLargeIconSize();
+  m_painter.drawImage(QRect(x, y, size, size), IconImage(icon, qRound(size * m_pixelRatio)));
 }
 
-void DrawPolyline(QPainter& painter, std::span<const CPoint> points, const CPen& pen) {
+void QtPainting::FillRect(const CRect& rect, COLORREF colour) {
+  m_painter.fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), ToQColor(colour));
+}
+
+void QtPainting::Polyline(std::span<const CPoint> points, const CPen& pen) {
   QPolygon polygon;
   polygon.reserve(static_cast<qsizetype>(points.size()));
   for (const CPoint& point : points) polygon << QPoint(point.x, point.y);
@@ -40,15 +48,15 @@ void DrawPolyline(QPainter& painter, std::span<const CPoint> points, const CPen&
   qpen.setStyle(ToQtStyle(pen.Style()));
   // Square ends cover the last pixel, as a device context's lines end.
   qpen.setCapStyle(Qt::SquareCap);
-  painter.save();
-  painter.setPen(qpen);
-  painter.drawPolyline(polygon);
-  painter.restore();
+  m_painter.save();
+  m_painter.setPen(qpen);
+  m_painter.drawPolyline(polygon);
+  m_painter.restore();
 }
 
-void DrawText(QPainter& painter, CPoint at, std::string_view text, COLORREF colour, UINT align) {
+void QtPainting::TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) {
   const QString shown = FromCp936(text);
-  const QFontMetrics metrics(painter.font());
+  const QFontMetrics metrics(m_painter.font());
   int x = at.x;
   switch (align & TA_HORIZONTAL_MASK) {
     case TA_RIGHT: x -= metrics.horizontalAdvance(shown); break;
@@ -56,13 +64,13 @@ void DrawText(QPainter& painter, CPoint at, std::string_view text, COLORREF colo
     default: break;
   }
   const int baseline = (align & TA_BOTTOM) != 0 ? at.y - metrics.descent() : at.y + metrics.ascent();
-  painter.save();
-  painter.setPen(ToQColor(colour));
-  painter.drawText(QPoint(x, baseline), shown);
-  painter.restore();
+  m_painter.save();
+  m_painter.setPen(ToQColor(colour));
+  m_painter.drawText(QPoint(x, baseline), shown);
+  m_painter.restore();
 }
 
-CSize TextExtent(const QPainter& painter, std::string_view text) {
-  const QFontMetrics metrics(painter.font());
+CSize QtPainting::GetTextExtent(std::string_view text) {
+  const QFontMetrics metrics(m_painter.font());
   return {metrics.horizontalAdvance(FromCp936(text)), metrics.height()};
 }

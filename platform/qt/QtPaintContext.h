@@ -1,19 +1,25 @@
 #pragma once
 
-#include "platform/CPen.h"
-#include "platform/CPoint.h"
-#include "platform/CRect.h"
-#include "platform/CSize.h"
-#include "platform/Types.h"
+#include "platform/PaintContext.h"
 
-#include <span>
-#include <string_view>
+#include <QtGlobal>
 
 class QPainter;
 
-// The paint context's drawing on a QPainter: pens, fills and text as the
-// framework gives them, in the painter's pixels. Texts are code page 936.
-void FillRect(QPainter& painter, const CRect& rect, COLORREF colour);
-void DrawPolyline(QPainter& painter, std::span<const CPoint> points, const CPen& pen);
-void DrawText(QPainter& painter, CPoint at, std::string_view text, COLORREF colour, UINT align);
-CSize TextExtent(const QPainter& painter, std::string_view text);
+// A paint context on Qt: pens, fills, text and icons as the framework gives
+// them, drawn with an open QPainter in its pixels. Texts are code page 936.
+class QtPainting final : public PaintContext {
+public:
+  // `pixelRatio`: device pixels per pixel, for icons drawn sharp.
+  QtPainting(QPainter& painter, qreal pixelRatio) : m_painter(painter), m_pixelRatio(pixelRatio) {}
+
+  void DrawIcon(int x, int y, HICON icon) override;
+  void FillRect(const CRect& rect, COLORREF colour) override;
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(std::string_view text) override;
+
+private:
+  QPainter& m_painter;
+  qreal m_pixelRatio;
+};

@@ -11,10 +11,6 @@
 #include <system_error>
 #include <utility>
 
-namespace {
-constexpr UINT HELP_QUIT = 0x0002;
-}  // namespace
-
 QtWindowSystem::QtWindowSystem() : m_helpEngine(&QtWindowSystem::DesktopHelpEngine) {}
 
 void QtWindowSystem::SetHelpEngine(HelpEngine engine) {

@@ -1,12 +1,7 @@
-// The program's entry point on Qt: names from the program file, then the
-// application object's InitInstance and ExitInstance.
+// The program's entry point on Qt: the toolkit and the windowing layer, then
+// the framework's run of the application (platform/WinMain.h).
 
-#include "platform/CWinApp.h"
-#include "platform/CommandIds.h"
-#include "platform/Cp936.h"
-#include "platform/Resources.h"
-#include "platform/UnexpectedFailure.h"
-#include "platform/ProgramNames.h"
+#include "platform/WinMain.h"
 #include "platform/qt/DesktopSessionStart.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
@@ -19,11 +14,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <optional>
-#include <string>
-#include <system_error>
-#include <filesystem>
 #include <thread>
 
 namespace {
@@ -36,33 +26,14 @@ bool HasDisplay() {
   return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
-std::string ProgramPath() {
-  std::error_code error;
-  std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("korvale") : path.string();
-}
-
 }  // namespace
 
 // The command line is not the program's: it reads no option and no file.
 int main() {
-  CWinApp* app = AfxGetApp();
-  if (app == nullptr) {
-    std::fputs("korvale: the program has no application object\n", stderr);
-    return 1;
-  }
   if (!HasDisplay()) {
     std::fputs(kNoDesktopSessionLine, stderr);
     return 1;
   }
-  // The resources linked into the program are the ones the framework looks in.
-  AfxSetResourceSet(&ProgramResources());
-
-  std::optional<std::string_view> title;
-  if (const StringResource* string = FindStringResource(IDS_APP_TITLE)) title = string->text;
-  const ProgramNames names = DeriveProgramNames(ProgramPath(), title);
-  // Shown texts are code page 936; the help file's path stays as the file system spells it.
-  app->SetNames(Utf8ToCp936(names.exeName), Utf8ToCp936(names.appName), names.helpFilePath, names.profileName);
 
   // Reading the font configuration is the longest part of start-up; it does not
   // need Qt, so it runs beside the application's set-up. Qt then finds it loaded.
@@ -81,14 +52,5 @@ int main() {
   fontConfiguration.join();
 
   const QtWindowingLayer windowing;
-
-  // A failure that gets this far has no window left to show it in.
-  try {
-    app->InitInstance();
-    app->ExitInstance();
-  } catch (...) {
-    AfxReportUnexpectedFailure("the application", std::current_exception(), false);
-    return 1;
-  }
-  return 0;
+  return AfxWinMain(ProgramResources());
 }

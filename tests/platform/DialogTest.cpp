@@ -259,17 +259,15 @@ TEST_F(DialogTest, AnOwnerAlreadyDisabledStaysDisabled) {
 class PaintingDialog : public ScriptedDialog {
 public:
   PaintingDialog() : ScriptedDialog(IDD_MAIN_DIALOG) {}
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnMessage(WM_PAINT, &PaintingDialog::OnPaint)};
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
   void OnPaint() {
     CPaintDC dc(this);
     dc.DrawIcon(1, 2, reinterpret_cast<HICON>(std::uintptr_t{0x10}));
   }
 };
+
+MESSAGE_MAP(PaintingDialog, CDialog,
+            OnMessage(WM_PAINT, &PaintingDialog::OnPaint))
 
 TEST_F(DialogTest, APaintContextThatCannotBeHadLeavesTheWindowUnpaintedQuietly) {
   PaintingDialog painting;

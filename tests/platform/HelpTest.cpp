@@ -6,6 +6,7 @@
 #include "res/ResourceIds.h"
 
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -33,19 +34,39 @@ TEST_F(HelpTest, F1AsksForTheDialogsTemplateContextOfTheHelpFile) {
   EXPECT_TRUE(mainHost.DefaultProcessedContains(WM_CANCELMODE, 0));
 }
 
-TEST_F(HelpTest, WhileAFrameworkBoxShowsHelpIsOnTheBoxText) {
-  app.m_dwPromptContext = 0x3F111;
-  app.OnHelp();
-  ASSERT_EQ(desktop.helpCalls.size(), 1u);
-  EXPECT_EQ(desktop.helpCalls[0].data, 0x3F111u);
+// A framework box's help context: 0x30000 plus the id of its text.
+DWORD BoxContext(UINT textId) { return 0x30000u + textId; }
+
+// F1 in a framework box asks the main window for help, as a box does, and the
+// help engine is asked about the box's text; in the box that says help cannot
+// start, nothing more happens.
+struct BoxCase {
+  const char* name;
+  UINT textId;
+  std::vector<DWORD> helpAskedFor;
+  friend void PrintTo(const BoxCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelpInABoxTest : public HelpTest, public testing::WithParamInterface<BoxCase> {};
+
+TEST_P(HelpInABoxTest, AsksAboutTheBoxsText) {
+  desktop.whileBoxShows = [&](const MemoryWindowSystem::Box&) { main.SendMessage(WM_COMMAND, ID_HELP); };
+  AfxMessageBox(GetParam().textId);
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  std::vector<DWORD> asked;
+  for (const MemoryWindowSystem::HelpCall& call : desktop.helpCalls) {
+    asked.push_back(call.data);
+    EXPECT_EQ(call.command, HELP_CONTEXT);
+    EXPECT_EQ(call.helpFile, "Korvale.HLP");
+  }
+  EXPECT_EQ(asked, GetParam().helpAskedFor);
+  EXPECT_EQ(app.m_dwPromptContext, 0u);  // only while the box shows
 }
 
-TEST_F(HelpTest, WhileTheHelpFailureBoxShowsHelpDoesNothing) {
-  app.m_dwPromptContext = 0x3F107;
-  app.OnHelp();
-  EXPECT_TRUE(desktop.helpCalls.empty());
-  EXPECT_TRUE(desktop.boxes.empty());
-}
+INSTANTIATE_TEST_SUITE_P(Boxes, HelpInABoxTest,
+                         testing::Values(BoxCase{"Refusal", IDP_NOT_A_NUMBER, {BoxContext(IDP_NOT_A_NUMBER)}},
+                                         BoxCase{"HelpFailure", IDP_HELP_FAILED, {}}),
+                         [](const testing::TestParamInfo<BoxCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, AHelpEngineThatCannotStartIsReportedAndF1ThenDoesNothing) {
   desktop.helpStarts = false;
@@ -60,7 +81,7 @@ TEST_F(HelpTest, AHelpEngineThatCannotStartIsReportedAndF1ThenDoesNothing) {
   EXPECT_EQ(desktop.boxes[0].text, Utf8ToCp936("启动帮助失败。"));
   EXPECT_EQ(desktop.boxes[0].caption, "Korvale");
   EXPECT_EQ(desktop.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
-  EXPECT_EQ(contextMeanwhile, 0x3F107u);
+  EXPECT_EQ(contextMeanwhile, BoxContext(IDP_HELP_FAILED));
   EXPECT_EQ(app.m_dwPromptContext, 0u);
 }
 
@@ -86,7 +107,7 @@ TEST_F(HelpTest, TheHelpFailureBoxOverARefusalBelongsToTheRefusalBox) {
   EXPECT_TRUE(mainHost.IsEnabled());
   EXPECT_EQ(main.GetLastActivePopup(), &main);
   ASSERT_EQ(desktop.helpCalls.size(), 1u);
-  EXPECT_EQ(desktop.helpCalls[0].data, 0x3F111u);
+  EXPECT_EQ(desktop.helpCalls[0].data, BoxContext(IDP_NOT_A_NUMBER));
 }
 
 TEST_F(HelpTest, WithoutAnAnswerTheMainWindowGetsTheDefaultHelpCommand) {
@@ -96,28 +117,33 @@ TEST_F(HelpTest, WithoutAnAnswerTheMainWindowGetsTheDefaultHelpCommand) {
   EXPECT_TRUE(mainHost.DefaultProcessedContains(WM_COMMAND, ID_DEFAULT_HELP));
 }
 
-TEST_F(HelpTest, TheActivePopupAnswersBeforeTheMainWindow) {
+// F1 in a pop-up: the dialog the user is in answers with its own template's
+// context; one without a help id leaves it to the main window.
+struct PopupCase {
+  const char* name;
+  UINT popupHelpId;
+  DWORD helpAskedFor;
+  friend void PrintTo(const PopupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelpInAPopupTest : public HelpTest, public testing::WithParamInterface<PopupCase> {};
+
+TEST_P(HelpInAPopupTest, AsksTheDialogTheUserIsInFirst) {
   ScriptedDialog popup(IDD_ABOUTBOX);
+  popup.m_nIDHelp = GetParam().popupHelpId;
   MemoryControlHost popupHost(*FindDialogTemplate(IDD_ABOUTBOX));
   popupHost.Open(popup);
   main.m_pActivePopup = &popup;
   popupHost.PressF1();
   main.m_pActivePopup = nullptr;
   ASSERT_EQ(desktop.helpCalls.size(), 1u);
-  EXPECT_EQ(desktop.helpCalls[0].data, 0x20000u + IDD_ABOUTBOX);
+  EXPECT_EQ(desktop.helpCalls[0].data, GetParam().helpAskedFor);
 }
 
-TEST_F(HelpTest, TheMainWindowAnswersForAPopupWithoutHelp) {
-  ScriptedDialog popup(IDD_ABOUTBOX);
-  popup.m_nIDHelp = 0;
-  MemoryControlHost popupHost(*FindDialogTemplate(IDD_ABOUTBOX));
-  popupHost.Open(popup);
-  main.m_pActivePopup = &popup;
-  popupHost.PressF1();
-  main.m_pActivePopup = nullptr;
-  ASSERT_EQ(desktop.helpCalls.size(), 1u);
-  EXPECT_EQ(desktop.helpCalls[0].data, 0x20000u + IDD_MAIN_DIALOG);
-}
+INSTANTIATE_TEST_SUITE_P(Popups, HelpInAPopupTest,
+                         testing::Values(PopupCase{"WithItsOwnHelp", IDD_ABOUTBOX, 0x20000u + IDD_ABOUTBOX},
+                                         PopupCase{"WithoutHelp", 0, 0x20000u + IDD_MAIN_DIALOG}),
+                         [](const testing::TestParamInfo<PopupCase>& info) { return std::string(info.param.name); });
 
 struct RoutingCase {
   UINT id;
@@ -140,15 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Ids, CommandRoutingTest,
 // A parent with its own entry for a command takes it before the application.
 class CommandParent : public CWnd {
 public:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnCommand(0x8000, &CommandParent::OnTaken)};
-    static const MessageMap map{CWnd::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
   void OnTaken() { ++taken; }
   int taken = 0;
 };
+
+MESSAGE_MAP(CommandParent, CWnd,
+            OnMessage(WM_COMMAND, 0, 0x8000, &CommandParent::OnTaken))
 
 TEST_F(HelpTest, TheParentIsAskedBeforeTheApplication) {
   CommandParent parent;

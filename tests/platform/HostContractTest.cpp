@@ -3,10 +3,12 @@
 #include "tests/platform/HostContract.h"
 
 #include "platform/CDC.h"
+#include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
-#include "platform/ControlHost.h"
+#include "platform/DialogHost.h"
+#include "platform/ListHost.h"
 #include "platform/Cp936.h"
 #include "platform/Messages.h"
 #include "res/ResourceIds.h"
@@ -29,12 +31,7 @@ class ContractDialog : public CDialog {
 public:
   explicit ContractDialog(UINT templateId) : CDialog(templateId) {}
 
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem)};
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
 
   struct Command {
     int id;
@@ -99,28 +96,34 @@ public:
   }
 };
 
+MESSAGE_MAP(ContractDialog, CDialog,
+            OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem))
+
 // Leaves WM_INITDIALOG's answer to the default processing.
 class DefaultInitDialog : public ContractDialog {
 public:
   DefaultInitDialog() : ContractDialog(IDD_MAIN_DIALOG) {}
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit)};
-    static const MessageMap map{ContractDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
   LRESULT OnInit(WPARAM, LPARAM) {
     CDialog::OnInitDialog();
     return Default();
   }
 };
 
+MESSAGE_MAP(DefaultInitDialog, ContractDialog,
+            OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit))
+
+// The sizing window's table.
+ListHost& TableOf(CDialog& dialog) {
+  DialogHost* host = dialog.GetHost();
+  return *host->List(host->FindControl(IDC_SIZE_TABLE));
+}
+
 // A list of three rows on the sizing window's table, nothing selected.
-HWND ThreeRows(CDialog& dialog) {
-  ControlHost* host = dialog.GetHost();
-  HWND list = host->FindControl(IDC_SIZE_TABLE);
-  host->InsertColumn(list, 0, "DN", LVCFMT_RIGHT, 60);
-  for (int row = 0; row < 3; ++row) host->InsertItem(list, row, std::to_string(100 * (row + 1)));
+ListHost& ThreeRows(CDialog& dialog) {
+  ListHost& list = TableOf(dialog);
+  list.InsertColumn(0, "DN", LVCFMT_RIGHT, 60);
+  for (int row = 0; row < 3; ++row) list.InsertItem(row, std::to_string(100 * (row + 1)));
   return list;
 }
 
@@ -131,7 +134,7 @@ Notice Changed(int row, UINT newState, UINT oldState) {
 }
 
 std::string TextOf(CDialog& dialog, int id) {
-  ControlHost* host = dialog.GetHost();
+  DialogHost* host = dialog.GetHost();
   return host != nullptr ? host->GetText(host->FindControl(id)) : std::string("(no window)");
 }
 
@@ -165,6 +168,17 @@ const Row kRows[] = {
        w.PressEscape();
      },
      IDCANCEL},
+    {"AnItemTheFrameworkAppendsComesAfterThePlatformsOwn", IDD_ABOUTBOX,
+     [](ContractDialog& d, UserWindow& w) {
+       CMenu* menu = d.GetSystemMenu(FALSE);
+       ASSERT_NE(menu, nullptr);
+       menu->AppendMenu(MF_SEPARATOR);
+       menu->AppendMenu(MF_STRING, 0x0010, Utf8ToCp936("关于(&A)..."));
+       EXPECT_EQ(w.SystemMenuAsShown(),
+                 (std::vector<std::string>{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于(&A)..."}));
+       w.PressEscape();
+     },
+     IDCANCEL},
     {"OpeningFocusesTheFirstTabStop", IDD_MAIN_DIALOG,
      [](ContractDialog&, UserWindow& w) {
        EXPECT_EQ(w.FocusId(), IDC_PIPE_LENGTH);
@@ -194,7 +208,7 @@ const Row kRows[] = {
      IDCANCEL},
     {"ATextTheFrameworkSetsIsShownAndNotified", IDD_MAIN_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
-       ControlHost* host = d.GetHost();
+       DialogHost* host = d.GetHost();
        host->SetText(host->FindControl(IDC_PRESSURE_DROP), Utf8ToCp936("管段 2.5"));
        EXPECT_EQ(w.Shown(IDC_PRESSURE_DROP), "管段 2.5");
        EXPECT_TRUE(d.Received(IDC_PRESSURE_DROP, EN_CHANGE));
@@ -245,21 +259,18 @@ const Row kRows[] = {
     {"ARunLeftOpenIsBrokenOff", IDD_ABOUTBOX, [](ContractDialog&, UserWindow&) {}, -1},
     {"AListShowsTheColumnsAndRowsItIsGiven", IDD_SIZING_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
-       ControlHost* host = d.GetHost();
-       HWND list = host->FindControl(IDC_SIZE_TABLE);
-       EXPECT_EQ(host->InsertColumn(list, 0, Utf8ToCp936("管径"), LVCFMT_LEFT, 60), 0);
-       EXPECT_EQ(host->InsertColumn(list, 1, "h", LVCFMT_RIGHT, 80), 1);
-       EXPECT_EQ(host->InsertItem(list, 0, "500"), 0);
-       EXPECT_EQ(host->InsertItem(list, 5, "600"), 1);  // past the end: appended
-       EXPECT_TRUE(host->SetItemText(list, 1, 1, "0.5"));
+       ListHost& list = TableOf(d);
+       EXPECT_EQ(list.InsertColumn(0, Utf8ToCp936("管径"), LVCFMT_LEFT, 60), 0);
+       EXPECT_EQ(list.InsertColumn(1, "h", LVCFMT_RIGHT, 80), 1);
+       EXPECT_EQ(list.InsertItem(0, "500"), 0);
+       EXPECT_EQ(list.InsertItem(5, "600"), 1);  // past the end: appended
+       EXPECT_TRUE(list.SetItemText(1, 1, "0.5"));
        // A column and a row put in front move the others on, texts and all.
-       EXPECT_EQ(host->InsertColumn(list, 1, "D", LVCFMT_RIGHT, 60), 1);
-       EXPECT_EQ(host->InsertItem(list, 0, "450"), 0);
-       EXPECT_TRUE(host->SetItemText(list, 2, 1, "0.6"));
-       EXPECT_FALSE(host->SetItemText(list, 3, 0, "none"));
-       EXPECT_EQ(host->GetItemCount(list), 3);
-       EXPECT_EQ(host->GetItemText(list, 2, 2), "0.5");
-       EXPECT_EQ(host->GetItemText(list, 2, 3), "");
+       EXPECT_EQ(list.InsertColumn(1, "D", LVCFMT_RIGHT, 60), 1);
+       EXPECT_EQ(list.InsertItem(0, "450"), 0);
+       EXPECT_TRUE(list.SetItemText(2, 1, "0.6"));
+       EXPECT_FALSE(list.SetItemText(3, 0, "none"));
+       EXPECT_FALSE(list.SetItemText(2, 3, "none"));
        EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
                                                   {"管径", "D", "h"}, {"450", "", ""}, {"500", "", ""}, {"600", "0.6", "0.5"}}));
        w.PressEscape();
@@ -267,34 +278,33 @@ const Row kRows[] = {
      IDCANCEL},
     {"SelectingARowReportsEachRowThatChanges", IDD_SIZING_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
-       ControlHost* host = d.GetHost();
-       HWND list = ThreeRows(d);
-       EXPECT_EQ(host->GetSelectedItem(list), -1);
-       host->SelectItem(list, 1);
+       ListHost& list = ThreeRows(d);
+       EXPECT_EQ(list.GetSelectedItem(), -1);
+       list.SelectItem(1);
        EXPECT_EQ(d.notices, (std::vector<Notice>{Changed(1, LVIS_SELECTED, 0)}));
        d.notices.clear();
-       host->SelectItem(list, 2);
+       list.SelectItem(2);
        EXPECT_EQ(d.notices, (std::vector<Notice>{Changed(1, 0, LVIS_SELECTED), Changed(2, LVIS_SELECTED, 0)}));
-       EXPECT_EQ(host->GetSelectedItem(list), 2);
+       EXPECT_EQ(list.GetSelectedItem(), 2);
        d.notices.clear();
-       host->DeleteAllItems(list);
+       list.DeleteAllItems();
        EXPECT_EQ(d.notices, (std::vector<Notice>{Changed(2, 0, LVIS_SELECTED)}));
-       EXPECT_EQ(host->GetItemCount(list), 0);
-       EXPECT_EQ(host->GetSelectedItem(list), -1);
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{{"DN"}}));
+       EXPECT_EQ(list.GetSelectedItem(), -1);
        w.PressEscape();
      },
      IDCANCEL},
     {"AClickAndTheArrowsMoveTheSelection", IDD_SIZING_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
-       HWND list = ThreeRows(d);
+       ListHost& list = ThreeRows(d);
        w.ClickRow(IDC_SIZE_TABLE, 0);
        EXPECT_EQ(w.FocusId(), IDC_SIZE_TABLE);
-       EXPECT_EQ(d.GetHost()->GetSelectedItem(list), 0);
+       EXPECT_EQ(list.GetSelectedItem(), 0);
        w.PressDown();
-       EXPECT_EQ(d.GetHost()->GetSelectedItem(list), 1);
+       EXPECT_EQ(list.GetSelectedItem(), 1);
        w.PressDown();
        w.PressDown();  // the last row stays selected
-       EXPECT_EQ(d.GetHost()->GetSelectedItem(list), 2);
+       EXPECT_EQ(list.GetSelectedItem(), 2);
        EXPECT_EQ(d.notices.back(), Changed(2, LVIS_SELECTED, 0));
        w.PressEscape();
      },
@@ -321,7 +331,7 @@ const Row kRows[] = {
      IDCANCEL},
     {"ADrawingShowsWhatItsDialogDrawsWhenInvalidated", IDD_SIZING_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
-       ControlHost* host = d.GetHost();
+       DialogHost* host = d.GetHost();
        HWND drawing = host->FindControl(IDC_HEAD_LOSS_CURVE);
        host->Invalidate(drawing);
        EXPECT_TRUE(w.WaitFor([&] { return !d.drawn.empty(); }));

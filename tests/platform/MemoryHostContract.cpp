@@ -28,7 +28,7 @@ public:
   void PressAltF4() override { m_host.SysCommand(SC_CLOSE); }
   void ClickCloseBox() override { m_host.SysCommand(SC_CLOSE); }
   void ChooseFromSystemMenu(unsigned command) override {
-    for (const CMenu::Item& item : m_host.SystemMenu().Items())
+    for (const CMenuItems::Item& item : m_host.SystemMenu().Items())
       if ((item.flags & MF_SEPARATOR) == 0 && item.id == command) {
         m_host.SysCommand(command);
         return;
@@ -37,7 +37,7 @@ public:
   }
   std::vector<std::string> SystemMenuAsShown() override {
     std::vector<std::string> shown;
-    for (const CMenu::Item& item : m_host.SystemMenu().Items())
+    for (const CMenuItems::Item& item : m_host.SystemMenu().Items())
       shown.push_back((item.flags & MF_SEPARATOR) != 0 ? "-" : Cp936ToUtf8(item.text));
     return shown;
   }

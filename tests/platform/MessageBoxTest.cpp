@@ -77,17 +77,13 @@ INSTANTIATE_TEST_SUITE_P(HelpIds, PromptContextTest,
 class PromptKeepingDialog : public ScriptedDialog {
 public:
   PromptKeepingDialog() : ScriptedDialog(IDD_MAIN_DIALOG) {}
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {
-        OnMessage(WM_HELPPROMPTADDR, &PromptKeepingDialog::OnHelpPromptAddr),
-    };
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
   LRESULT OnHelpPromptAddr(WPARAM, LPARAM) { return reinterpret_cast<LRESULT>(&promptContext); }
   DWORD promptContext = 0x77;
 };
+
+MESSAGE_MAP(PromptKeepingDialog, CDialog,
+            OnMessage(WM_HELPPROMPTADDR, &PromptKeepingDialog::OnHelpPromptAddr))
 
 TEST_F(MessageBoxTest, WithAPopupOpenTheBoxBelongsToItAndTheMainWindowIsDisabledMeanwhile) {
   PromptKeepingDialog main;

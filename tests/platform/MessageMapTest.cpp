@@ -16,8 +16,7 @@ constexpr UINT WM_UNMAPPED = 0x0401;  // a message no map names
 
 class BaseWnd : public CWnd {
 public:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   std::vector<std::string> calls;
   void OnBase100() { calls.push_back("base 100"); }
@@ -25,20 +24,14 @@ public:
   void OnPaintBase() { calls.push_back("base paint"); }
 };
 
-const MessageMap* BaseWnd::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnCommand(100, &BaseWnd::OnBase100),
-      OnCommand(101, &BaseWnd::OnBase101),
-      OnMessage(WM_PAINT, &BaseWnd::OnPaintBase),
-  };
-  static const MessageMap map{CWnd::GetThisMessageMap(), entries};
-  return &map;
-}
+MESSAGE_MAP(BaseWnd, CWnd,
+            OnMessage(WM_COMMAND, 0, 100, &BaseWnd::OnBase100),
+            OnMessage(WM_COMMAND, 0, 101, &BaseWnd::OnBase101),
+            OnMessage(WM_PAINT, &BaseWnd::OnPaintBase))
 
 class DerivedWnd : public BaseWnd {
 public:
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   UINT sysId = 0;
   LPARAM sysLParam = 0;
@@ -57,17 +50,12 @@ public:
   HCURSOR OnQueryDragIcon() { return dragIcon; }
 };
 
-const MessageMap* DerivedWnd::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnCommand(100, &DerivedWnd::OnDerived100),
-      OnNotify(EN_CHANGE, 100, &DerivedWnd::OnDerivedNotify),
-      OnMessage(WM_SYSCOMMAND, &DerivedWnd::OnSysCommand),
-      OnMessage(WM_ANSWER, &DerivedWnd::OnAnswer),
-      OnMessage(WM_QUERYDRAGICON, &DerivedWnd::OnQueryDragIcon),
-  };
-  static const MessageMap map{BaseWnd::GetThisMessageMap(), entries};
-  return &map;
-}
+MESSAGE_MAP(DerivedWnd, BaseWnd,
+            OnMessage(WM_COMMAND, 0, 100, &DerivedWnd::OnDerived100),
+            OnMessage(WM_COMMAND, EN_CHANGE, 100, &DerivedWnd::OnDerivedNotify),
+            OnMessage(WM_SYSCOMMAND, &DerivedWnd::OnSysCommand),
+            OnMessage(WM_ANSWER, &DerivedWnd::OnAnswer),
+            OnMessage(WM_QUERYDRAGICON, &DerivedWnd::OnQueryDragIcon))
 
 class MessageMapTest : public FrameworkTest {
 protected:
@@ -143,8 +131,7 @@ TEST_F(MessageMapTest, SetIconReachesTheWindow) {
 class NotifiedDialog : public ScriptedDialog {
 public:
   NotifiedDialog() : ScriptedDialog(IDD_MAIN_DIALOG) {}
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   int changes = 0;
   int plainCommands = 0;
@@ -152,14 +139,9 @@ public:
   void OnPlainCommand() { ++plainCommands; }
 };
 
-const MessageMap* NotifiedDialog::GetThisMessageMap() {
-  static const MessageMapEntry entries[] = {
-      OnNotify(EN_CHANGE, IDC_PIPE_LENGTH, &NotifiedDialog::OnChange),
-      OnCommand(0x0100, &NotifiedDialog::OnPlainCommand),
-  };
-  static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-  return &map;
-}
+MESSAGE_MAP(NotifiedDialog, CDialog,
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_PIPE_LENGTH, &NotifiedDialog::OnChange),
+            OnMessage(WM_COMMAND, 0, 0x0100, &NotifiedDialog::OnPlainCommand))
 
 class LockoutTest : public FrameworkTest {
 protected:

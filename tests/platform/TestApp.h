@@ -15,8 +15,7 @@ public:
   // `name` is the program file's name without extension; the help file is `helpFilePath`.
   TestApp(std::string_view name, std::string helpFilePath);
 
-  const MessageMap* GetMessageMap() const override;
-  static const MessageMap* GetThisMessageMap();
+  MESSAGE_MAP_MEMBERS();
 
   // Commands of the application's map that only record their arrival.
   std::vector<UINT> receivedCommands;

@@ -214,7 +214,7 @@ class HeadLossCurveLimitLabelTest : public HeadLossCurveTest {
 protected:
   // Where a text lies, as its alignment puts it.
   CRect TextBox(const Shape& text) {
-    const CSize size = host.GetTextExtent(nullptr, text.text);
+    const CSize size = MemoryControlHost::TextExtent(text.text);
     int left = text.at.x;
     if ((text.align & TA_HORIZONTAL_MASK) == TA_RIGHT) left -= size.cx;
     if ((text.align & TA_HORIZONTAL_MASK) == TA_CENTER) left -= size.cx / 2;

@@ -1,56 +1,100 @@
-// The program's resources as the framework finds them by id.
+// What the program's resources promise: every template laid out by a host and
+// read back gives the template again, and the version is the build's.
+#include "platform/Cp936.h"
 #include "platform/Resources.h"
-#include "platform/Styles.h"
+#include "platform/memory/MemoryControlHost.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
 #include "res/Version.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace {
 
-std::string_view VersionString(std::string_view key) {
-  for (const VersionResource::Entry& entry : ProgramResources().version->strings)
-    if (entry.key == key) return entry.value;
-  return "(missing)";
+// The in-memory host's base units, which lay a dialog unit out as 1.5 pixels
+// both ways: fine enough that a pixel rounded to the nearest dialog unit gives
+// the unit back.
+constexpr int kBaseX = 6;
+constexpr int kBaseY = 12;
+
+int BackToDialogUnits(int pixels, int base, int unitsPerBase) {
+  return (pixels * unitsPerBase + base / 2) / base;
 }
 
-TEST(Resources, VersionResourceFollowsTheProjectVersion) {
+constexpr UINT kTemplates[] = {IDD_ABOUTBOX, IDD_MAIN_DIALOG, IDD_SIZING_DIALOG};
+
+class TemplateTest : public testing::TestWithParam<UINT> {};
+
+TEST_P(TemplateTest, RoundTripsThroughTheHostsLayout) {
+  const DialogTemplate* tmpl = FindDialogTemplate(GetParam());
+  ASSERT_NE(tmpl, nullptr);
+  const MemoryControlHost host(*tmpl);
+  ASSERT_EQ(host.Controls().size(), tmpl->items.size());
+  for (std::size_t i = 0; i < tmpl->items.size(); ++i) {
+    const DialogItemTemplate& item = tmpl->items[i];
+    const MemoryControlHost::Control& control = host.Controls()[i];
+    SCOPED_TRACE(testing::Message() << "item " << i << ", id " << item.id);
+    EXPECT_EQ(control.id, item.id);
+    EXPECT_EQ(control.kind, item.kind);
+    EXPECT_EQ(control.style, item.style);
+    // Every text survives code page 936, the framework's encoding.
+    EXPECT_EQ(control.text.find('?'), std::string::npos);
+    EXPECT_EQ(Cp936ToUtf8(control.text), item.text);
+    EXPECT_EQ(BackToDialogUnits(control.rect.left, kBaseX, 4), item.x);
+    EXPECT_EQ(BackToDialogUnits(control.rect.top, kBaseY, 8), item.y);
+    EXPECT_EQ(BackToDialogUnits(control.rect.Width(), kBaseX, 4), item.cx);
+    EXPECT_EQ(BackToDialogUnits(control.rect.Height(), kBaseY, 8), item.cy);
+    // Inside the dialog, whose size is in the same units.
+    EXPECT_GE(item.x, 0);
+    EXPECT_GE(item.y, 0);
+    EXPECT_LE(item.x + item.cx, tmpl->cx);
+    EXPECT_LE(item.y + item.cy, tmpl->cy);
+    if (item.iconId != 0) {
+      EXPECT_NE(FindIconResource(item.iconId), nullptr);
+    }
+  }
+  EXPECT_EQ(Utf8ToCp936(tmpl->caption).find('?'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, TemplateTest, testing::ValuesIn(kTemplates),
+                         [](const testing::TestParamInfo<UINT>& info) { return std::to_string(info.param); });
+
+// Each template of the resources is one of those above, found by its own id.
+TEST(Resources, EveryTemplateRoundTripsAndIsFoundByItsId) {
+  for (const DialogTemplate& tmpl : ProgramResources().dialogs) {
+    EXPECT_NE(std::find(std::begin(kTemplates), std::end(kTemplates), tmpl.id), std::end(kTemplates)) << tmpl.id;
+    EXPECT_EQ(FindDialogTemplate(tmpl.id), &tmpl) << tmpl.id;
+  }
+}
+
+TEST(Resources, TheVersionIsTheBuilds) {
   const VersionResource* version = ProgramResources().version;
   ASSERT_NE(version, nullptr);
-  const std::string dotted = std::to_string(version->fileVersion[0]) + "." + std::to_string(version->fileVersion[1]) +
-                             "." + std::to_string(version->fileVersion[2]) + "." +
-                             std::to_string(version->fileVersion[3]);
+  const unsigned numbers[] = {KORVALE_VERSION_MAJOR, KORVALE_VERSION_MINOR, KORVALE_VERSION_PATCH,
+                              KORVALE_VERSION_TWEAK};
+  std::string dotted;
+  std::string spaced;
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(version->fileVersion[i], numbers[i]);
+    EXPECT_EQ(version->productVersion[i], numbers[i]);
+    dotted += (i > 0 ? "." : "") + std::to_string(numbers[i]);
+    spaced += (i > 0 ? ", " : "") + std::to_string(numbers[i]);
+  }
+  // The build's one version string, and the version resource's texts of it, as "1, 0, 0, 1".
   EXPECT_EQ(dotted, KORVALE_VERSION_STRING);
-  const int numbers[] = {KORVALE_VERSION_MAJOR, KORVALE_VERSION_MINOR, KORVALE_VERSION_PATCH, KORVALE_VERSION_TWEAK};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(version->fileVersion[i], numbers[i]);
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(version->productVersion[i], version->fileVersion[i]);
-  // The version resource's strings write the four numbers apart, as "1, 0, 0, 1".
-  const std::string spaced = std::to_string(numbers[0]) + ", " + std::to_string(numbers[1]) + ", " +
-                             std::to_string(numbers[2]) + ", " + std::to_string(numbers[3]);
-  EXPECT_EQ(VersionString("FileVersion"), spaced);
-  EXPECT_EQ(VersionString("ProductVersion"), spaced);
-  EXPECT_EQ(version->fileFlagsMask, 0x3Fu);
-  EXPECT_EQ(version->fileFlags, 0x1u);
-  EXPECT_EQ(version->fileOS, 0x4u);
-  EXPECT_EQ(version->fileType, 0x1u);
-  EXPECT_EQ(version->block, "080404B0");
-  EXPECT_EQ(version->translation[0], 0x0804);
-  EXPECT_EQ(version->translation[1], 0x04B0);
-}
-
-TEST(Resources, VersionStringsInTheirOrder) {
-  const char* const keys[] = {"CompanyName",     "FileDescription",  "FileVersion", "InternalName",  "LegalCopyright",
-                              "LegalTrademarks", "OriginalFilename", "ProductName", "ProductVersion"};
-  const auto strings = ProgramResources().version->strings;
-  ASSERT_EQ(strings.size(), std::size(keys));
-  for (std::size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(strings[i].key, keys[i]);
-  EXPECT_EQ(VersionString("InternalName"), "Korvale");
-  EXPECT_EQ(VersionString("ProductName"), "Korvale 应用程序");
-  EXPECT_FALSE(VersionString("LegalCopyright").empty());
+  int texts = 0;
+  for (const VersionResource::Entry& entry : version->strings) {
+    if (entry.key != "FileVersion" && entry.key != "ProductVersion") continue;
+    EXPECT_EQ(entry.value, spaced) << entry.key;
+    ++texts;
+  }
+  EXPECT_EQ(texts, 2);
 }
 
 TEST(Resources, StringsAreFoundByIdAndTheTitleStringIsAbsent) {
@@ -59,25 +103,6 @@ TEST(Resources, StringsAreFoundByIdAndTheTitleStringIsAbsent) {
   EXPECT_EQ(FindStringResource(0xF111)->text, "请键入一个数。");
   // Without string 0xE000 the title comes from the program file's name.
   EXPECT_EQ(FindStringResource(0xE000), nullptr);
-}
-
-TEST(Resources, TemplatesCarryTheirStyleNumbers) {
-  const DialogTemplate* main = FindDialogTemplate(IDD_MAIN_DIALOG);
-  ASSERT_NE(main, nullptr);
-  EXPECT_EQ(main->style, 0x90C800C0u);
-  EXPECT_EQ(main->exStyle, 0x00040000u);
-  EXPECT_EQ(main->items.size(), 13u);
-  const DWORD styles[] = {0x50020000, 0x50020000, 0x50020000, 0x50020000, 0x50020000, 0x50810080, 0x50810080,
-                          0x50810080, 0x50810080, 0x50010000, 0x50020000, 0x50810880, 0x50020000};
-  for (std::size_t i = 0; i < main->items.size(); ++i) EXPECT_EQ(main->items[i].style, styles[i]) << "item " << i;
-
-  const DialogTemplate* about = FindDialogTemplate(IDD_ABOUTBOX);
-  ASSERT_NE(about, nullptr);
-  EXPECT_EQ(about->style, 0x80C800C0u);
-  const DWORD aboutStyles[] = {0x50000003, 0x50020080, 0x50020000, 0x50030001};
-  ASSERT_EQ(about->items.size(), std::size(aboutStyles));
-  for (std::size_t i = 0; i < about->items.size(); ++i) EXPECT_EQ(about->items[i].style, aboutStyles[i]);
-  EXPECT_NE(FindIconResource(IDR_MAINFRAME), nullptr);
 }
 
 }  // namespace

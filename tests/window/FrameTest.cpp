@@ -30,7 +30,7 @@ void WithMessageBox(const std::function<void(QMessageBox*)>& inspect) {
     inspect(box);
     QTest::keyClick(box, Qt::Key_Return);
   });
-  AfxGetWindowSystem()->MessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION);
+  AfxGetWindowSystem()->CreateMessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION)->Run();
 }
 
 // What the window's frame is told, and that the window cannot be resized.

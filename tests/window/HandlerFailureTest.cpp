@@ -24,15 +24,7 @@ namespace {
 class FailingDialog : public CDialog {
 public:
   FailingDialog() : CDialog(IDD_MAIN_DIALOG) {}
-  const MessageMap* GetMessageMap() const override { return GetThisMessageMap(); }
-  static const MessageMap* GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {
-        OnNotify(BN_CLICKED, IDC_CALCULATE, &FailingDialog::OnCalculate),
-        OnMessage(WM_PAINT, &FailingDialog::OnPaint),
-    };
-    static const MessageMap map{CDialog::GetThisMessageMap(), entries};
-    return &map;
-  }
+  MESSAGE_MAP_MEMBERS();
 
   void OnCalculate() { throw std::runtime_error("calculate failed"); }
   void OnPaint() {
@@ -42,6 +34,10 @@ public:
 
   bool failPaint = false;
 };
+
+MESSAGE_MAP(FailingDialog, CDialog,
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_CALCULATE, &FailingDialog::OnCalculate),
+            OnMessage(WM_PAINT, &FailingDialog::OnPaint))
 
 // Standard error, written to a file for as long as this lives.
 class StandardErrorCapture {

@@ -29,7 +29,7 @@ private slots:
     CKorvaleDlg dlg;
     const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
       // The platform's three items, then ours; the sizing item last.
-      const std::vector<CMenu::Item>& items = host.GetSystemMenu()->Items();
+      const std::vector<CMenuItems::Item>& items = host.SystemMenuItems().Items();
       QCOMPARE(items.size(), std::size_t{6});
       QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
       QCOMPARE(items[4].id, IDM_ABOUTBOX);

@@ -57,7 +57,7 @@ private slots:
       }
       QTest::keyClick(box, Qt::Key_Return);
     });
-    const int pressed = AfxGetWindowSystem()->MessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION);
+    const int pressed = AfxGetWindowSystem()->CreateMessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION)->Run();
     QApplication::setStyle(QStyleFactory::create(styleName));
 
     QCOMPARE(pressed, IDOK);

@@ -1,5 +1,7 @@
 #include "platform/Cp936.h"
 
+#include "platform/Utf8Sequence.h"
+
 #include <cerrno>
 #include <iconv.h>
 
@@ -54,23 +56,6 @@ private:
   static inline const iconv_t kInvalid = reinterpret_cast<iconv_t>(-1);
   iconv_t cd_;
 };
-
-// The length of the well-formed UTF-8 character at the start of `text`, or 1
-// when the bytes there form none, so a refused character is stepped over whole.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  std::size_t length = 0;
-  if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  else return 1;
-  if (text.size() < length) return 1;
-  for (std::size_t i = 1; i < length; ++i)
-    if ((byte(i) & 0xC0) != 0x80) return 1;
-  return length;
-}
 
 }  // namespace
 
