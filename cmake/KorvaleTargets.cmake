@@ -5,9 +5,11 @@
 # The warnings every target is built with, and -Werror with KORVALE_WERROR.
 # -Wconversion and -Wsign-conversion keep every narrowing visible: the diameter
 # field is single precision on purpose, and nothing else may be by accident.
+# Only C and C++ take them: a target may hold a resource script too.
 set(KORVALE_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion)
 function(korvale_warnings target)
-  target_compile_options(${target} PRIVATE ${KORVALE_WARNING_FLAGS} $<$<BOOL:${KORVALE_WERROR}>:-Werror>)
+  set(warnings ${KORVALE_WARNING_FLAGS} $<$<BOOL:${KORVALE_WERROR}>:-Werror>)
+  target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:C,CXX>:${warnings}>")
   set_property(TARGET ${target} PROPERTY KORVALE_WARNINGS ON)
 endfunction()
 
@@ -43,8 +45,13 @@ function(korvale_include_folders target scope)
 endfunction()
 
 # Stops the configuration when a target of `dir` or below was built without
-# korvale_warnings().
+# korvale_warnings(). Folders outside the source tree (GoogleTest's sources,
+# built for Windows) are others' code.
 function(korvale_check_warnings dir)
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR ${dir} NORMALIZE inside)
+  if(NOT inside)
+    return()
+  endif()
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)

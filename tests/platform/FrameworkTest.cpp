@@ -4,7 +4,13 @@
 
 namespace {
 // Diagnostics are read once, at their first use, so they are switched on before any test runs.
-const bool kDiagnosticsOn = [] { return ::setenv("KORVALE_DIAGNOSTICS", "1", 1) == 0; }();
+const bool kDiagnosticsOn = [] {
+#ifdef _WIN32
+  return ::_putenv_s("KORVALE_DIAGNOSTICS", "1") == 0;
+#else
+  return ::setenv("KORVALE_DIAGNOSTICS", "1", 1) == 0;
+#endif
+}();
 }  // namespace
 
 TestApp& TheTestApp() {

@@ -78,7 +78,7 @@ public:
 
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
-    Notice notice{header->idFrom, header->code, -1, 0, 0};
+    Notice notice{static_cast<UINT>(header->idFrom), header->code, -1, 0, 0};
     if (header->code == LVN_ITEMCHANGED) {
       const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
       notice.row = change->iItem;
