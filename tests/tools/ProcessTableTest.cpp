@@ -116,4 +116,26 @@ TEST(ProcessTable, MemoryRunningOutIsOneLineWithTheRecordsLine) {
   }
 }
 
+TEST(ProcessTable, MemoryRunningOutAsTheOutputIsWrittenIsTheSameOneLine) {
+  // On the writer's thread with several jobs, on the calling thread with one:
+  // the records written stand, and the line is the first record not written.
+  for (unsigned jobs : {1u, 3u}) {
+    SCOPED_TRACE(jobs);
+    ScriptedSource source;
+    source.pieces = {Piece("L,n,D,Q\n1,1,1,1\n2,2,2,2\n")};
+    class ThrowingSink : public CountingSink {
+    public:
+      bool Write(std::string_view bytes) override {
+        if (written > 0) throw std::bad_alloc();
+        return CountingSink::Write(bytes);
+      }
+    } sink;
+    TableOptions options;
+    options.jobs = jobs;
+    EXPECT_EQ(ProcessTable(source, sink, "input", options), kFailed);
+    EXPECT_EQ(sink.head, "L,n,D,Q,h\n");
+    EXPECT_EQ(sink.complaints, std::vector<std::string>{"out of memory at line 2"});
+  }
+}
+
 }  // namespace
