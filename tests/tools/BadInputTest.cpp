@@ -183,6 +183,15 @@ std::vector<BadInputCase> Cases() {
   add({.name = "OutOfMemory", .input = header + "1,1,1,1\n" + std::string(1000000, 'x') + ",1,1,1\n" + good,
        .err = "korvale-batch: out of memory at line 3\n", .out = headerOut + "1,1,1,1,1.067e-005\n",
        .addressSpaceKiB = 9000});
+  // A record's cells take no more memory than its bytes: three records of half
+  // a million empty cells fit where their cells' ends would not.
+  const std::string emptyCells = std::string(524287, ',') + "\n";
+  const std::string cellsDiffer = "cells, the header 4; copied unchanged\n";
+  add({.name = "HalfAMillionEmptyCellsInLittleMemory", .input = header + Repeat(emptyCells, 3) + good, .status = 1,
+       .err = "korvale-batch: line 2: the record has 524288 " + cellsDiffer +
+              "korvale-batch: line 3: the record has 524288 " + cellsDiffer +
+              "korvale-batch: line 4: the record has 524288 " + cellsDiffer,
+       .out = headerOut + Repeat(emptyCells, 3) + goodOut, .addressSpaceKiB = 12000});
 #endif
   return cases;
 }

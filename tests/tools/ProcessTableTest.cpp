@@ -138,4 +138,13 @@ TEST(ProcessTable, MemoryRunningOutAsTheOutputIsWrittenIsTheSameOneLine) {
   }
 }
 
+TEST(ProcessTable, JobsAreAsManyAsAQuarterOfTheMemoryHolds) {
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  EXPECT_EQ(JobsMemoryHolds(64, 1024 * kMiB), 32u);
+  EXPECT_EQ(JobsMemoryHolds(15, 1024 * kMiB), 15u);
+  EXPECT_EQ(JobsMemoryHolds(1024, 24 * 1024 * kMiB), 768u);
+  EXPECT_EQ(JobsMemoryHolds(8, 16 * kMiB), 1u) << "a small machine still gets one job";
+  EXPECT_EQ(JobsMemoryHolds(8, 0), 8u) << "memory not known: as asked";
+}
+
 }  // namespace

@@ -95,15 +95,17 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
   const char* const begin = chunk_.data();
   const char* const end = begin + chunk_.size();
   row.ends_.clear();
+  row.cells_ = 0;
   for (const char* p = begin; p < end; ++p) {
     if (!kEndsUnquotedRun(*p)) continue;
     if (*p == ',') {
-      row.ends_.push_back(static_cast<std::size_t>(p - begin));
+      row.EndCellAt(static_cast<std::size_t>(p - begin));
     } else if (*p == '\n') {
       const auto length = static_cast<std::size_t>(p - begin);
       if (length > maxRecordBytes_) break;
-      row.ends_.push_back(length);
-      row.text_.assign(begin, length + 1);  // the line feed stands as the last separator
+      row.EndCellAt(length);
+      row.text_.assign(begin, length + 1);  // the commas and the line feed stand as the separators
+      row.separator_ = ',';
       row.blank_ = length == 0;
       ++line_;
       chunk_.remove_prefix(length + 1);
@@ -113,6 +115,7 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
     }
   }
   row.ends_.clear();
+  row.cells_ = 0;
   return false;
 }
 
@@ -134,8 +137,8 @@ const char* CsvReader::TakeQuotedRun(const char* p, const char* end, CsvRow& row
 }
 
 void CsvReader::EndCell(CsvRow& row) {
-  row.ends_.push_back(row.text_.size());
-  row.text_.push_back(',');
+  row.EndCellAt(row.text_.size());
+  row.text_.push_back(CsvRow::kSeparator);
 }
 
 // The bytes of the current record read so far, up to p; a carriage return that
@@ -149,8 +152,9 @@ std::size_t CsvReader::RecordBytes(const char* p) const {
 // are counted and dropped, so nothing of it is held.
 void CsvReader::SetPart(CsvRow& row, const char* begin, const char* end) {
   part_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
-  passedCells_ += row.ends_.size();
+  passedCells_ += row.cells_;
   row.ends_.clear();
+  row.cells_ = 0;
   row.text_.clear();
 }
 
@@ -225,7 +229,7 @@ CsvReader::Status CsvReader::EndOfInput(CsvRow& row) {
   state_ = State::kCellStart;
   if (!passThrough_) return Status::kRow;
   passThrough_ = false;
-  longRecordCells_ = passedCells_ + row.ends_.size();
+  longRecordCells_ = passedCells_ + row.cells_;
   return Status::kLongRecord;
 }
 

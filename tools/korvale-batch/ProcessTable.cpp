@@ -80,6 +80,12 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
 
 }  // namespace
 
+unsigned JobsMemoryHolds(unsigned wanted, std::uint64_t memory) {
+  if (memory == 0) return wanted;
+  const std::uint64_t held = memory / 4 / kMostMemoryPerJob;
+  return held >= wanted ? wanted : held > 0 ? static_cast<unsigned>(held) : 1;
+}
+
 int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
   OrderedOutput output(sink, inputName);
   try {

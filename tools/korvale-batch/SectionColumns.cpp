@@ -21,25 +21,31 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
   std::array<bool, kQuantityCount> found{};
   columns.count = header.size();
   columns.quantityOf.assign(header.size(), SectionColumns::kNotAQuantity);
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string_view name = header.cell(i);
+  bool refused = false;
+  std::size_t i = 0;
+  header.ForEachCell([&](std::string_view name) {
+    const std::size_t at = i++;
+    if (refused) return;
     for (const AddedColumn column : added) {
       if (name != AddedColumnName(column)) continue;
       problem = "the header already has a column " + std::string(name) + "; remove or rename it, or leave " +
                 std::string(name) + " out of --add";
-      return false;
+      refused = true;
+      return;
     }
     for (std::size_t k = 0; k < kQuantityCount; ++k) {
       if (name != kQuantityFields[k].name) continue;
       if (found[k]) {
         problem = "the header names column " + std::string(name) + " twice";
-        return false;
+        refused = true;
+        return;
       }
       found[k] = true;
-      columns.at[k] = i;
-      columns.quantityOf[i] = static_cast<unsigned char>(k);
+      columns.at[k] = at;
+      columns.quantityOf[at] = static_cast<unsigned char>(k);
     }
-  }
+  });
+  if (refused) return false;
 
   std::vector<std::string_view> named, missing, quantities;
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
@@ -68,7 +74,7 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
 }
 
 void WriteHeader(const CsvRow& header, const SectionColumns& columns, CsvWriter& out) {
-  for (std::size_t i = 0; i < header.size(); ++i) out.Cell(header.cell(i));
+  header.ForEachCell([&](std::string_view cell) { out.Cell(cell); });
   out.Cell(FieldOf(columns.unknown).name);
   for (const AddedColumn column : columns.added) out.Cell(AddedColumnName(column));
   out.EndRow();

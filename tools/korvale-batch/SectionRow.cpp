@@ -54,7 +54,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   }
 
   auto copyUnchanged = [&](bool withEmptyCells) {
-    for (std::size_t i = 0; i < row.size(); ++i) out.Cell(row.cell(i));
+    row.ForEachCell([&](std::string_view cell) { out.Cell(cell); });
     if (withEmptyCells)
       for (std::size_t k = 0; k < columns.appended(); ++k) out.PlainCell({});
     out.EndRow();
@@ -67,12 +67,20 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return copyUnchanged(false);
   }
 
+  // The quantities' cells in one pass: a wide record's later cells are found by a scan.
+  std::array<std::string_view, kQuantityCount> cells;
+  std::size_t i = 0;
+  row.ForEachCell([&](std::string_view cell) {
+    const unsigned char k = columns.quantityOf[i++];
+    if (k != SectionColumns::kNotAQuantity) cells[k] = cell;
+  });
+
   const auto unknown = static_cast<std::size_t>(columns.unknown);
   QuantityValues value{};
   problem.clear();
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
     if (k == unknown) continue;
-    const std::string_view text = row.cell(columns.at[k]);
+    const std::string_view text = cells[k];
     const std::optional<double> parsed = ParseFieldNumber(text);
     if (parsed) {
       value[k] = *parsed;
@@ -101,7 +109,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
     if (k == unknown) continue;
     const FieldKind kind = kQuantityFields[k].kind;
-    texts[k] = row.cell(columns.at[k]);
+    texts[k] = cells[k];
     if (IsWrittenFieldText(texts[k], FieldPrecision(kind))) continue;
     // A short text in another spelling is written from its own digits.
     if (std::optional<FieldText> written = ShortFieldTextWrittenForm(texts[k], kind)) formatted[k] = *written;
@@ -113,11 +121,12 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   texts[unknown] = formatted[unknown].view();
 
   // Field texts never need quotes; only the other cells are looked at.
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const unsigned char k = columns.quantityOf[i];
+  i = 0;
+  row.ForEachCell([&](std::string_view cell) {
+    const unsigned char k = columns.quantityOf[i++];
     if (k != SectionColumns::kNotAQuantity) out.PlainCell(texts[k]);
-    else out.Cell(row.cell(i));
-  }
+    else out.Cell(cell);
+  });
   out.PlainCell(texts[unknown]);
 
   RowOutcome outcome = RowOutcome::kComputed;

@@ -56,9 +56,11 @@ constexpr const char* kUsage =
     "              standard size DN 15 to 2000 whose head loss keeps within h (left\n"
     "              empty and reported when none does); each name once, and a list\n"
     "              given twice is joined; a header that has such a column is refused\n"
-    "  --jobs N    compute on N threads (default: the cores this process may use);\n"
-    "              the output is the same for every N; memory grows with N, about\n"
-    "              2 MiB a job, never with the table\n"
+    "  --jobs N    compute on N threads (default: the cores this process may use),\n"
+    "              at most one for each 32 MiB of the machine's memory; the output\n"
+    "              is the same for every N; memory grows with N, never with the\n"
+    "              table: about 2 MiB a job, up to 8 MiB on records near 1048576\n"
+    "              bytes\n"
     "  --quiet     show no progress line\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n"
@@ -271,7 +273,7 @@ int Run(const std::vector<std::string>& args) {
   FileSource source(input);
   StandardOutput output(progress);
   TableOptions table;
-  table.jobs = options.jobs;
+  table.jobs = JobsMemoryHolds(options.jobs, os::PhysicalMemory());
   table.added = options.added;
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
