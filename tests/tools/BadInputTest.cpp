@@ -104,6 +104,13 @@ std::vector<BadInputCase> Cases() {
   add({.name = "HeaderWithNoQuantity", .input = "section,note\na,b\n",
        .err = "korvale-batch: '{in}': the header names none of L, n, D, Q and h; four of them are needed to compute "
               "the fifth\n"});
+  add({.name = "HeaderWithSpacesAfterTheCommas", .input = "L, n, D, Q\n1, 1, 1, 1\n",
+       .err = "korvale-batch: '{in}': the header names only L; four of L, n, D, Q and h are needed to compute the "
+              "fifth (add three of n, D, Q or h); \" n\", \" D\" and \" Q\" are not names: a name has no spaces "
+              "around it\n"});
+  add({.name = "HeaderAfterABlankLine", .input = "\r\nL,n,D,Q\n1,1,1,1\n",
+       .err = "korvale-batch: '{in}': the first line is empty: the header, naming four of L, n, D, Q and h, must be "
+              "the first line\n"});
   add({.name = "DuplicateColumn", .input = "L,n,D,Q,n\n1,1,1,1,1\n",
        .err = "korvale-batch: '{in}': the header names column n twice\n"});
   add({.name = "HeaderWithAllFive", .input = "L,n,D,Q,h\n1,1,1,1,1\n",

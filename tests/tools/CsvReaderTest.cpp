@@ -104,7 +104,7 @@ TEST(CsvReader, CellsPastTheIndexedOnesAreFoundByTheirSeparators) {
     for (int k = 0; k < 300; ++k) {
       const bool quote = quoted && k % 3 == 0;
       cells.push_back(quote ? "a,\"b\"\n" + std::to_string(k) : k % 2 == 0 ? "" : std::to_string(k));
-      const std::string written = quote ? "\"a,\"\"b\"\"\n" + std::to_string(k) + "\"" : cells.back();
+      const std::string written = quote ? "\"a,\"\"b\"\"\n" + std::to_string(k) + '"' : cells.back();
       input += (k > 0 ? "," : "") + written;
     }
     input += "\n";

@@ -32,7 +32,8 @@ constexpr const char* kUsage =
     "are carried through. The fifth is computed and appended as the last column,\n"
     "named as its quantity: without h, the head loss; without D, the smallest\n"
     "diameter the calculator's field can show whose head loss is at most h; without\n"
-    "Q, L or n, the largest value whose head loss is at most h. A header naming all\n"
+    "Q, L or n, the largest value whose head loss is at most h. The header is the\n"
+    "first line, and its names are exact (\" n\" is not n); a header naming all\n"
     "five, or fewer than four, is refused. Writes the table to standard output with\n"
     "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
     "D).\n"
@@ -149,7 +150,8 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
       }
       const std::optional<unsigned> jobs = ParseJobs(*value);
       if (!jobs) {
-        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " + ShownText(*value, '\''));
+        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " +
+                 ShownText(*value, '\''));
         return kFailed;
       }
       options.jobs = *jobs;
