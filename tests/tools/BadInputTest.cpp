@@ -174,8 +174,15 @@ std::vector<BadInputCase> Cases() {
        .out = headerOut + tenMegabytes + "\n" + goodOut});
   const std::string quotedLong = "\"" + Repeat("two\r\nlines, \"\"quoted\"\" ", 100000) + "\"";
   add({.name = "LongQuotedRecordEndingInCrlf", .input = header + good + quotedLong + ",1,1,1\r\n" + good,
-       .status = 1, .err = "korvale-batch: line 3: record longer than 1048576 bytes; copied unchanged\n",
+       .status = 1,
+       .err = "korvale-batch: line 3: record longer than 1048576 bytes; copied without a computed value\n",
        .out = headerOut + goodOut + quotedLong + ",1,1,1,\n" + goodOut});
+  const std::string twoMegabytes(2 << 20, '1');
+  add({.name = "LongRecordWithAddedColumns", .input = header + twoMegabytes + ",1,1,1\n" + good,
+       .args = {"--add", "v,dn", "{in}"}, .status = 1,
+       .err = "korvale-batch: line 2: record longer than 1048576 bytes; copied without a computed value\n",
+       .out = "L,n,D,Q,h,v,dn\n" + twoMegabytes + ",1,1,1,,,\n" +
+              "1000,0.013,0.5,200,2.9073952879879,1.01859163578813,500\n"});
 
   // Failures of the surroundings.
   const std::string many = header + Repeat(good, 20000);

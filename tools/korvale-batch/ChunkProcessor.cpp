@@ -5,8 +5,10 @@
 
 namespace {
 
-std::string LongRecordProblem(std::size_t bound) {
-  return "record longer than " + std::to_string(bound) + " bytes; copied unchanged";
+// Said as the bytes show it: cells that line up get empty appended ones.
+std::string LongRecordProblem(std::size_t bound, bool linesUp) {
+  return "record longer than " + std::to_string(bound) + " bytes; " +
+         (linesUp ? "copied without a computed value" : "copied unchanged");
 }
 
 }  // namespace
@@ -43,14 +45,16 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
       case CsvReader::Status::kRawPart:
         result.output.append(reader_.rawPart());
         continue;
-      case CsvReader::Status::kLongRecord:
+      case CsvReader::Status::kLongRecord: {
         // Copied as it came, with empty appended cells when its cells line up, like any refused record.
-        if (reader_.longRecordCells() == columns_.count) result.output.append(columns_.appended(), ',');
+        const bool linesUp = reader_.longRecordCells() == columns_.count;
+        if (linesUp) result.output.append(columns_.appended(), ',');
         out.EndRow();
         ++result.records;
         result.diagnostics.push_back({TableDiagnostic::Kind::kRefused, result.output.size(),
-                                      row_.line() - startLine, LongRecordProblem(maxRecordBytes_)});
+                                      row_.line() - startLine, LongRecordProblem(maxRecordBytes_, linesUp)});
         break;
+      }
       case CsvReader::Status::kRow:
         if (!row_.blank()) ++result.records;
         if (const RowOutcome outcome = WriteSectionRow(columns_, row_, out, problem_);
