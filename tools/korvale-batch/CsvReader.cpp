@@ -94,8 +94,6 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
   if (state_ != State::kCellStart || inRow_ || !utf8_.AtBoundary()) return false;
   const char* const begin = chunk_.data();
   const char* const end = begin + chunk_.size();
-  row.ends_.clear();
-  row.cells_ = 0;
   for (const char* p = begin; p < end; ++p) {
     if (!kEndsUnquotedRun(*p)) continue;
     if (*p == ',') {
@@ -114,7 +112,6 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
       break;
     }
   }
-  row.ends_.clear();
   row.cells_ = 0;
   return false;
 }
@@ -153,7 +150,6 @@ std::size_t CsvReader::RecordBytes(const char* p) const {
 void CsvReader::SetPart(CsvRow& row, const char* begin, const char* end) {
   part_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
   passedCells_ += row.cells_;
-  row.ends_.clear();
   row.cells_ = 0;
   row.text_.clear();
 }

@@ -2,10 +2,10 @@
 
 #include "Utf8Validator.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One CSV record: its cells, unquoted, each followed by one separator byte, so
 // that a plain record is stored as its line in a single copy. Only the first
@@ -20,17 +20,22 @@ public:
   // Cell i; past the indexed cells it is found by a scan, so a walk through
   // all the cells of a wide record goes through ForEachCell.
   std::string_view cell(std::size_t i) const {
-    if (i < ends_.size()) return Cell(i == 0 ? 0 : ends_[i - 1] + 1, ends_[i]);
-    std::size_t begin = ends_.back() + 1;
-    for (std::size_t k = ends_.size(); k < i; ++k) begin = End(begin) + 1;
+    if (i < kIndexedCells) return Cell(i == 0 ? 0 : ends_[i - 1] + 1, ends_[i]);
+    std::size_t begin = ends_[kIndexedCells - 1] + 1;
+    for (std::size_t k = kIndexedCells; k < i; ++k) begin = End(begin) + 1;
     return Cell(begin, End(begin));
   }
   // Calls f(cell) for each cell in order.
   template <class F>
   void ForEachCell(F&& f) const {
+    const std::size_t indexed = cells_ < kIndexedCells ? cells_ : kIndexedCells;
     std::size_t begin = 0;
-    for (std::size_t i = 0; i < cells_; ++i) {
-      const std::size_t end = i < ends_.size() ? ends_[i] : End(begin);
+    for (std::size_t i = 0; i < indexed; ++i) {
+      f(Cell(begin, ends_[i]));
+      begin = ends_[i] + 1;
+    }
+    for (std::size_t i = indexed; i < cells_; ++i) {
+      const std::size_t end = End(begin);
       f(Cell(begin, end));
       begin = end + 1;
     }
@@ -47,18 +52,17 @@ private:
 
   void Clear(long line) {
     text_.clear();
-    ends_.clear();
     cells_ = 0;
     separator_ = kSeparator;
     line_ = line;
     blank_ = true;
   }
   void EndCellAt(std::size_t end) {
-    if (ends_.size() < kIndexedCells) ends_.push_back(end);
+    if (cells_ < kIndexedCells) ends_[cells_] = end;
     ++cells_;
   }
   std::string_view Cell(std::size_t begin, std::size_t end) const {
-    return std::string_view(text_).substr(begin, end - begin);
+    return std::string_view(text_.data() + begin, end - begin);
   }
   // The separator after the cell at `begin`; a plain record's last one is its line feed.
   std::size_t End(std::size_t begin) const {
@@ -69,7 +73,7 @@ private:
   }
 
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::array<std::size_t, kIndexedCells> ends_{};  // of the first cells, as many as there are
   std::size_t cells_ = 0;
   char separator_ = kSeparator;  // ',' in a plain record, whose cells hold no comma
   long line_ = 0;

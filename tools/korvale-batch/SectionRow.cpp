@@ -67,13 +67,17 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return copyUnchanged(false);
   }
 
-  // The quantities' cells in one pass: a wide record's later cells are found by a scan.
+  // The quantities' cells; past the indexed ones, in one pass rather than a scan each.
   std::array<std::string_view, kQuantityCount> cells;
   std::size_t i = 0;
-  row.ForEachCell([&](std::string_view cell) {
-    const unsigned char k = columns.quantityOf[i++];
-    if (k != SectionColumns::kNotAQuantity) cells[k] = cell;
-  });
+  if (row.size() <= CsvRow::kIndexedCells) {
+    for (std::size_t k = 0; k < kQuantityCount; ++k) cells[k] = row.cell(columns.at[k]);
+  } else {
+    row.ForEachCell([&](std::string_view cell) {
+      const unsigned char k = columns.quantityOf[i++];
+      if (k != SectionColumns::kNotAQuantity) cells[k] = cell;
+    });
+  }
 
   const auto unknown = static_cast<std::size_t>(columns.unknown);
   QuantityValues value{};
