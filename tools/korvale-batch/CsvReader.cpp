@@ -94,14 +94,17 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
   if (state_ != State::kCellStart || inRow_ || !utf8_.AtBoundary()) return false;
   const char* const begin = chunk_.data();
   const char* const end = begin + chunk_.size();
+  std::size_t cells = 0;  // counted here, not in the row, so that it stays in a register
   for (const char* p = begin; p < end; ++p) {
     if (!kEndsUnquotedRun(*p)) continue;
     if (*p == ',') {
-      row.EndCellAt(static_cast<std::size_t>(p - begin));
+      if (cells < CsvRow::kIndexedCells) row.ends_[cells] = static_cast<std::size_t>(p - begin);
+      ++cells;
     } else if (*p == '\n') {
       const auto length = static_cast<std::size_t>(p - begin);
       if (length > maxRecordBytes_) break;
-      row.EndCellAt(length);
+      if (cells < CsvRow::kIndexedCells) row.ends_[cells] = length;
+      row.cells_ = cells + 1;
       row.text_.assign(begin, length + 1);  // the commas and the line feed stand as the separators
       row.separator_ = ',';
       row.blank_ = length == 0;
@@ -112,7 +115,6 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
       break;
     }
   }
-  row.cells_ = 0;
   return false;
 }
 
