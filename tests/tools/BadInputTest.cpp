@@ -6,12 +6,16 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -22,12 +26,23 @@ constexpr const char* kHeaderOut = "L,n,D,Q,h\n";
 constexpr const char* kGood = "1000,0.013,0.5,200\n";
 constexpr const char* kGoodOut = "1000,0.013,0.5,200,2.9073952879879\n";
 
+// A file that opens and cannot be read, and a device that is always full.
+// Under Wine, drive Z: shows the Linux ones; Windows itself has neither, and
+// their rows are skipped there.
+#if defined(_WIN32)
+constexpr const char* kUnreadable = "Z:\\proc\\self\\mem";
+constexpr const char* kFullDevice = "Z:\\dev\\full";
+#else
+constexpr const char* kUnreadable = "/proc/self/mem";  // opens for anyone, fails to read at address 0
+constexpr const char* kFullDevice = "/dev/full";
+#endif
+
 // In args, err and out, "{in}" stands for the input file's path.
 struct BadInputCase {
   std::string name = {};
   std::string input = {};  // written to the input file
   std::vector<std::string> args = {"{in}"};
-  int status = 2;     // -1 when a signal is to end it
+  int status = 2;     // -1 when it is to end as for a gone reader
   std::string err = {};
   std::string out = {};
   bool viaStdin = false;     // the input file is standard input, no argument names it
@@ -36,6 +51,7 @@ struct BadInputCase {
   std::string stdoutPath = {};  // a device instead of a file
   long addressSpaceKiB = 0;
   long fileSizeBytes = 0;
+  std::string needs = {};  // a file without which the row cannot run
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
@@ -84,8 +100,9 @@ std::vector<BadInputCase> Cases() {
   add({.name = "MissingFile", .args = {"{in}.missing"},
        .err = "korvale-batch: cannot open '{in}.missing': No such file or directory\n"});
   add({.name = "Directory", .args = {"/"}, .err = "korvale-batch: cannot read '/': Is a directory\n"});
-  add({.name = "ReadError", .args = {"/proc/self/mem"},  // opens for anyone, fails to read at address 0
-       .err = "korvale-batch: cannot read '/proc/self/mem': Input/output error\n"});
+  add({.name = "ReadError", .args = {kUnreadable},
+       .err = std::string("korvale-batch: cannot read '") + kUnreadable + "': Input/output error\n",
+       .needs = kUnreadable});
   add({.name = "OutputOntoInputFile", .input = header + good,
        .err = "korvale-batch: '{in}': input file is output file\n", .ontoInput = true});
   add({.name = "OutputOntoInputOnStandardInput", .input = header + good,
@@ -189,10 +206,15 @@ std::vector<BadInputCase> Cases() {
   const std::string manyOut = headerOut + Repeat(goodOut, 20000);
   add({.name = "ReaderOfTheOutputGone", .input = many, .status = -1, .readerGone = true});
   add({.name = "FullDisk", .input = many, .err = "korvale-batch: cannot write the output: No space left on device\n",
-       .stdoutPath = "/dev/full"});
+       .stdoutPath = kFullDevice, .needs = kFullDevice});
+#if !defined(_WIN32)
+  // Windows has no limit on the size of the files a process writes, nor on its
+  // address space; a Job object's memory limit would be the nearest, and Wine
+  // does not enforce it.
   add({.name = "FileSizeLimit", .input = many, .err = "korvale-batch: cannot write the output: File too large\n",
        .out = manyOut.substr(0, 100 * 1024), .fileSizeBytes = 100 * 1024});
-#if !defined(__SANITIZE_ADDRESS__)
+#endif
+#if !defined(__SANITIZE_ADDRESS__) && !defined(_WIN32)
   // A sanitizer's shadow memory does not fit in a small address space.
   add({.name = "OutOfMemory", .input = header + "1,1,1,1\n" + std::string(1000000, 'x') + ",1,1,1\n" + good,
        .err = "korvale-batch: out of memory at line 3\n", .out = headerOut + "1,1,1,1,1.067e-005\n",
@@ -219,6 +241,8 @@ class BadInput : public testing::TestWithParam<BadInputCase> {};
 
 TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
   const BadInputCase& c = GetParam();
+  // Opened rather than looked up: Windows does not find a device by its attributes.
+  if (!c.needs.empty() && !std::ifstream(c.needs).is_open()) GTEST_SKIP() << "no " << c.needs << " on this system";
   const std::string path = TempPath(c.name + ".csv");
   for (const char* jobs : {"1", "2", "3", "8"}) {
     SCOPED_TRACE(std::string("--jobs ") + jobs);
@@ -244,7 +268,7 @@ TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
     }
     const BatchResult result = RunBatch(run);
     if (c.status < 0) {
-      EXPECT_EQ(result.signal, SIGPIPE);
+      EXPECT_TRUE(EndedForGoneReader(result)) << "status " << result.status << ", signal " << result.signal;
     } else {
       EXPECT_EQ(result.status, c.status);
     }
@@ -261,6 +285,22 @@ TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
 INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<BadInputCase>& info) { return info.param.name; });
 
+#if defined(_WIN32)
+// A table open in a program that lets no one else read it, as a spreadsheet
+// may hold it: Windows' own reason, in words of its own.
+TEST(BadInputPermissions, FileHeldByAnotherProgramIsRefused) {
+  const std::string path = TempPath("held.csv");
+  WriteFile(path, std::string(kHeader) + kGood);
+  const HANDLE held = CreateFileW(fs::path(std::u8string(path.begin(), path.end())).c_str(), GENERIC_READ, 0,
+                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const BatchResult result = RunBatch({path});
+  CloseHandle(held);
+  EXPECT_EQ(result.status, 2);
+  EXPECT_EQ(result.err, "korvale-batch: cannot open '" + path + "': The file is being used by another process\n");
+  fs::remove(path);
+}
+#else
 TEST(BadInputPermissions, UnreadableFileIsRefused) {
   // Permissions do not stop root, which is how CI runs; ReadError above covers
   // a file that opens and cannot be read.
@@ -273,5 +313,6 @@ TEST(BadInputPermissions, UnreadableFileIsRefused) {
   EXPECT_EQ(result.err, "korvale-batch: cannot open '" + path + "': Permission denied\n");
   fs::remove(path);
 }
+#endif
 
 }  // namespace

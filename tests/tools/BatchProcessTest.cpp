@@ -6,18 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -63,12 +54,44 @@ TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
 }
 
 TEST(KorvaleBatch, ReadsStandardInputWithoutArgumentOrWithDash) {
-  const std::string expected = ReadFile(Fixture("worked-examples.expected.csv"));
-  for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
-    const BatchResult result = RunBatch(args, Fixture("worked-examples.csv"));
+  // The second has CRLF line ends, inside quotes too: standard input is read as bytes.
+  for (const char* table : {"worked-examples", "quoted-crlf"}) {
+    const std::string expected = ReadFile(Fixture(table + std::string(".expected.csv")));
+    for (const std::vector<std::string>& args : {std::vector<std::string>{}, std::vector<std::string>{"-"}}) {
+      SCOPED_TRACE(table);
+      const BatchResult result = RunBatch(args, Fixture(table + std::string(".csv")));
+      EXPECT_EQ(result.status, 0);
+      EXPECT_EQ(result.out, expected);
+      EXPECT_EQ(result.err, "");
+    }
+  }
+}
+
+// Names with spaces, accented and Chinese letters open, and a diagnostic names
+// them in UTF-8, as they were given.
+TEST(KorvaleBatch, FileNamesInAnyLetters) {
+  namespace fs = std::filesystem;
+  const std::string table = ReadFile(Fixture("worked-examples.csv"));
+  for (const std::string name : {"管网.csv", "pipe table été.csv", "δίκτυο 🚰.csv"}) {
+    SCOPED_TRACE(name);
+    const std::string path = TempPath(name);
+    WriteFile(path, table);
+    const BatchResult result = RunBatch({path});
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.out, expected);
+    EXPECT_EQ(result.out, ReadFile(Fixture("worked-examples.expected.csv")));
     EXPECT_EQ(result.err, "");
+
+    WriteFile(path, "section,note\n");
+    const BatchResult refused = RunBatch({path});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_EQ(refused.err, "korvale-batch: '" + path +
+                               "': the header names none of L, n, D, Q and h; four of them are needed to compute the "
+                               "fifth\n");
+    fs::remove(fs::path(std::u8string(path.begin(), path.end())));
+
+    const BatchResult missing = RunBatch({path});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.err, "korvale-batch: cannot open '" + path + "': No such file or directory\n");
   }
 }
 
@@ -104,16 +127,13 @@ TEST(KorvaleBatch, EveryJobCountWritesTheSameThroughAPipe) {
     }
     if (i == 30000) table += "long,1,1,1,1,\"" + std::string(3 << 20, 'x') + "\"\n";
   }
-  const std::string fifo = TempPath("jobs.fifo");
   std::vector<BatchResult> results;
   for (const char* jobs : {"1", "2", "3", "7", "15"}) {
-    ::unlink(fifo.c_str());
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    std::thread writer([&] { WriteFile(fifo, table); });
-    results.push_back(RunBatch({"--jobs", jobs}, fifo));
-    writer.join();
+    BatchRun run;
+    run.args = {"--jobs", jobs};
+    run.stdinPipe = table;
+    results.push_back(RunBatch(run));
   }
-  ::unlink(fifo.c_str());
   EXPECT_EQ(results[0].status, 1);
   EXPECT_EQ(std::count(results[0].err.begin(), results[0].err.end(), '\n'), 6000 + 6000 + 1);
   for (std::size_t i = 1; i < results.size(); ++i) {

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
 """Random tables through korvale-batch, read back with Python's csv module: every
 record comes back with the cells it had (the computed inputs rewritten), plus h,
-and blank lines stay blank.  Usage: read-back-property.py KORVALE-BATCH [TABLES]"""
+and blank lines stay blank.  Usage: read-back-property.py [--wine] KORVALE-BATCH [TABLES]
+With --wine, KORVALE-BATCH is a Windows exe, started by `wine` (tools/wine-run --session)."""
 import csv
 import io
 import random
 import subprocess
 import sys
 
-tool = sys.argv[1]
-tables = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+args = sys.argv[1:]
+command = ["wine"] if args[:1] == ["--wine"] else []
+args = args[len(command):]
+command.append(args[0])
+tables = int(args[1]) if len(args) > 1 else 200
 rng = random.Random(20261222)
 INPUTS = ["L", "n", "D", "Q"]
 
@@ -58,7 +62,7 @@ def main():
         columns, records, text = make_table()
         assert list(csv.reader(io.StringIO(text, newline=""))) == records, "the generator's own table"
         jobs = str(rng.choice([1, 2, 5]))
-        run = subprocess.run([tool, "--jobs", jobs], input=text.encode(), capture_output=True)
+        run = subprocess.run(command + ["--jobs", jobs], input=text.encode(), capture_output=True)
         back = list(csv.reader(io.StringIO(run.stdout.decode(), newline="")))
         problem = None
         if run.returncode not in (0, 1):
