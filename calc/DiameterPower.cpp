@@ -15,39 +15,41 @@
 // where coarse and fine are short inverses from two tables, so that every
 // product of the reduction is exact and |r| < 2^-14. Then
 //   z = e y + T(coarse) + T(fine) + y log2(1 + r),   T(x) = -y log2 x,
-//   z = N/128 + f,  |f| <= 2^-8 (+ 2^-27),  p = 2^(N >> 7) 2^((N & 127)/128) 2^f.
-// The large terms are kept exact by construction: e y's high part and the
-// tables' high parts are multiples of 2^-42 below 2^10 in magnitude, so their
-// sum is exact; the first part of y/ln 2 times r is exact (16 + 37 bits).
+//   z = N/128 + f,  p = 2^(N >> 7) 2^((N & 127)/128) 2^f.
+// The large terms are exact by construction: e y's high part and the tables'
+// high parts are multiples of 2^-42 below 2^10 in magnitude, so their sum
+// `big` is exact, and so is the first part of y/ln 2 times r (16 + 37 bits).
 //
-// The fast path carries z - N/128 as a double-double and evaluates 2^f with f
-// split at 2^-28: fh, a multiple of 2^-28 (21 bits), whose square and whose
-// products with the short first parts of ln 2 and (ln 2)^2/2 are exact, and the
-// rest fl, |fl| <= 2^-29, for which e^(fl ln 2) - 1 = t + t^2/2 is enough. Its
-// error, relative to p, in units of 2^-80:
-//   z's small terms (tables' low parts, e y's low part, r's series beyond the
-//   exact product), summed at magnitudes up to 2^-27.4: 2.0; times ln 2 . 1.4
-//   f's split (f2, fl) and fl ln 2 in double ................................. 0.4
-//   2^fh - 1: the rounded terms (ln 2's rest, (ln 2)^2/2's rest, fh^3 and the
-//   series from it, cut after fh^7) ........................................... 1.0
-//   the sum of everything below 2^-27 of 2^f - 1 (5 additions) .............. 1.3
-//   the table's 2^(j/128) in two parts (the third is left out) ............... 0.5
-//   its products with 2^f - 1 and their sum ................................... 2.2
-//   the final sums of the low parts ........................................... 0.0
-// 6.8 in all, below 2^-77.2; kFastBound = 2^-75 leaves a factor of 4, so the
-// rounding test (which needs the bound only to exceed the error) never errs.
-// The exhaustive test checks the fast path's error against the accurate one
-// for every single, and finds none above 2^-77.
+// The fast path takes N from big alone and splits f = fh + v: fh a multiple of
+// 2^-28 (|fh| < 2^-7.8, 21 bits), whose square and whose products with the
+// short first parts of ln 2 and (ln 2)^2/2 are exact, and |v| < 2^-25.5, for
+// which 2^v - 1 = v ln 2 + (v ln 2)^2/2 is enough. Its error, relative to p,
+// in units of 2^-80, each from the rounding or cut named (r^2 is below 2^-28,
+// the series of y log2(1 + r) below 2^-26, 2^fh - 1 below 2^-8.3):
+//   z: r^2, the series' first coefficient and its two sums at about 3.85 (4.0),
+//   the series' product and its cut after r^5 (1.1), (y/ln 2)'s second part
+//   times r, its rest and the first sums (0.6), the last sum of the small
+//   terms and v (4.0): 9.7 in z, times ln 2 ........................... 6.7
+//   2^v - 1: ln 2 as a double, the sum and product, the cut after v^2 ..... 3.0
+//   2^fh - 1: fh^3, the series after it, its product, cut after fh^7, the
+//   sum of the tail ................................................... 2.9
+//   2^(j/128) (1 + q): the two roundings of the rest after qa and their sum . 2.0
+//   times (1 + g): the product ......................................... 1.9
+//   the sums of the low parts (the table's third part included) ......... 0.0
+// 16.5 in all, below 2^-75.9; kFastBound = 2^-75 leaves the room the rounding
+// test needs (it takes the bound times 1 + 2^-51, plus 2^-105). Measured over
+// every single by the exhaustive test: at most 2^-77.8.
 //
 // The accurate path repeats the same reduction in double-double arithmetic
 // with the tables' third parts and longer series (ln(1 + r) to r^8, e^t to
-// t^11): each of its some 60 operations is within 2^-104 of its magnitude, and
-// the sum stays below 2^-102 of p; kAccurateBound = 2^-100.
+// t^11): f within 2^-112 of its value, every product and sum after it within
+// a few 2^-106 of its own, below 2^-102 of p in all; kAccurateBound = 2^-100.
+// Measured against MPFR at 300 bits: at most 2^-105.
 //
 // A single D whose power lies within 2^-75 of the middle between two doubles
-// takes the accurate path: about 1 in 4 million positive singles. None needs
-// more than 2^-100; the exhaustive test shows it for every one of them, so the
-// last line of DiameterPower is never reached.
+// takes the accurate path: about 1 in 4 million positive singles. None of
+// them needs more than 2^-100: the exhaustive test shows it for every
+// single, so the last line of DiameterPower is never reached.
 
 namespace diameter_power {
 namespace {
@@ -106,28 +108,6 @@ struct Reduction {
 // 2^k for the exponent range of the power (-795 to 683).
 double PowerOfTwo(int k) { return std::bit_cast<double>(static_cast<std::uint64_t>(k + 1023) << 52); }
 
-DoubleDouble Add(DoubleDouble a, DoubleDouble b) {
-  DoubleDouble s = TwoSum(a.hi, b.hi);
-  const DoubleDouble t = TwoSum(a.lo, b.lo);
-  s = FastTwoSum(s.hi, s.lo + t.hi);
-  return FastTwoSum(s.hi, s.lo + t.lo);
-}
-
-DoubleDouble Add(DoubleDouble a, double b) {
-  const DoubleDouble s = TwoSum(a.hi, b);
-  return FastTwoSum(s.hi, s.lo + a.lo);
-}
-
-DoubleDouble Multiply(DoubleDouble a, double b) {
-  const DoubleDouble p = TwoProduct(a.hi, b);
-  return FastTwoSum(p.hi, p.lo + a.lo * b);
-}
-
-DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble p = TwoProduct(a.hi, b.hi);
-  return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
 [[gnu::always_inline]] inline Approximation Fast(float D) {
   const Reduction x = Reduce(D);
   const double r = x.r;
@@ -166,7 +146,7 @@ DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
   // p = s 2^v, 2^v - 1 = g.
   const double g = v * (kLn2 + v * kHalfLn2SquaredNearest);
   const DoubleDouble p = FastTwoSum(s2.hi, s2.hi * g);
-  const double lo = ((s0.lo + s1.lo) + s2.lo) + p.lo;
+  const double lo = (((s0.lo + s1.lo) + step.lower) + s2.lo) + p.lo;
   const double scale = PowerOfTwo(N >> 7);
   return {p.hi * scale, lo * scale};
 }
@@ -180,28 +160,28 @@ Approximation AccurateApproximation(float D) {
 
   // ln(1 + r) = r + r^2 (-1/2 + r (1/3 - ...)).
   DoubleDouble series = kLogSeriesAccurate[6];
-  for (int k = 5; k >= 0; --k) series = Add(Multiply(series, r), kLogSeriesAccurate[k]);
-  const DoubleDouble logarithm = Add(Multiply(Multiply(series, r), r), r);
+  for (int k = 5; k >= 0; --k) series = Sum(Product(series, r), kLogSeriesAccurate[k]);
+  const DoubleDouble logarithm = Sum(Product(Product(series, r), r), r);
   // y log2(1 + r) = (y/ln 2) ln(1 + r), y/ln 2 in three parts.
-  const DoubleDouble wl = Add(Add(Multiply(logarithm, kExponentOverLn2[0]), Multiply(logarithm, kExponentOverLn2[1])),
+  const DoubleDouble wl = Sum(Sum(Product(logarithm, kExponentOverLn2[0]), Product(logarithm, kExponentOverLn2[1])),
                               logarithm.hi * kExponentOverLn2[2]);
 
   const double n = ((x.big + wl.hi) * 128 + kRoundToInteger) - kRoundToInteger;
-  DoubleDouble f = Add(wl, x.big - n * 0x1p-7);
-  f = Add(f, x.e * kExponentParts[1]);
-  f = Add(f, DoubleDouble{x.coarse->low, x.coarse->lower});
-  f = Add(f, DoubleDouble{x.fine->low, x.fine->lower});
+  DoubleDouble f = Sum(wl, x.big - n * 0x1p-7);
+  f = Sum(f, x.e * kExponentParts[1]);
+  f = Sum(f, DoubleDouble{x.coarse->low, x.coarse->lower});
+  f = Sum(f, DoubleDouble{x.fine->low, x.fine->lower});
 
   // 2^f - 1 = e^t - 1 = t (1 + t (1/2 + t (1/6 + ...))).
-  const DoubleDouble t = Multiply(f, kLn2Accurate);
+  const DoubleDouble t = Product(f, kLn2Accurate);
   DoubleDouble e = kExpSeriesAccurate[9];
-  for (int k = 8; k >= 0; --k) e = Add(Multiply(e, t), kExpSeriesAccurate[k]);
-  e = Multiply(Add(Multiply(e, t), 1.0), t);
+  for (int k = 8; k >= 0; --k) e = Sum(Product(e, t), kExpSeriesAccurate[k]);
+  e = Product(Sum(Product(e, t), 1.0), t);
 
   const auto N = static_cast<int>(n);
   const ExpStep& s = kExpSteps[N & 127];
-  const DoubleDouble table = Add(FastTwoSum(s.high, s.low), s.lower);
-  const DoubleDouble p = Add(table, Multiply(table, e));
+  const DoubleDouble table = Sum(FastTwoSum(s.high, s.low), s.lower);
+  const DoubleDouble p = Sum(table, Product(table, e));
   const double scale = PowerOfTwo(N >> 7);
   return {p.hi * scale, p.lo * scale};
 }

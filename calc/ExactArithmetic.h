@@ -45,3 +45,27 @@ constexpr DoubleDouble TwoProduct(double a, double b) {
   const double error = ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo;
   return {p, error};
 }
+
+// Double-double arithmetic: each sum or product within a few 2^-106 of its
+// value (when nothing leaves the normal range).
+constexpr DoubleDouble Sum(DoubleDouble a, DoubleDouble b) {
+  DoubleDouble s = TwoSum(a.hi, b.hi);
+  const DoubleDouble t = TwoSum(a.lo, b.lo);
+  s = FastTwoSum(s.hi, s.lo + t.hi);
+  return FastTwoSum(s.hi, s.lo + t.lo);
+}
+
+constexpr DoubleDouble Sum(DoubleDouble a, double b) {
+  const DoubleDouble s = TwoSum(a.hi, b);
+  return FastTwoSum(s.hi, s.lo + a.lo);
+}
+
+constexpr DoubleDouble Product(DoubleDouble a, double b) {
+  const DoubleDouble p = TwoProduct(a.hi, b);
+  return FastTwoSum(p.hi, p.lo + a.lo * b);
+}
+
+constexpr DoubleDouble Product(DoubleDouble a, DoubleDouble b) {
+  const DoubleDouble p = TwoProduct(a.hi, b.hi);
+  return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
+}

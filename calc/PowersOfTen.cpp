@@ -6,11 +6,6 @@
 
 namespace {
 
-constexpr DoubleDouble Multiply(DoubleDouble a, DoubleDouble b) {
-  const DoubleDouble p = TwoProduct(a.hi, b.hi);
-  return FastTwoSum(p.hi, p.lo + (a.hi * b.lo + a.lo * b.hi));
-}
-
 // 10^k by squaring in double-double arithmetic, from 10 or from 1/10 (to
 // within 2^-106): a few dozen products, each within 2^-104 of its value, so
 // far closer than the 2^-54 that decides the nearest double. A test compares
@@ -21,8 +16,8 @@ constexpr double PowerOfTen(int k) {
   DoubleDouble base = k >= 0 ? DoubleDouble{10, 0} : DoubleDouble{tenth, ((1 - exactTenth.hi) - exactTenth.lo) / 10};
   DoubleDouble power{1, 0};
   for (unsigned n = static_cast<unsigned>(k >= 0 ? k : -k); n != 0; n >>= 1) {
-    if (n & 1) power = Multiply(power, base);
-    if (n > 1) base = Multiply(base, base);
+    if (n & 1) power = Product(power, base);
+    if (n > 1) base = Product(base, base);
   }
   return power.hi + power.lo;
 }
