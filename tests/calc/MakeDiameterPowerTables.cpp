@@ -3,6 +3,8 @@
 // rounded once. It also checks, over every significand a single can have,
 // that the reduction steps of the power are exact, and stops if one is not.
 // A test compares its output with the file in the tree.
+#include "calc/FormulaConstants.h"
+
 #include <mpfr.h>
 
 #include <cinttypes>
@@ -16,7 +18,6 @@
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 400;
-constexpr double kExponent = 5.333;
 constexpr int kCoarseBits = 7;     // coarse steps: the first 7 fraction bits
 constexpr int kCoarseInverse = 9;  // their inverses are multiples of 2^-9
 constexpr int kFineGrid = 14;      // fine steps every 2^-14
