@@ -2,9 +2,10 @@
 """Random tables through korvale-batch, read back with Python's csv module: every
 record comes back with the cells it had (the computed inputs rewritten), plus h,
 and blank lines stay blank.  Usage: read-back-property.py [--wine] KORVALE-BATCH [TABLES]
-With --wine, KORVALE-BATCH is a Windows exe, started by `wine` (tools/wine-run --session)."""
+With --wine, KORVALE-BATCH is a Windows exe, started by `wine` (tools/wine-run --in-prefix)."""
 import csv
 import io
+import os
 import random
 import subprocess
 import sys
@@ -13,6 +14,10 @@ args = sys.argv[1:]
 command = ["wine"] if args[:1] == ["--wine"] else []
 args = args[len(command):]
 command.append(args[0])
+if command[0] == "wine":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import wine_session
+    wine_session.prepare()
 tables = int(args[1]) if len(args) > 1 else 200
 rng = random.Random(20261222)
 INPUTS = ["L", "n", "D", "Q"]

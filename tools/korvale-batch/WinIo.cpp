@@ -247,6 +247,7 @@ const char* PosixText(DWORD code) {
       return "Cannot allocate memory";
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
+    case ERROR_PIPE_NOT_CONNECTED:
       return "Broken pipe";
     // A device that fails or is not there (Wine reports POSIX's EIO as not ready).
     case ERROR_NOT_READY:
@@ -409,8 +410,10 @@ std::uint64_t Input::BytesLeft() const {
 Written WriteStandardOutput(std::string_view bytes, Error& error) {
   if (StandardOutput().Write(bytes, false)) return Written::kAll;
   const DWORD code = GetLastError();
-  // The reader of a pipe has gone: ERROR_NO_DATA as its end closes, ERROR_BROKEN_PIPE once closed.
-  if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE) return Written::kReaderGone;
+  // The reader of a pipe has gone: ERROR_NO_DATA as its end closes, ERROR_BROKEN_PIPE once closed,
+  // ERROR_PIPE_NOT_CONNECTED for a named pipe's client (and under Wine, a POSIX pipe's).
+  if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED)
+    return Written::kReaderGone;
   error = {code};
   return Written::kFailed;
 }
