@@ -27,10 +27,12 @@ void RunInConsoleSession(const std::string& name) {
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring line = L"\"" + std::wstring(self) + L"\" --gtest_filter=" + Wide(name) + L" " + kSessionFlag;
-  const std::string logPath = TempPath("console-session.log");
+  // A log of its own: the console of the last session may still be closing.
+  const std::string logPath = TempPath(name + ".log");
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  const HANDLE log = CreateFileW(Wide(logPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ, &inherited, CREATE_ALWAYS,
-                                 0, nullptr);
+  const HANDLE log = CreateFileW(Wide(logPath).c_str(), GENERIC_WRITE,
+                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited, CREATE_ALWAYS, 0,
+                                 nullptr);
   const HANDLE none = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
                                   OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(log, INVALID_HANDLE_VALUE);
@@ -72,6 +74,9 @@ protected:
     ASSERT_NE(in_, INVALID_HANDLE_VALUE);
     // Ctrl+C is for the tool: this process stays.
     SetConsoleCtrlHandler(IgnoreControl, TRUE);
+    // The tool gets the handles made for it, not this process's log.
+    for (const DWORD which : {STD_INPUT_HANDLE, STD_OUTPUT_HANDLE, STD_ERROR_HANDLE})
+      SetHandleInformation(GetStdHandle(which), HANDLE_FLAG_INHERIT, 0);
   }
   void TearDown() override {
     if (out_ != INVALID_HANDLE_VALUE) CloseHandle(out_);

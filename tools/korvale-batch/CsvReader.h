@@ -40,6 +40,11 @@ public:
       begin = end + 1;
     }
   }
+  // A plain record (ASCII without quotes or CR, read in one piece) as its
+  // line has it, without the line end; empty for any other record.
+  std::string_view plainLine() const {
+    return separator_ == ',' ? std::string_view(text_.data(), text_.size() - 1) : std::string_view();
+  }
   // The input line on which the record starts (the first line is 1).
   long line() const { return line_; }
   // An empty line: no cell text and no quotes.

@@ -17,6 +17,13 @@ public:
     StartCell(text);
     out_ += text;
   }
+  // The cells of a record already written as CSV, `cells` of them, in one piece.
+  void WrittenCells(std::string_view csv, std::size_t cells) {
+    if (cells_ == 0) firstEmpty_ = cells == 1 && csv.empty();
+    else out_ += ',';
+    out_ += csv;
+    cells_ += cells;
+  }
   void EndRow() {
     if (cells_ == 1 && firstEmpty_) out_ += "\"\"";
     out_ += '\n';

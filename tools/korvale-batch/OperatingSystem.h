@@ -5,14 +5,56 @@
 // Each system has one file that implements it (PosixIo.cpp); the rest of the
 // tool is portable C++ and includes no system header.
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace os {
+
+// The lock the threads of a run share and the conditions they wait for under
+// it, as std::mutex and std::condition_variable are used. On Windows they are
+// the system's slim lock and condition variable: the C++ library's go through
+// a semaphore, a kernel object, on every wait (a round trip to the server under
+// Wine); a slim lock waits on its own word of memory.
+#if defined(_WIN32)
+class Lock {
+public:
+  Lock() = default;
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+  void lock();
+  void unlock();
+
+private:
+  friend class Condition;
+  void* state_ = nullptr;  // an SRWLOCK, whose initial state is all zero
+};
+
+class Condition {
+public:
+  Condition() = default;
+  Condition(const Condition&) = delete;
+  Condition& operator=(const Condition&) = delete;
+  void wait(std::unique_lock<Lock>& lock);
+  template <class Ready>
+  void wait(std::unique_lock<Lock>& lock, Ready ready) {
+    while (!ready()) wait(lock);
+  }
+  void notify_one();
+  void notify_all();
+
+private:
+  void* state_ = nullptr;  // a CONDITION_VARIABLE, all zero at first
+};
+#else
+using Lock = std::mutex;
+using Condition = std::condition_variable;
+#endif
 
 // First thing in main: a write to a closed pipe or past a file-size limit is to
 // fail as a write, not end the process unseen.

@@ -1,10 +1,10 @@
 #include "ParallelTable.h"
 
 #include "ChunkProcessor.h"
+#include "OperatingSystem.h"
 #include "ReadProcessWrite.h"
 #include "RecordBoundary.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <exception>
 #include <mutex>
@@ -58,10 +58,10 @@ private:
 
   // One lock; a condition for each kind of waiter, so that a change wakes only
   // the threads it concerns.
-  std::mutex mutex_;
-  std::condition_variable slotFree_;     // the reader: a slot written out
-  std::condition_variable workWaiting_;  // the workers: a slot filled
-  std::condition_variable resultDone_;   // the writer: a slot processed
+  os::Lock mutex_;
+  os::Condition slotFree_;     // the reader: a slot written out
+  os::Condition workWaiting_;  // the workers: a slot filled
+  os::Condition resultDone_;   // the writer: a slot processed
   std::vector<Slot> slots_;
   std::uint64_t filled_ = 0;   // slots handed over so far
   std::uint64_t claimed_ = 0;  // of those, taken by a worker

@@ -107,13 +107,23 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   formatted[unknown] = FormatFieldNumber(answer.value, FieldPrecision(kQuantityFields[unknown].kind));
   texts[unknown] = formatted[unknown].view();
 
-  // Field texts never need quotes; only the other cells are looked at.
-  i = 0;
-  row.ForEachCell([&](std::string_view cell) {
-    const unsigned char k = columns.quantityOf[i++];
-    if (k != SectionColumns::kNotAQuantity) out.PlainCell(texts[k]);
-    else out.Cell(cell);
-  });
+  // A plain record whose quantities stand as they were typed (each shown text
+  // is its cell itself) is its own line, copied in one piece: none of its
+  // cells needs quotes.
+  bool asTyped = !row.plainLine().empty();
+  for (std::size_t k = 0; k < kQuantityCount && asTyped; ++k)
+    asTyped = k == unknown || (texts[k].data() == cells[k].data() && texts[k].size() == cells[k].size());
+  if (asTyped) {
+    out.WrittenCells(row.plainLine(), row.size());
+  } else {
+    // Field texts never need quotes; only the other cells are looked at.
+    i = 0;
+    row.ForEachCell([&](std::string_view cell) {
+      const unsigned char k = columns.quantityOf[i++];
+      if (k != SectionColumns::kNotAQuantity) out.PlainCell(texts[k]);
+      else out.Cell(cell);
+    });
+  }
   out.PlainCell(texts[unknown]);
 
   RowOutcome outcome = RowOutcome::kComputed;

@@ -7,9 +7,32 @@
 
 #include <windows.h>
 
-#include <shellapi.h>
-
 #include <cstring>
+
+// The C runtime's own parse of the command line into UTF-16 arguments, the one
+// a wmain program gets; documented by Microsoft, declared by no mingw-w64
+// header. CommandLineToArgvW would do too, but loading shell32 (and with it
+// user32 and gdi32) costs a console tool's start more than its parse.
+namespace crt {
+struct StartupInfo {
+  int newMode;
+};
+}  // namespace crt
+extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int expandWildcards,
+                              crt::StartupInfo* info);
+
+// Where mingw-w64's checked calls (_FORTIFY_SOURCE) end on an overflow. GCC's
+// libssp has it too, but beside a constructor that seeds a stack guard, which
+// nothing here uses, from the system's cryptographic provider: loading it costs
+// every run of the tool about 35 ms under Wine. Linked with -fstack-protector
+// code, libssp's would come in as well and the link would fail, loudly.
+extern "C" [[noreturn]] void __chk_fail() {
+  static constexpr char kMessage[] = "*** buffer overflow detected ***: terminated\n";
+  DWORD written = 0;
+  WriteFile(GetStdHandle(STD_ERROR_HANDLE), kMessage, sizeof kMessage - 1, &written, nullptr);
+  TerminateProcess(GetCurrentProcess(), 3);
+  ExitProcess(3);
+}
 
 namespace os {
 
@@ -270,6 +293,18 @@ const char* PosixText(DWORD code) {
 
 }  // namespace
 
+static_assert(sizeof(SRWLOCK) == sizeof(void*) && sizeof(CONDITION_VARIABLE) == sizeof(void*));
+
+void Lock::lock() { AcquireSRWLockExclusive(reinterpret_cast<SRWLOCK*>(&state_)); }
+void Lock::unlock() { ReleaseSRWLockExclusive(reinterpret_cast<SRWLOCK*>(&state_)); }
+
+void Condition::wait(std::unique_lock<Lock>& lock) {
+  SleepConditionVariableSRW(reinterpret_cast<CONDITION_VARIABLE*>(&state_),
+                            reinterpret_cast<SRWLOCK*>(&lock.mutex()->state_), INFINITE, 0);
+}
+void Condition::notify_one() { WakeConditionVariable(reinterpret_cast<CONDITION_VARIABLE*>(&state_)); }
+void Condition::notify_all() { WakeAllConditionVariable(reinterpret_cast<CONDITION_VARIABLE*>(&state_)); }
+
 void PrepareProcess() {
   // No dialog for a drive without its disc: the open fails as any other.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -278,15 +313,17 @@ void PrepareProcess() {
   StandardError();
 }
 
-// The command line as Windows keeps it, in UTF-16: the C runtime's argv is in
-// the ANSI code page, which cannot hold every name.
+// The command line as Windows keeps it, in UTF-16: main's argv is in the ANSI
+// code page, which cannot hold every name. No wildcards are expanded: a name
+// with * or ? is a name, as a POSIX shell would leave it when nothing matches.
 std::vector<std::string> Arguments(int, char**) {
   std::vector<std::string> args;
   int count = 0;
-  wchar_t** const wide = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (wide == nullptr) return args;
+  wchar_t** wide = nullptr;
+  wchar_t** environment = nullptr;
+  crt::StartupInfo info{0};
+  if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr) return args;
   for (int i = 1; i < count; ++i) args.push_back(Utf8(wide[i], static_cast<int>(std::wcslen(wide[i]))));
-  LocalFree(wide);
   return args;
 }
 
