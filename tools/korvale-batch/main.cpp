@@ -50,6 +50,14 @@ constexpr const char* kUsage =
     "When standard error is a terminal and standard output is not, a run longer than\n"
     "a second shows its progress on standard error.\n"
     "\n"
+    "On Windows the tool reads and writes the same bytes as on Linux (UTF-8, records\n"
+    "ended by LF, a CRLF inside quotes kept) and opens file names in any letters; a\n"
+    "console shows the diagnostics as text whatever its code page, and a table typed\n"
+    "into it ends with Ctrl+Z. In PowerShell, name the input file rather than piping\n"
+    "it in, and write the output through cmd.exe:\n"
+    "    cmd /c \"korvale-batch t.csv > out.csv\"\n"
+    "since PowerShell's | and > before version 7.4 re-encode what a program writes.\n"
+    "\n"
     "Options:\n"
     "  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
     "              i and dn separated by commas, in the order given: v the flow\n"
@@ -78,7 +86,8 @@ constexpr const char* kUsage =
     "or have an empty dn, 2 on a usage error, a bad header, malformed CSV, an input\n"
     "or output error, output onto the input file, or a lack of memory. When the\n"
     "reader of standard output goes away, the tool stops at once without a message,\n"
-    "ended by SIGPIPE (status 141 in the shell), as cat and other filters do.\n";
+    "ended by SIGPIPE (status 141 in the shell), as cat and other filters do; on\n"
+    "Windows it exits with that same status, 141. Ctrl+C ends it at once.\n";
 
 void Complain(std::string_view message) { os::WriteStandardError({kName, ": ", message, "\n"}); }
 
