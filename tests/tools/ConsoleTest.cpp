@@ -156,8 +156,6 @@ protected:
     return;                                                \
   }
 
-std::wstring WideText(const std::string& utf8) { return Wide(utf8); }
-
 // Standard input a pipe that delivers the table over about 1.5 s, standard
 // error the console: the line is drawn at the foot of the console and drawn
 // again over itself, never on a line of its own, then cleared.
@@ -215,7 +213,7 @@ TEST_F(ConsoleTest, UnicodeShowsAsTextWhateverTheCodePage) {
   const HANDLE missing = Start({"管网-missing.csv"}, nullptr, TempPath("unused.csv"));
   ASSERT_NE(missing, nullptr);
   EXPECT_EQ(Wait(missing, 30), 2u);
-  EXPECT_EQ(Row(0), WideText("korvale-batch: cannot open '管网-missing.csv': No such file or directory"));
+  EXPECT_EQ(Row(0), Wide("korvale-batch: cannot open '管网-missing.csv': No such file or directory"));
 
   const std::string table = TempPath("管网.csv");
   WriteFile(table, "section,L,n,D,Q\n管网,1000,0.013,0.5,200\n");
@@ -223,7 +221,7 @@ TEST_F(ConsoleTest, UnicodeShowsAsTextWhateverTheCodePage) {
   ASSERT_NE(shown, nullptr);
   EXPECT_EQ(Wait(shown, 30), 0u);
   EXPECT_EQ(Row(1), L"section,L,n,D,Q,h");
-  EXPECT_EQ(Row(2), WideText("管网,1000,0.013,0.5,200,2.9073952879879"));
+  EXPECT_EQ(Row(2), Wide("管网,1000,0.013,0.5,200,2.9073952879879"));
 }
 
 // Keys as the console delivers them, each pressed and let go.
@@ -251,7 +249,7 @@ TEST_F(ConsoleTest, TableTypedIntoTheConsoleUntilCtrlZ) {
   const std::string outPath = TempPath("typed.csv");
   const HANDLE tool = Start({"--quiet"}, in_, outPath);
   ASSERT_NE(tool, nullptr);
-  Type(in_, WideText("section,L,n,D,Q\r管网 🚰,1000,0.013,0.5,200\r\x1A\r"));
+  Type(in_, Wide("section,L,n,D,Q\r管网 🚰,1000,0.013,0.5,200\r\x1A\r"));
   EXPECT_EQ(Wait(tool, 30), 0u);
   EXPECT_EQ(ReadFile(outPath), "section,L,n,D,Q,h\n管网 🚰,1000,0.013,0.5,200,2.9073952879879\n");
 }
