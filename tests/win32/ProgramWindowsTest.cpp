@@ -42,16 +42,6 @@ POINT TopLeft(HWND window) {
 
 bool operator==(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
 
-std::string Cell(HWND list, int row, int column) {
-  wchar_t text[256] = {};
-  LVITEMW item{};
-  item.iSubItem = column;
-  item.pszText = text;
-  item.cchTextMax = 256;
-  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return Utf8(text);
-}
-
 int SelectedRow(HWND list) {
   return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
@@ -116,27 +106,21 @@ TEST(ProgramWindows, TheSizingWindowsRoundTripWritesDBack) {
                                HWND table = GetDlgItem(sizing, IDC_SIZE_TABLE);
                                EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 28);
                                ASSERT_GE(SelectedRow(table), 0);
-                               EXPECT_EQ(Cell(table, SelectedRow(table), 0), "500");
-                               EXPECT_EQ(Cell(table, SelectedRow(table), 2), "2.9073952879879");
-                               EXPECT_EQ(Cell(table, SelectedRow(table), 5), "满足");
+                               EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "500");
+                               EXPECT_EQ(ListCell(table, SelectedRow(table), 2), "2.9073952879879");
+                               EXPECT_EQ(ListCell(table, SelectedRow(table), 5), "满足");
                                EXPECT_EQ(ShownText(GetDlgItem(sizing, IDC_SMALLEST_DIAMETER)), "0.497069");
 
                                // A click on DN 700, then the arrow to 800; Enter in the table takes it.
                                int dn700 = -1;
                                for (int row = 0; row < 28; ++row)
-                                 if (Cell(table, row, 0) == "700") dn700 = row;
+                                 if (ListCell(table, row, 0) == "700") dn700 = row;
                                ASSERT_GE(dn700, 0);
-                               SendMessageW(table, LVM_ENSUREVISIBLE, static_cast<WPARAM>(dn700), FALSE);
-                               RECT cell{};
-                               cell.left = LVIR_LABEL;
-                               SendMessageW(table, LVM_GETITEMRECT, static_cast<WPARAM>(dn700), reinterpret_cast<LPARAM>(&cell));
-                               POINT middle{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
-                               ClientToScreen(table, &middle);
-                               Click(middle);
-                               EXPECT_EQ(Cell(table, SelectedRow(table), 0), "700");
+                               Click(ListRowPoint(table, dn700));
+                               EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "700");
                                EXPECT_EQ(FocusedControlId(sizing), IDC_SIZE_TABLE);
                                PressKey(VK_DOWN);
-                               EXPECT_EQ(Cell(table, SelectedRow(table), 0), "800");
+                               EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "800");
                                checked = true;
                                PressKey(VK_RETURN);
                              });

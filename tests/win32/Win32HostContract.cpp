@@ -47,14 +47,7 @@ public:
   void ClickRow(int id, int row) override {
     HWND list = Control(id);
     ASSERT_NE(list, nullptr) << "no list " << id;
-    SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
-    RECT rect{};
-    rect.left = LVIR_LABEL;
-    ASSERT_TRUE(SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)))
-        << "no row " << row;
-    POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
-    ClientToScreen(list, &middle);
-    ::Click(middle);
+    ::Click(ListRowPoint(list, row));
   }
   void PressDown() override { PressKey(VK_DOWN); }
   std::vector<std::vector<std::string>> ListShown(int id) override {
@@ -64,26 +57,10 @@ public:
     const int columns = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
     const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
     std::vector<std::vector<std::string>> shown(1);
-    for (int c = 0; c < columns; ++c) {
-      wchar_t text[256] = {};
-      LVCOLUMNW column{};
-      column.mask = LVCF_TEXT;
-      column.pszText = text;
-      column.cchTextMax = 256;
-      SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(c), reinterpret_cast<LPARAM>(&column));
-      shown[0].push_back(Utf8(text));
-    }
+    for (int c = 0; c < columns; ++c) shown[0].push_back(ListHeading(list, c));
     for (int r = 0; r < rows; ++r) {
       shown.emplace_back();
-      for (int c = 0; c < columns; ++c) {
-        wchar_t text[256] = {};
-        LVITEMW item{};
-        item.iSubItem = c;
-        item.pszText = text;
-        item.cchTextMax = 256;
-        SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(r), reinterpret_cast<LPARAM>(&item));
-        shown.back().push_back(Utf8(text));
-      }
+      for (int c = 0; c < columns; ++c) shown.back().push_back(ListCell(list, r, c));
     }
     return shown;
   }
@@ -107,20 +84,10 @@ private:
 class Win32HostDriver final : public HostDriver {
 public:
   int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) override {
-    // A watch of this call: a dialog that never runs must not leave it to fire in a later run.
-    Watch start([&dialog]() -> HWND {
-                  Win32DialogHost* host = RunningHostOf(dialog);
-                  return host != nullptr ? host->Handle() : nullptr;
-                },
-                [&dialog, &inside](HWND) {
-                  auto* host = dynamic_cast<Win32DialogHost*>(dialog.GetHost());
-                  ProcessWaitingMessages();
-                  Win32UserWindow window(dialog, *host);
-                  inside(window);
-                  // A window left open is broken off: its loop ends without a result.
-                  if (dialog.GetHost() == host && host->IsRunning()) host->BreakOff();
-                });
-    return dialog.DoModal();
+    return RunDialog(dialog, [&](Win32DialogHost& host) {
+      Win32UserWindow window(dialog, host);
+      inside(window);
+    });
   }
 };
 

@@ -263,6 +263,37 @@ int FocusedControlId(HWND dialog) {
   return 0;
 }
 
+std::string ListHeading(HWND list, int column) {
+  wchar_t text[256] = {};
+  LVCOLUMNW item{};
+  item.mask = LVCF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
+  return Utf8(text);
+}
+
+std::string ListCell(HWND list, int row, int column) {
+  wchar_t text[256] = {};
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = text;
+  item.cchTextMax = 256;
+  SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
+  return Utf8(text);
+}
+
+POINT ListRowPoint(HWND list, int row) {
+  SendMessageW(list, LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+  RECT rect{};
+  rect.left = LVIR_LABEL;
+  EXPECT_TRUE(SendMessageW(list, LVM_GETITEMRECT, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&rect)))
+      << "no row " << row;
+  POINT middle{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+  ClientToScreen(list, &middle);
+  return middle;
+}
+
 std::vector<MenuItemShown> MenuItems(HMENU menu) {
   std::vector<MenuItemShown> items;
   const int count = menu != nullptr ? GetMenuItemCount(menu) : 0;
@@ -432,15 +463,18 @@ int RunDialog(CDialog& dialog, const std::function<void(Win32DialogHost&)>& scri
                 if (dialog.GetHost() == host && host->IsRunning()) host->BreakOff();
               });
   const Watchdog watchdog;
-  const int result = dialog.DoModal();
-  EXPECT_TRUE(start.Fired()) << "the dialog's window never came up";
-  return result;
+  return dialog.DoModal();
 }
 
 int RunAsMainWindow(CDialog& dialog, const std::function<void(Win32DialogHost&)>& script) {
   TestApp& app = TheWindowTestApp();
   app.m_pMainWnd = &dialog;
-  const int result = RunDialog(dialog, script);
+  bool up = false;
+  const int result = RunDialog(dialog, [&](Win32DialogHost& host) {
+    up = true;
+    script(host);
+  });
   app.m_pMainWnd = nullptr;
+  EXPECT_TRUE(up) << "the dialog's window never came up";
   return result;
 }

@@ -75,6 +75,12 @@ std::string ShownText(HWND window);  // UTF-8
 // The id of `dialog`'s control with the focus; 0 for none.
 int FocusedControlId(HWND dialog);
 
+// A list view's column heading, a row's text in a column, and where on the
+// screen the middle of a row's label lies (the row scrolled into view), UTF-8.
+std::string ListHeading(HWND list, int column);
+std::string ListCell(HWND list, int row, int column);
+POINT ListRowPoint(HWND list, int row);
+
 struct MenuItemShown {
   std::string text;  // UTF-8; "-" for a separator
   UINT command;      // 0 for a separator
@@ -142,11 +148,11 @@ private:
 // Whether `dialog`'s window is up: its run the innermost, shown and active.
 Win32DialogHost* RunningHostOf(CDialog& dialog);
 
-// Runs `dialog` with DoModal and `script` inside its run once the window is up;
-// a window the script leaves open is broken off. A watchdog well beyond any
-// step's wait ends every run and box left open, so a stuck test fails instead
-// of hanging. Returns DoModal's result.
+// Runs `dialog` with DoModal and `script` inside its run once the window is up
+// (never, for a dialog ended while it opens); a window the script leaves open
+// is broken off. A watchdog well beyond any step's wait ends every run and box
+// left open, so a stuck test fails instead of hanging. Returns DoModal's result.
 int RunDialog(CDialog& dialog, const std::function<void(Win32DialogHost&)>& script);
 
-// The same with `dialog` as the application's main window.
+// The same with `dialog` as the application's main window, whose window must come up.
 int RunAsMainWindow(CDialog& dialog, const std::function<void(Win32DialogHost&)>& script);
