@@ -50,8 +50,9 @@ bool Win32DialogHost::OpenModal(CDialog&) {
 }
 
 INT_PTR CALLBACK Win32DialogHost::DialogProcedure(HWND hwnd, UINT message, WPARAM, LPARAM lParam) {
-  // Every other message has reached the dialog through WindowProcedure already;
-  // the dialog class's procedure asks here only whether anyone took it.
+  // Until WM_INITDIALOG the window is still being made; from then on every
+  // message reaches the dialog through WindowProcedure first, and the dialog
+  // class's procedure asks here only whether anyone took it.
   if (message != WM_INITDIALOG) return FALSE;
   return reinterpret_cast<Win32DialogHost*>(lParam)->Opened(hwnd);
 }
