@@ -81,14 +81,22 @@ int CDialog::DoModal() {
 
   m_modalResult.reset();
   m_bInModalRun = true;
-  OpenWindow(*window);
+  // The owner is disabled already while the window opens, as the dialog's placement expects.
+  if (!window->OpenModal(*this)) {
+    AfxDiagnostic("Warning: the window of dialog %u could not be opened.", m_nIDTemplate);
+    return -1;
+  }
   if (!m_modalResult) window->RunModal();
   return m_modalResult.value_or(-1);
 }
 
-LRESULT CDialog::OpenWindow(DialogHost& window) {
+LRESULT CDialog::InitDialogWindow(DialogHost& window) {
   AttachHost(&window);
-  const LRESULT answer = SendMessage(WM_INITDIALOG);
+  return SendMessage(WM_INITDIALOG);
+}
+
+LRESULT CDialog::OpenWindow(DialogHost& window) {
+  const LRESULT answer = InitDialogWindow(window);
   if (answer != 0) FocusFirstTabStop();
   return answer;
 }

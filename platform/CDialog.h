@@ -17,9 +17,16 @@ public:
   // the window cannot be created or its run ends without EndDialog.
   int DoModal();
 
-  // Makes `window` this dialog's window as the dialog manager opens one:
-  // WM_INITDIALOG and, when that answers TRUE, the focus on the first enabled
-  // tab stop. Returns WM_INITDIALOG's answer.
+  // Makes `window` this dialog's window and delivers WM_INITDIALOG, as a
+  // dialog manager does once it has made the window and its controls; returns
+  // the answer, nonzero when the focus is to go to the first tab stop. A
+  // windowing layer with a dialog manager of its own calls this from the
+  // WM_INITDIALOG that manager sends, and lets it move the focus.
+  LRESULT InitDialogWindow(DialogHost& window);
+
+  // InitDialogWindow and, when the answer asks for it, the focus on the first
+  // enabled tab stop: the whole opening, for a windowing layer without a
+  // dialog manager. Returns WM_INITDIALOG's answer.
   LRESULT OpenWindow(DialogHost& window);
 
   void EndDialog(int nResult);

@@ -14,8 +14,16 @@ struct DialogTemplate;
 // the result.
 class ModalWindow : public DialogHost {
 public:
+  // Opens the window for `dialog`, its owner already disabled: WM_INITDIALOG
+  // delivered and the focus where the answer puts it. Here, the framework's
+  // own opening (CDialog::OpenWindow) of a window already made; a windowing
+  // layer whose dialog manager makes and opens windows itself does it then.
+  // False when the window cannot be made.
+  virtual bool OpenModal(CDialog& dialog);
+
   // Places and shows the window, runs its loop until EndDialog ends it, then
-  // hides it and gives the activation back to its owner.
+  // hides it; the activation goes back to its owner once the owner takes
+  // input again, at the latest when the window goes.
   virtual void RunModal() = 0;
 };
 

@@ -58,4 +58,35 @@ INSTANTIATE_TEST_SUITE_P(Texts, ToUtf8Test,
                          testing::Values(Case{"abc", "abc"}, Case{"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
                                          Case{"a\xCA", "a\xEF\xBF\xBD"}));
 
+#ifdef _WIN32
+// The Win32 host's edge: code page 936 to the system's UTF-16 and back.
+struct WideCase {
+  const char* cp936;
+  const wchar_t* utf16;
+  const char* back;  // what the UTF-16 text reads as again
+  friend void PrintTo(const WideCase& c, std::ostream* os) { *os << testing::PrintToString(std::string(c.cp936)); }
+};
+
+class Utf16Test : public testing::TestWithParam<WideCase> {};
+
+TEST_P(Utf16Test, CodePage936AndUtf16) {
+  EXPECT_EQ(Cp936ToUtf16(GetParam().cp936), GetParam().utf16);
+  EXPECT_EQ(Utf16ToCp936(GetParam().utf16), GetParam().back);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, Utf16Test,
+                         testing::Values(WideCase{"", L"", ""}, WideCase{"2.5e+003", L"2.5e+003", "2.5e+003"},
+                                         WideCase{"\xC7\xEB\xBC\xFC\xC8\xEB\xD2\xBB\xB8\xF6\xCA\xFD\xA1\xA3",
+                                                  L"\u8BF7\u952E\u5165\u4E00\u4E2A\u6570\u3002",
+                                                  "\xC7\xEB\xBC\xFC\xC8\xEB\xD2\xBB\xB8\xF6\xCA\xFD\xA1\xA3"},
+                                         WideCase{"a\xFF" "b", L"a\uFFFD" "b", "a?b"},  // not code page 936
+                                         WideCase{"a\xCA", L"a\uFFFD", "a?"}));         // cut off in a character
+
+TEST(Utf16Test, WhatCodePage936CannotHoldIsOneQuestionMarkACharacter) {
+  EXPECT_EQ(Utf16ToCp936(L"a\U0001F600b"), "a?b");     // a surrogate pair is one character
+  EXPECT_EQ(Utf16ToCp936(L"a\xD800" L"b"), "a?b");     // a lone surrogate is none
+  EXPECT_EQ(Utf16ToCp936(L"\xE000"), "?");              // private use: no character of the program's
+}
+#endif
+
 }  // namespace

@@ -21,8 +21,15 @@ public:
   virtual void ClickCloseBox() = 0;
   // Opens the system menu and chooses the item that sends `command`.
   virtual void ChooseFromSystemMenu(unsigned command) = 0;
-  // The system menu's items as it shows them, "-" for a separator.
-  virtual std::vector<std::string> SystemMenuAsShown() = 0;
+  // An item of a menu as it shows: its text in UTF-8 and the command it sends;
+  // "-" and 0 for a separator.
+  struct MenuItem {
+    std::string text;
+    unsigned command;
+    bool operator==(const MenuItem&) const = default;
+  };
+  // The system menu's items as it shows them.
+  virtual std::vector<MenuItem> SystemMenuAsShown() = 0;
 
   virtual void Type(int id, std::string_view utf8) = 0;  // replaces the control's text
   virtual void Click(int id) = 0;

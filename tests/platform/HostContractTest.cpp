@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -64,6 +65,12 @@ public:
       if (c.id == id && c.code == code && c.fromControl) return true;
     return false;
   }
+  // Command `id` itself, from its control or from none (a dialog key).
+  bool Commanded(int id) const {
+    for (const Command& c : commands)
+      if (c.id == id && c.code == BN_CLICKED) return true;
+    return false;
+  }
 
   BOOL OnInitDialog() override {
     const BOOL answer = CDialog::OnInitDialog();
@@ -76,16 +83,20 @@ public:
     return CDialog::OnCommand(wParam, lParam);
   }
 
+  // The notices the framework's lists promise: a row's change of selection
+  // and Enter. A platform's list may tell more (the focus row, its drawing).
   BOOL OnNotify(WPARAM wParam, LPARAM lParam, LRESULT* pResult) override {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);
     Notice notice{static_cast<UINT>(header->idFrom), header->code, -1, 0, 0};
     if (header->code == LVN_ITEMCHANGED) {
       const auto* change = reinterpret_cast<const NMLISTVIEW*>(lParam);
       notice.row = change->iItem;
-      notice.newState = change->uNewState;
-      notice.oldState = change->uOldState;
+      notice.newState = change->uNewState & LVIS_SELECTED;
+      notice.oldState = change->uOldState & LVIS_SELECTED;
+      if (notice.newState != notice.oldState) notices.push_back(notice);
+    } else if (header->code == NM_RETURN) {
+      notices.push_back(notice);
     }
-    notices.push_back(notice);
     return CDialog::OnNotify(wParam, lParam, pResult);
   }
 
@@ -162,9 +173,17 @@ const Row kRows[] = {
     {"TheCloseBoxIsCancel", IDD_ABOUTBOX, [](ContractDialog&, UserWindow& w) { w.ClickCloseBox(); }, IDCANCEL},
     {"TheSystemMenusCloseIsCancel", IDD_MAIN_DIALOG,
      [](ContractDialog&, UserWindow& w) { w.ChooseFromSystemMenu(SC_CLOSE); }, IDCANCEL},
-    {"TheSystemMenuIsMoveSeparatorClose", IDD_ABOUTBOX,
+    {"TheSystemMenuHoldsThePlatformsMoveAndClose", IDD_ABOUTBOX,
      [](ContractDialog&, UserWindow& w) {
-       EXPECT_EQ(w.SystemMenuAsShown(), (std::vector<std::string>{"移动(&M)", "-", "关闭(&C)\tAlt+F4"}));
+       // Whatever else the platform puts there, and in its own words.
+       const std::vector<UserWindow::MenuItem> shown = w.SystemMenuAsShown();
+       const auto at = [&](unsigned command) {
+         return std::find_if(shown.begin(), shown.end(), [&](const UserWindow::MenuItem& i) { return i.command == command; });
+       };
+       ASSERT_NE(at(SC_MOVE), shown.end());
+       ASSERT_NE(at(SC_CLOSE), shown.end());
+       EXPECT_LT(at(SC_MOVE), at(SC_CLOSE));
+       EXPECT_FALSE(at(SC_CLOSE)->text.empty());
        w.PressEscape();
      },
      IDCANCEL},
@@ -172,10 +191,12 @@ const Row kRows[] = {
      [](ContractDialog& d, UserWindow& w) {
        CMenu* menu = d.GetSystemMenu(FALSE);
        ASSERT_NE(menu, nullptr);
+       std::vector<UserWindow::MenuItem> expected = w.SystemMenuAsShown();
        menu->AppendMenu(MF_SEPARATOR);
        menu->AppendMenu(MF_STRING, 0x0010, Utf8ToCp936("关于(&A)..."));
-       EXPECT_EQ(w.SystemMenuAsShown(),
-                 (std::vector<std::string>{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于(&A)..."}));
+       expected.push_back({"-", 0});
+       expected.push_back({"关于(&A)...", 0x0010});
+       EXPECT_EQ(w.SystemMenuAsShown(), expected);
        w.PressEscape();
      },
      IDCANCEL},
@@ -231,6 +252,7 @@ const Row kRows[] = {
     {"ADisabledWindowTakesNoInput", IDD_MAIN_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
        d.EnableWindow(FALSE);
+       d.commands.clear();  // what disabling itself reports, as the focus leaving
        w.Type(IDC_PIPE_LENGTH, "12");
        w.Click(IDC_CALCULATE);
        w.PressEscape();
@@ -317,7 +339,9 @@ const Row kRows[] = {
        ASSERT_FALSE(d.notices.empty());
        EXPECT_EQ(d.notices.back().code, NM_RETURN);
        EXPECT_EQ(d.notices.back().id, static_cast<UINT>(IDC_SIZE_TABLE));
-       EXPECT_TRUE(d.commands.empty());  // neither OK nor the default button
+       // Neither OK nor the default button (a platform's edits may report their focus meanwhile).
+       EXPECT_FALSE(d.Commanded(IDOK));
+       EXPECT_FALSE(d.Commanded(IDC_CHOOSE_SIZE));
        w.PressEscape();
      },
      IDCANCEL},
@@ -337,8 +361,10 @@ const Row kRows[] = {
        EXPECT_TRUE(w.WaitFor([&] { return !d.drawn.empty(); }));
        ASSERT_FALSE(d.drawn.empty());
        EXPECT_EQ(d.drawn.back().id, static_cast<UINT>(IDC_HEAD_LOSS_CURVE));
-       // The control's own pixels: 290 x 112 dialog units at the 6 x 12 base units.
-       EXPECT_EQ(d.drawn.back().area, (CRect{0, 0, 435, 168}));
+       // The control's own pixels: its 290 x 112 dialog units in the window's.
+       CRect size{0, 0, 290, 112};
+       d.MapDialogRect(&size);
+       EXPECT_EQ(d.drawn.back().area, size);
        EXPECT_EQ(w.ColourAt(IDC_HEAD_LOSS_CURVE, 200, 80), RGB(255, 0, 0));
        d.drawColour = RGB(0, 0, 255);
        const std::size_t before = d.drawn.size();

@@ -35,10 +35,10 @@ public:
       }
     ADD_FAILURE() << "the system menu has no item 0x" << std::hex << command;
   }
-  std::vector<std::string> SystemMenuAsShown() override {
-    std::vector<std::string> shown;
+  std::vector<MenuItem> SystemMenuAsShown() override {
+    std::vector<MenuItem> shown;
     for (const CMenuItems::Item& item : m_host.SystemMenu().Items())
-      shown.push_back((item.flags & MF_SEPARATOR) != 0 ? "-" : Cp936ToUtf8(item.text));
+      shown.push_back((item.flags & MF_SEPARATOR) != 0 ? MenuItem{"-", 0} : MenuItem{Cp936ToUtf8(item.text), item.id});
     return shown;
   }
 

@@ -51,10 +51,12 @@ public:
     });
   }
 
-  std::vector<std::string> SystemMenuAsShown() override {
-    std::vector<std::string> shown;
+  std::vector<MenuItem> SystemMenuAsShown() override {
+    std::vector<MenuItem> shown;
     WithSystemMenu([&](QMenu& menu) {
-      for (QAction* action : menu.actions()) shown.push_back(action->isSeparator() ? "-" : action->text().toStdString());
+      for (QAction* action : menu.actions())
+        shown.push_back(action->isSeparator() ? MenuItem{"-", 0}
+                                              : MenuItem{action->text().toStdString(), action->data().toUInt()});
       menu.close();
     });
     return shown;

@@ -1,0 +1,99 @@
+// The window contract (tests/platform) on real Win32 windows: the dialog
+// manager's windows from the exe's templates, driven by keys and clicks
+// through the system's input queue.
+#include "tests/platform/HostContract.h"
+#include "tests/win32/Win32User.h"
+
+#include "platform/CDialog.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Win32UserWindow final : public UserWindow {
+public:
+  Win32UserWindow(CDialog& dialog, Win32DialogHost& host) : m_dialog(dialog), m_window(host.Handle()) {}
+
+  void PressEnter() override { PressKey(VK_RETURN); }
+  void PressEscape() override { PressKey(VK_ESCAPE); }
+  void PressAltF4() override { PressKey(VK_F4, {VK_MENU}); }
+  void ClickCloseBox() override {
+    POINT point{};
+    ASSERT_TRUE(CloseBoxPoint(m_window, point)) << "the window shows no close box";
+    ::Click(point);
+  }
+  void ChooseFromSystemMenu(unsigned command) override { ::ChooseFromSystemMenu(m_window, command); }
+  std::vector<MenuItem> SystemMenuAsShown() override {
+    std::vector<MenuItem> shown;
+    for (const MenuItemShown& item : MenuItems(GetSystemMenu(m_window, FALSE))) shown.push_back({item.text, item.command});
+    return shown;
+  }
+
+  void Type(int id, std::string_view utf8) override { TypeInto(m_window, id, Utf16(utf8)); }
+  void Click(int id) override {
+    HWND control = Control(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    ::Click(control);
+  }
+  void Focus(int id) override {
+    HWND control = Control(id);
+    ASSERT_NE(control, nullptr) << "no control " << id;
+    EXPECT_TRUE(TabTo(m_window, control)) << "Tab never reached control " << id;
+  }
+  std::string Shown(int id) override { return ShownText(Control(id)); }
+  int FocusId() override { return FocusedControlId(m_window); }
+
+  void FocusOn(int id) override { Focus(id); }
+  void ClickRow(int id, int row) override {
+    HWND list = Control(id);
+    ASSERT_NE(list, nullptr) << "no list " << id;
+    ::Click(ListRowPoint(list, row));
+  }
+  void PressDown() override { PressKey(VK_DOWN); }
+  std::vector<std::vector<std::string>> ListShown(int id) override {
+    HWND list = Control(id);
+    if (list == nullptr) return {};
+    const auto header = reinterpret_cast<HWND>(SendMessageW(list, LVM_GETHEADER, 0, 0));
+    const int columns = header != nullptr ? static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0)) : 0;
+    const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
+    std::vector<std::vector<std::string>> shown(1);
+    for (int c = 0; c < columns; ++c) shown[0].push_back(ListHeading(list, c));
+    for (int r = 0; r < rows; ++r) {
+      shown.emplace_back();
+      for (int c = 0; c < columns; ++c) shown.back().push_back(ListCell(list, r, c));
+    }
+    return shown;
+  }
+  bool WaitFor(const std::function<bool()>& done) override { return WaitUntil(done); }
+  COLORREF ColourAt(int id, int x, int y) override {
+    HWND control = Control(id);
+    if (control == nullptr) return CLR_INVALID;
+    HDC dc = GetDC(control);
+    const COLORREF colour = GetPixel(dc, x, y);
+    ReleaseDC(control, dc);
+    return colour;
+  }
+
+private:
+  HWND Control(int id) const { return m_dialog.GetDlgItem(id); }
+
+  CDialog& m_dialog;
+  HWND m_window;
+};
+
+class Win32HostDriver final : public HostDriver {
+public:
+  int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) override {
+    return RunDialog(dialog, [&](Win32DialogHost& host) {
+      Win32UserWindow window(dialog, host);
+      inside(window);
+    });
+  }
+};
+
+}  // namespace
+
+void InstallWin32HostDriver() {
+  static Win32HostDriver driver;
+  SetHostDriver(&driver);
+}
