@@ -24,3 +24,11 @@ public:
   virtual void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) = 0;
   virtual CSize GetTextExtent(std::string_view text) = 0;
 };
+
+// What a host declares to realise every operation above, in one line of its class.
+#define KORVALE_PAINT_CONTEXT_OPERATIONS \
+  void DrawIcon(int x, int y, HICON icon) override; \
+  void FillRect(const CRect& rect, COLORREF colour) override; \
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override; \
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override; \
+  CSize GetTextExtent(std::string_view text) override;

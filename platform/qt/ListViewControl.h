@@ -25,12 +25,7 @@ public:
 
   QTreeWidget* Widget() const { return m_list; }
 
-  int InsertColumn(int column, std::string_view heading, int format, int width) override;
-  int InsertItem(int row, std::string_view text) override;
-  bool SetItemText(int row, int column, std::string_view text) override;
-  void DeleteAllItems() override;
-  int GetSelectedItem() override;
-  void SelectItem(int row) override;
+  KORVALE_LIST_HOST_OPERATIONS
 
 private:
   QTreeWidget* m_list;

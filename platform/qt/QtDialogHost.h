@@ -51,24 +51,7 @@ public:
   HWND Handle() override;
   bool IsEnabled() override;
   void Enable(bool enable) override;
-  HWND FindControl(int id) override;
-  HWND GetFocus() override;
-  void SetFocus(HWND control) override;
-  CRect MapDialogRect(const CRect& dialogUnits) override;
-  bool IsIconic() override;
-  CRect GetClientRect() override;
-  void SetIcon(HICON icon, bool big) override;
-  CMenu* GetSystemMenu() override;
-  HDC BeginPaint() override;
-  void EndPaint(HDC dc) override;
-  PaintContext* Painting(HDC dc) override;
-  void Invalidate(HWND control) override;
-  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
-  void EndDialog(int result) override;
-  std::string GetText(HWND control) override;
-  void SetText(HWND control, std::string_view text) override;
-  void SelectAll(HWND control) override;
-  ListHost* List(HWND control) override;
+  KORVALE_DIALOG_HOST_OPERATIONS
 
   // ModalWindow
   void RunModal() override;

@@ -13,11 +13,7 @@ public:
   // `pixelRatio`: device pixels per pixel, for icons drawn sharp.
   QtPainting(QPainter& painter, qreal pixelRatio) : m_painter(painter), m_pixelRatio(pixelRatio) {}
 
-  void DrawIcon(int x, int y, HICON icon) override;
-  void FillRect(const CRect& rect, COLORREF colour) override;
-  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
-  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
-  CSize GetTextExtent(std::string_view text) override;
+  KORVALE_PAINT_CONTEXT_OPERATIONS
 
 private:
   QPainter& m_painter;

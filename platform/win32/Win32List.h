@@ -19,12 +19,7 @@ public:
 
   HWND Handle() const { return m_list; }
 
-  int InsertColumn(int column, std::string_view heading, int format, int width) override;
-  int InsertItem(int row, std::string_view text) override;
-  bool SetItemText(int row, int column, std::string_view text) override;
-  void DeleteAllItems() override;
-  int GetSelectedItem() override;
-  void SelectItem(int row) override;
+  KORVALE_LIST_HOST_OPERATIONS
 
 private:
   static LRESULT CALLBACK ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

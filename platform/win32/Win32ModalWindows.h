@@ -6,5 +6,6 @@
 // dialog manager makes from the exe's template, owned by the owner's window.
 class Win32ModalWindows final : public ModalWindows {
 public:
+  Win32ModalWindows();
   std::unique_ptr<ModalWindow> CreateModalWindow(CDialog& dialog, const DialogTemplate& tmpl, HWND owner) override;
 };

@@ -15,11 +15,7 @@ public:
 
   HDC Dc() const { return m_dc; }
 
-  void DrawIcon(int x, int y, HICON icon) override;
-  void FillRect(const CRect& rect, COLORREF colour) override;
-  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
-  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
-  CSize GetTextExtent(std::string_view text) override;
+  KORVALE_PAINT_CONTEXT_OPERATIONS
 
 private:
   HDC m_dc;
