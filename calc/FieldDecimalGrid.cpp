@@ -1,8 +1,8 @@
 #include "calc/FieldDecimalGrid.h"
 
+#include "calc/PowersOfTen.h"
 #include "form/ParseFieldNumber.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -11,17 +11,13 @@
 
 namespace {
 
-// Powers of ten that a double holds exactly: a product or quotient with one of
-// them is rounded once, so gives the nearest double to the decimal.
-constexpr double kExactPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kLargestExactPower = 22;
-
 // mantissa * 10^exponent as the field's reading gives it: the nearest double.
 double DecimalValue(std::int64_t mantissa, int exponent) {
   const auto m = static_cast<double>(mantissa);  // at most 15 digits: exact
-  if (exponent >= 0 && exponent <= kLargestExactPower) return m * kExactPowersOfTen[exponent];
-  if (exponent < 0 && -exponent <= kLargestExactPower) return m / kExactPowersOfTen[-exponent];
+  if (exponent >= 0 && exponent <= kLargestExactPowerOfTen)
+    return m * kExactPowersOfTen[static_cast<std::size_t>(exponent)];
+  if (exponent < 0 && -exponent <= kLargestExactPowerOfTen)
+    return m / kExactPowersOfTen[static_cast<std::size_t>(-exponent)];
   // Beyond the exact powers, the field reads the text itself.
   char text[32];
   char* const end = text + sizeof text;
@@ -33,25 +29,12 @@ double DecimalValue(std::int64_t mantissa, int exponent) {
   return ParseFieldNumber(written).value_or(0.0);
 }
 
-// 10^k for k from -308 to 308, each within a unit in the last place.
-constexpr int kTabledPower = 308;
-using PowersOfTen = std::array<double, 2 * kTabledPower + 1>;
-const PowersOfTen& TabledPowersOfTen() {
-  static const PowersOfTen powers = [] {
-    PowersOfTen p{};
-    for (int k = -kTabledPower; k <= kTabledPower; ++k)
-      p[static_cast<std::size_t>(k + kTabledPower)] = std::pow(10.0, k);
-    return p;
-  }();
-  return powers;
-}
-
 // Roughly x * 10^k, in steps that stay within the double range for the grid's values.
 double RoughlyScaled(double x, int k) {
-  const PowersOfTen& powers = TabledPowersOfTen();
-  for (; k > kTabledPower; k -= kTabledPower) x *= powers.back();
-  for (; k < -kTabledPower; k += kTabledPower) x *= powers.front();
-  return x * powers[static_cast<std::size_t>(k + kTabledPower)];
+  constexpr int reach = kNearestPowerOfTenReach;
+  for (; k > reach; k -= reach) x *= NearestPowerOfTen(reach);
+  for (; k < -reach; k += reach) x *= NearestPowerOfTen(-reach);
+  return x * NearestPowerOfTen(k);
 }
 
 }  // namespace

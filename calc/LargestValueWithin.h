@@ -2,7 +2,11 @@
 
 #include "calc/FieldDecimalGrid.h"
 #include "calc/FirstHoldingIndex.h"
+#include "calc/RefusedSolveInputs.h"
 #include "calc/Solved.h"
+
+#include <cmath>
+#include <initializer_list>
 
 // The largest value v a double field can show (0, or a decimal of at most 15
 // significant digits) with headLoss(v) <= limit, while the next larger one the
@@ -17,4 +21,21 @@ Solved<double> LargestValueWithin(double limit, double estimate, HeadLoss headLo
   if (firstExceeding == grid.first()) return SolveFailure::kNoValueMeets;
   if (firstExceeding > grid.last()) return SolveFailure::kEveryValueMeets;
   return grid.ValueAt(firstExceeding - 1);
+}
+
+// How the head loss grows with an unknown held in a double field.
+enum class HeadLossGrowth {
+  kProportional,  // as L
+  kSquare,        // as n and Q
+};
+
+// The solver of a double quantity from the section's known ones: refused as
+// RefusedSolveInputs refuses them, otherwise the largest value within `limit`.
+// The head loss at 1, scaled back along its growth, gives a close estimate.
+template <typename HeadLoss>
+Solved<double> SolveDoubleQuantity(std::initializer_list<double> known, double limit, HeadLossGrowth growth,
+                                   HeadLoss headLoss) {
+  if (const auto refused = RefusedSolveInputs(known, limit)) return *refused;
+  const double ratio = limit / headLoss(1.0);
+  return LargestValueWithin(limit, growth == HeadLossGrowth::kSquare ? std::sqrt(ratio) : ratio, headLoss);
 }

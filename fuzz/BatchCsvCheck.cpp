@@ -46,7 +46,7 @@ struct Run {
 
 std::vector<std::string> Cells(const CsvRow& row) {
   std::vector<std::string> cells;
-  for (std::size_t i = 0; i < row.size(); ++i) cells.emplace_back(row.cell(i));
+  row.ForEachCell([&](std::string_view cell) { cells.emplace_back(cell); });
   return cells;
 }
 

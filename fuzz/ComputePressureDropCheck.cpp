@@ -1,8 +1,10 @@
 // ComputePressureDrop on any inputs: the plain double expression wherever no
 // intermediate leaves the normal range, an extended-precision model elsewhere,
-// and the sign and NaN rules everywhere.
+// and the sign and NaN rules everywhere. Both take the power from
+// DiameterPower, which its own tests hold to the nearest double.
 #include "FuzzCheck.h"
 #include "calc/ComputePressureDrop.h"
+#include "calc/DiameterPower.h"
 
 #include <algorithm>
 #include <bit>
@@ -58,7 +60,7 @@ Model Evaluate(const Inputs& in) {
   const long double n = in.n, Q = in.Q, L = in.L;
   m.numerator = (((10.67L * n) * n) * ((Q * Q) / 1000000.0L)) * L;
   m.storedNumerator = static_cast<double>(m.numerator);
-  m.power = std::pow(static_cast<double>(in.D), 5.333);
+  m.power = DiameterPower(in.D);
   m.quotient = static_cast<long double>(m.storedNumerator) / m.power;
   m.result = static_cast<double>(m.quotient);
   return m;
@@ -102,11 +104,10 @@ std::string CheckComputePressureDrop(std::string_view bytes) {
   if (std::isnan(h) && BitsOf(h) != kDefaultNaN) return call + ": a NaN other than the default NaN";
 
   // The plain expression, step by step.
-  const double d = in.D;
   const double a1 = 10.67 * in.n, a2 = a1 * in.n;
   const double b1 = in.Q * in.Q, b2 = b1 / 1000000.0;
   const double c1 = a2 * b2, c2 = c1 * in.L;
-  const double p = std::pow(d, 5.333);
+  const double p = DiameterPower(in.D);  // correctly rounded; checked over every single by its own test
   const double plain = c2 / p;
   const bool normal = StaysNormal(a1, 10.67, in.n) && StaysNormal(a2, a1, in.n) && StaysNormal(b1, in.Q, in.Q) &&
                       StaysNormal(b2, b1, 1e6) && StaysNormal(c1, a2, b2) && StaysNormal(c2, c1, in.L) &&

@@ -1,10 +1,13 @@
 #include "calc/ComputePressureDrop.h"
+#include "calc/DiameterPower.h"
+#include "calc/PressureDropSteps.h"
 
 #include <benchmark/benchmark.h>
 
 #include "RatioReporter.h"
 #include "SectionCorpus.h"
 
+#include <cfloat>
 #include <cmath>
 #include <vector>
 
@@ -28,6 +31,14 @@ void Run(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(corpus.size()));
 }
 
+// ComputePressureDrop's own steps with the C library's pow, as it was before
+// it had a power of its own.
+double WithLibraryPow(double L, double n, float D, double Q) {
+  return pressure_drop_steps::PressureDropWith(L, n, D, Q, [](float x) {
+    return x > 0 && x <= FLT_MAX ? std::pow(static_cast<double>(x), 5.333) : DiameterPower(x);
+  });
+}
+
 // The same sections with n scaled by 2^-600 and Q by 2^600: the same results,
 // but every call takes the wide-exponent path.
 double WideRangeInputs(double L, double n, float D, double Q) {
@@ -36,11 +47,13 @@ double WideRangeInputs(double L, double n, float D, double Q) {
 
 BENCHMARK(Run<PlainPressureDrop>)->Name("PlainDoubleExpression");
 BENCHMARK(Run<ComputePressureDrop>)->Name("ComputePressureDrop");
+BENCHMARK(Run<WithLibraryPow>)->Name("ComputePressureDrop_LibraryPow");
 BENCHMARK(Run<WideRangeInputs>)->Name("ComputePressureDrop_WideRange");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv, {{"ComputePressureDrop", "PlainDoubleExpression", 2.0},
+                                           {"ComputePressureDrop", "ComputePressureDrop_LibraryPow", 1.4},
                                            {"ComputePressureDrop_WideRange", "PlainDoubleExpression", 0}});
 }

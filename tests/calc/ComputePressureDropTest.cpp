@@ -1,4 +1,5 @@
 #include "calc/ComputePressureDrop.h"
+#include "calc/DiameterPower.h"
 
 #include <gtest/gtest.h>
 
@@ -28,8 +29,9 @@ std::string Describe(double x) {
 #define EXPECT_SAME_BITS(actual, expected) \
   EXPECT_EQ(Bits(actual), Bits(expected)) << Describe(actual) << " vs expected " << Describe(expected)
 
-// The formula in plain double arithmetic, step by step; equal to the function
-// whenever every intermediate stays a normal double.
+// The formula in plain double arithmetic, step by step, with the correctly
+// rounded power; equal to the function whenever every intermediate stays a
+// normal double.
 double PlainPressureDrop(double L, double n, float D, double Q) {
   double a = 10.67 * n;
   a = a * n;
@@ -37,26 +39,30 @@ double PlainPressureDrop(double L, double n, float D, double Q) {
   b = b / 1000000.0;
   double c = a * b;
   c = c * L;
-  return c / std::pow(static_cast<double>(D), 5.333);
+  return c / DiameterPower(D);
 }
 
 struct Example {
   double L, n;
   float D;
   double Q;
-  double numerator, h;
+  double numerator, power, h;  // the power correctly rounded
 };
 
 const Example kWorkedExamples[] = {
-    {1000, 0.013, 0.3f, 100, 0.0180323, 11.080602629923186},
-    {1000, 0.013, 0.5f, 200, 0.0721292, 2.907395287987903},
-    {250, 0.011, 0.1f, 5, 8.0691875e-06, 1.7371198083613684},
-    {1000, 0.013, 1.0f, 1000, 1.8032299999999999, 1.8032299999999999},
+    {1000, 0.013, 0.3f, 100, 0.0180323, 0.001627375387625917, 11.080602629923186},
+    {1000, 0.013, 0.5f, 200, 0.0721292, 0.02480887284161414, 2.907395287987903},
+    {250, 0.011, 0.1f, 5, 8.0691875e-06, 4.645153121368004e-06, 1.7371198083613684},
+    {1000, 0.013, 1.0f, 1000, 1.8032299999999999, 1, 1.8032299999999999},
+    // The C library's pow on a processor with FMA gives 2.3452424197286355e-05
+    // here, its neighbour, and so h = 5916.0245999444141 ("5916.02459994441").
+    {3000, 0.0135, 0.135474f, 154.217, 0.13874511847947771, 2.3452424197286352e-05, 5916.0245999444151},
 };
 
 TEST(ComputePressureDrop, WorkedExamplesAreBitExact) {
   for (const Example& e : kWorkedExamples) {
     SCOPED_TRACE(e.h);
+    EXPECT_SAME_BITS(DiameterPower(e.D), e.power);
     EXPECT_SAME_BITS(ComputePressureDrop(e.L, e.n, e.D, e.Q), e.h);
     // With D = 1 the power is exactly 1, so the result is the stored numerator.
     EXPECT_SAME_BITS(ComputePressureDrop(e.L, e.n, 1.0f, e.Q), e.numerator);
@@ -191,7 +197,7 @@ TEST(ComputePressureDrop, FlowSquaredAboveDoubleRangeKeepsAFiniteNumerator) {
     SCOPED_TRACE(D);
     const double numerator = std::ldexp(PlainPressureDrop(L, n, 1.0f, Qscaled), 128);
     ASSERT_TRUE(std::isfinite(numerator));
-    const double expected = numerator / std::pow(static_cast<double>(D), 5.333);
+    const double expected = numerator / DiameterPower(D);
     EXPECT_SAME_BITS(ComputePressureDrop(L, n, D, Q), expected);
     EXPECT_TRUE(std::isinf(PlainPressureDrop(L, n, D, Q)));
   }
@@ -208,7 +214,7 @@ TEST(ComputePressureDrop, TinyRoughnessKeepsItsPrecisionBelowDoubleRange) {
     SCOPED_TRACE(D);
     const double numerator = std::ldexp(PlainPressureDrop(L, nScaled, 1.0f, Q), -200);
     ASSERT_GT(numerator, DBL_MIN);
-    const double expected = numerator / std::pow(static_cast<double>(D), 5.333);
+    const double expected = numerator / DiameterPower(D);
     EXPECT_SAME_BITS(ComputePressureDrop(L, n, D, Q), expected);
     EXPECT_NE(Bits(PlainPressureDrop(L, n, D, Q)), Bits(expected));
   }
@@ -222,7 +228,7 @@ TEST(ComputePressureDrop, SubnormalQuotientIsRoundedTwice) {
   const double L = 0x1.3843e6ba7408ap-1020;
   const float D = 1000.0f;
   const double numerator = 10.67 * L;
-  const double p = std::pow(static_cast<double>(D), 5.333);
+  const double p = DiameterPower(D);
   const double wide = std::ldexp(std::ldexp(numerator, 1100) / p, -1100);
   const double once = numerator / p;
   const double smallest = std::numeric_limits<double>::denorm_min();

@@ -104,6 +104,13 @@ std::vector<BadInputCase> Cases() {
   add({.name = "HeaderWithNoQuantity", .input = "section,note\na,b\n",
        .err = "korvale-batch: '{in}': the header names none of L, n, D, Q and h; four of them are needed to compute "
               "the fifth\n"});
+  add({.name = "HeaderWithSpacesAfterTheCommas", .input = "L, n, D, Q\n1, 1, 1, 1\n",
+       .err = "korvale-batch: '{in}': the header names only L; four of L, n, D, Q and h are needed to compute the "
+              "fifth (add three of n, D, Q or h); \" n\", \" D\" and \" Q\" are not names: a name has no spaces "
+              "around it\n"});
+  add({.name = "HeaderAfterABlankLine", .input = "\r\nL,n,D,Q\n1,1,1,1\n",
+       .err = "korvale-batch: '{in}': the first line is empty: the header, naming four of L, n, D, Q and h, must be "
+              "the first line\n"});
   add({.name = "DuplicateColumn", .input = "L,n,D,Q,n\n1,1,1,1,1\n",
        .err = "korvale-batch: '{in}': the header names column n twice\n"});
   add({.name = "HeaderWithAllFive", .input = "L,n,D,Q,h\n1,1,1,1,1\n",
@@ -167,8 +174,15 @@ std::vector<BadInputCase> Cases() {
        .out = headerOut + tenMegabytes + "\n" + goodOut});
   const std::string quotedLong = "\"" + Repeat("two\r\nlines, \"\"quoted\"\" ", 100000) + "\"";
   add({.name = "LongQuotedRecordEndingInCrlf", .input = header + good + quotedLong + ",1,1,1\r\n" + good,
-       .status = 1, .err = "korvale-batch: line 3: record longer than 1048576 bytes; copied unchanged\n",
+       .status = 1,
+       .err = "korvale-batch: line 3: record longer than 1048576 bytes; copied without a computed value\n",
        .out = headerOut + goodOut + quotedLong + ",1,1,1,\n" + goodOut});
+  const std::string twoMegabytes(2 << 20, '1');
+  add({.name = "LongRecordWithAddedColumns", .input = header + twoMegabytes + ",1,1,1\n" + good,
+       .args = {"--add", "v,dn", "{in}"}, .status = 1,
+       .err = "korvale-batch: line 2: record longer than 1048576 bytes; copied without a computed value\n",
+       .out = "L,n,D,Q,h,v,dn\n" + twoMegabytes + ",1,1,1,,,\n" +
+              "1000,0.013,0.5,200,2.9073952879879,1.01859163578813,500\n"});
 
   // Failures of the surroundings.
   const std::string many = header + Repeat(good, 20000);
@@ -183,6 +197,15 @@ std::vector<BadInputCase> Cases() {
   add({.name = "OutOfMemory", .input = header + "1,1,1,1\n" + std::string(1000000, 'x') + ",1,1,1\n" + good,
        .err = "korvale-batch: out of memory at line 3\n", .out = headerOut + "1,1,1,1,1.067e-005\n",
        .addressSpaceKiB = 9000});
+  // A record's cells take no more memory than its bytes: three records of half
+  // a million empty cells fit where their cells' ends would not.
+  const std::string emptyCells = std::string(524287, ',') + "\n";
+  const std::string cellsDiffer = "cells, the header 4; copied unchanged\n";
+  add({.name = "HalfAMillionEmptyCellsInLittleMemory", .input = header + Repeat(emptyCells, 3) + good, .status = 1,
+       .err = "korvale-batch: line 2: the record has 524288 " + cellsDiffer +
+              "korvale-batch: line 3: the record has 524288 " + cellsDiffer +
+              "korvale-batch: line 4: the record has 524288 " + cellsDiffer,
+       .out = headerOut + Repeat(emptyCells, 3) + goodOut, .addressSpaceKiB = 12000});
 #endif
   return cases;
 }

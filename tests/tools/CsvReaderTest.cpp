@@ -51,7 +51,7 @@ Parsed Parse(const std::string& input, std::size_t chunkSize, std::size_t bound 
       continue;
     }
     std::vector<std::string> cells;
-    for (std::size_t i = 0; i < row.size(); ++i) cells.emplace_back(row.cell(i));
+    row.ForEachCell([&](std::string_view cell) { cells.emplace_back(cell); });
     if (row.blank()) cells = {"<blank>"};
     parsed.rows.push_back(cells);
     parsed.lines.push_back(row.line());
@@ -92,6 +92,33 @@ TEST(CsvReader, SplitsRecordsWhateverTheChunkSize) {
       EXPECT_EQ(parsed.rows, c.rows);
       EXPECT_EQ(parsed.lines, c.lines);
     }
+  }
+}
+
+TEST(CsvReader, CellsPastTheIndexedOnesAreFoundByTheirSeparators) {
+  // Past CsvRow::kIndexedCells, cells are found by scanning: a plain record's
+  // commas, or a quoted record's own separators, whatever its cells hold.
+  for (const bool quoted : {false, true}) {
+    std::string input;
+    std::vector<std::string> cells;
+    for (int k = 0; k < 300; ++k) {
+      const bool quote = quoted && k % 3 == 0;
+      cells.push_back(quote ? "a,\"b\"\n" + std::to_string(k) : k % 2 == 0 ? "" : std::to_string(k));
+      const std::string written = quote ? "\"a,\"\"b\"\"\n" + std::to_string(k) + '"' : cells.back();
+      input += (k > 0 ? "," : "") + written;
+    }
+    input += "\n";
+    for (std::size_t chunk : {std::size_t{7}, input.size()}) {
+      SCOPED_TRACE(std::string(quoted ? "quoted" : "plain") + ", chunk " + std::to_string(chunk));
+      EXPECT_EQ(Parse(input, chunk).rows, Rows{cells});
+    }
+    CsvReader reader;
+    reader.Feed(input);
+    CsvRow row;
+    ASSERT_EQ(reader.Next(row), CsvReader::Status::kRow);
+    ASSERT_EQ(row.size(), 300u);
+    for (std::size_t i : {std::size_t{0}, std::size_t{255}, std::size_t{256}, std::size_t{257}, std::size_t{299}})
+      EXPECT_EQ(row.cell(i), cells[i]) << i;
   }
 }
 

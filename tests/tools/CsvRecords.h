@@ -32,7 +32,7 @@ inline std::vector<std::vector<std::string>> AllRecords(const std::string& text)
       break;
     }
     std::vector<std::string>& cells = rows.emplace_back();
-    for (std::size_t i = 0; i < row.size(); ++i) cells.emplace_back(row.cell(i));
+    row.ForEachCell([&](std::string_view cell) { cells.emplace_back(cell); });
   }
   return rows;
 }

@@ -116,4 +116,35 @@ TEST(ProcessTable, MemoryRunningOutIsOneLineWithTheRecordsLine) {
   }
 }
 
+TEST(ProcessTable, MemoryRunningOutAsTheOutputIsWrittenIsTheSameOneLine) {
+  // On the writer's thread with several jobs, on the calling thread with one:
+  // the records written stand, and the line is the first record not written.
+  for (unsigned jobs : {1u, 3u}) {
+    SCOPED_TRACE(jobs);
+    ScriptedSource source;
+    source.pieces = {Piece("L,n,D,Q\n1,1,1,1\n2,2,2,2\n")};
+    class ThrowingSink : public CountingSink {
+    public:
+      bool Write(std::string_view bytes) override {
+        if (written > 0) throw std::bad_alloc();
+        return CountingSink::Write(bytes);
+      }
+    } sink;
+    TableOptions options;
+    options.jobs = jobs;
+    EXPECT_EQ(ProcessTable(source, sink, "input", options), kFailed);
+    EXPECT_EQ(sink.head, "L,n,D,Q,h\n");
+    EXPECT_EQ(sink.complaints, std::vector<std::string>{"out of memory at line 2"});
+  }
+}
+
+TEST(ProcessTable, JobsAreAsManyAsAQuarterOfTheMemoryHolds) {
+  constexpr std::uint64_t kMiB = std::uint64_t{1} << 20;
+  EXPECT_EQ(JobsMemoryHolds(64, 1024 * kMiB), 32u);
+  EXPECT_EQ(JobsMemoryHolds(15, 1024 * kMiB), 15u);
+  EXPECT_EQ(JobsMemoryHolds(1024, 24 * 1024 * kMiB), 768u);
+  EXPECT_EQ(JobsMemoryHolds(8, 16 * kMiB), 1u) << "a small machine still gets one job";
+  EXPECT_EQ(JobsMemoryHolds(8, 0), 8u) << "memory not known: as asked";
+}
+
 }  // namespace

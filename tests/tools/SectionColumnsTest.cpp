@@ -40,8 +40,19 @@ const HeaderCase kHeaders[] = {
     {"Q,x", {}, "the header names only Q; four of L, n, D, Q and h are needed to compute the fifth (add three of L, n, "
                 "D or h)"},
     {"l,N,d,q,H", {}, "the header names none of L, n, D, Q and h; four of them are needed to compute the fifth"},
+    // A spaced name is no name, and the message says why.
     {"L ,n,D,Q", {}, "the header names only n, D and Q; four of L, n, D, Q and h are needed to compute the fifth (add "
-                     "one of L or h)"},
+                     "one of L or h); \"L \" is not a name: a name has no spaces around it"},
+    {"L, n, D, Q", {}, "the header names only L; four of L, n, D, Q and h are needed to compute the fifth (add three "
+                       "of n, D, Q or h); \" n\", \" D\" and \" Q\" are not names: a name has no spaces around it"},
+    {" L,\tn , D,Q", {}, "the header names only Q; four of L, n, D, Q and h are needed to compute the fifth (add three "
+                         "of L, n, D or h); \" L\", \"\\tn \" and \" D\" are not names: a name has no spaces "
+                         "around it"},
+    {"L, L,n, n,Q", {}, "the header names only L, n and Q; four of L, n, D, Q and h are needed to compute the fifth "
+                        "(add one of D or h)"},
+    {" section , note ", {}, "the header names none of L, n, D, Q and h; four of them are needed to compute the "
+                             "fifth"},
+    {"\n", {}, "the first line is empty: the header, naming four of L, n, D, Q and h, must be the first line"},
     {"L,n,D,Q,n", {}, "the header names column n twice"},
     {"h,n,D,Q,h", {}, "the header names column h twice"},
     {"L,n,Q,h,dn", {kV, kDn}, "the header already has a column dn; remove or rename it, or leave dn out of --add"},

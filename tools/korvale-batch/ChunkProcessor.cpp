@@ -2,13 +2,13 @@
 
 #include "CsvWriter.h"
 
-#include <algorithm>
-#include <new>
 
 namespace {
 
-std::string LongRecordProblem(std::size_t bound) {
-  return "record longer than " + std::to_string(bound) + " bytes; copied unchanged";
+// Said as the bytes show it: cells that line up get empty appended ones.
+std::string LongRecordProblem(std::size_t bound, bool linesUp) {
+  return "record longer than " + std::to_string(bound) + " bytes; " +
+         (linesUp ? "copied without a computed value" : "copied unchanged");
 }
 
 }  // namespace
@@ -25,53 +25,47 @@ std::size_t ChunkProcessor::Process(std::string_view bytes, bool last, ChunkResu
   if (last) reader_.FinishInput();
   Run(result, startLine, stopAfterRecord);
   result.lines += reader_.line() - startLine;
+  // From the start of the record in progress to where reading stands.
+  result.openLines = stoppedAfterRecord_ ? 0 : reader_.line() - row_.line();
   return bytes.size() - reader_.remaining().size();
 }
 
 void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterRecord) {
   CsvWriter out(result.output);
-  std::size_t recordStart = result.output.size();
-  try {
-    for (;;) {
-      recordStart = result.output.size();
-      switch (reader_.Next(row_)) {
-        case CsvReader::Status::kNeedInput:
-        case CsvReader::Status::kEnd:
-          return;
-        case CsvReader::Status::kError:
-          result.diagnostics.push_back({TableDiagnostic::Kind::kMalformed, result.output.size(),
-                                        reader_.errorLine() - startLine, reader_.errorText()});
-          result.failed = true;
-          return;
-        case CsvReader::Status::kRawPart:
-          result.output.append(reader_.rawPart());
-          continue;
-        case CsvReader::Status::kLongRecord:
-          // Copied as it came, with empty appended cells when its cells line up, like any refused record.
-          if (reader_.longRecordCells() == columns_.count) result.output.append(columns_.appended(), ',');
-          out.EndRow();
-          ++result.records;
-          result.diagnostics.push_back({TableDiagnostic::Kind::kRefused, result.output.size(),
-                                        row_.line() - startLine, LongRecordProblem(maxRecordBytes_)});
-          break;
-        case CsvReader::Status::kRow:
-          if (!row_.blank()) ++result.records;
-          if (const RowOutcome outcome = WriteSectionRow(columns_, row_, out, problem_);
-              outcome == RowOutcome::kRefused || outcome == RowOutcome::kIncomplete)
-            result.diagnostics.push_back(
-                {TableDiagnostic::Kind::kRefused, result.output.size(), row_.line() - startLine, problem_});
-          break;
-      }
-      if (stopAfterRecord) {
-        stoppedAfterRecord_ = true;
+  for (;;) {
+    switch (reader_.Next(row_)) {
+      case CsvReader::Status::kNeedInput:
+      case CsvReader::Status::kEnd:
         return;
+      case CsvReader::Status::kError:
+        result.diagnostics.push_back({TableDiagnostic::Kind::kMalformed, result.output.size(),
+                                      reader_.errorLine() - startLine, reader_.errorText()});
+        result.failed = true;
+        return;
+      case CsvReader::Status::kRawPart:
+        result.output.append(reader_.rawPart());
+        continue;
+      case CsvReader::Status::kLongRecord: {
+        // Copied as it came, with empty appended cells when its cells line up, like any refused record.
+        const bool linesUp = reader_.longRecordCells() == columns_.count;
+        if (linesUp) result.output.append(columns_.appended(), ',');
+        out.EndRow();
+        ++result.records;
+        result.diagnostics.push_back({TableDiagnostic::Kind::kRefused, result.output.size(),
+                                      row_.line() - startLine, LongRecordProblem(maxRecordBytes_, linesUp)});
+        break;
       }
+      case CsvReader::Status::kRow:
+        if (!row_.blank()) ++result.records;
+        if (const RowOutcome outcome = WriteSectionRow(columns_, row_, out, problem_);
+            outcome == RowOutcome::kRefused || outcome == RowOutcome::kIncomplete)
+          result.diagnostics.push_back(
+              {TableDiagnostic::Kind::kRefused, result.output.size(), row_.line() - startLine, problem_});
+        break;
     }
-  } catch (const std::bad_alloc&) {
-    // The record in hand is dropped whole; what came before it stands.
-    result.output.resize(std::min(recordStart, result.output.size()));
-    result.failed = true;
-    result.outOfMemory = true;
-    result.outOfMemoryLine = row_.line() - startLine;
+    if (stopAfterRecord) {
+      stoppedAfterRecord_ = true;
+      return;
+    }
   }
 }

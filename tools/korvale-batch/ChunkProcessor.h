@@ -23,20 +23,18 @@ struct TableDiagnostic {
 struct ChunkResult {
   std::string output;
   std::vector<TableDiagnostic> diagnostics;
-  long lines = 0;    // line ends read
-  long records = 0;  // records read, blank lines not counted
-  bool failed = false;         // the table stops after this stretch
-  bool outOfMemory = false;    // ... because memory ran out at outOfMemoryLine
-  long outOfMemoryLine = 0;    // counted as TableDiagnostic::line
+  long lines = 0;      // line ends read
+  long openLines = 0;  // of those, the lines of a record still open at the stretch's end
+  long records = 0;    // records read, blank lines not counted
+  bool failed = false;  // malformed: the table stops after this stretch
 
   void Clear() {
     output.clear();
     diagnostics.clear();
     lines = 0;
+    openLines = 0;
     records = 0;
     failed = false;
-    outOfMemory = false;
-    outOfMemoryLine = 0;
   }
 };
 
@@ -58,8 +56,6 @@ public:
 
   // Whether the last Process() stopped after a record, as `stopAfterRecord` asks.
   bool stoppedAfterRecord() const { return stoppedAfterRecord_; }
-  // Lines from the start of the record in progress to where reading stands.
-  long linesIntoRecord() const { return reader_.line() - row_.line(); }
 
 private:
   void Run(ChunkResult& result, long startLine, bool stopAfterRecord);

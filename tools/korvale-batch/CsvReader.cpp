@@ -94,16 +94,19 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
   if (state_ != State::kCellStart || inRow_ || !utf8_.AtBoundary()) return false;
   const char* const begin = chunk_.data();
   const char* const end = begin + chunk_.size();
-  row.ends_.clear();
+  std::size_t cells = 0;  // counted here, not in the row, so that it stays in a register
   for (const char* p = begin; p < end; ++p) {
     if (!kEndsUnquotedRun(*p)) continue;
     if (*p == ',') {
-      row.ends_.push_back(static_cast<std::size_t>(p - begin));
+      if (cells < CsvRow::kIndexedCells) row.ends_[cells] = static_cast<std::size_t>(p - begin);
+      ++cells;
     } else if (*p == '\n') {
       const auto length = static_cast<std::size_t>(p - begin);
       if (length > maxRecordBytes_) break;
-      row.ends_.push_back(length);
-      row.text_.assign(begin, length + 1);  // the line feed stands as the last separator
+      if (cells < CsvRow::kIndexedCells) row.ends_[cells] = length;
+      row.cells_ = cells + 1;
+      row.text_.assign(begin, length + 1);  // the commas and the line feed stand as the separators
+      row.separator_ = ',';
       row.blank_ = length == 0;
       ++line_;
       chunk_.remove_prefix(length + 1);
@@ -112,7 +115,6 @@ bool CsvReader::TakePlainRecord(CsvRow& row) {
       break;
     }
   }
-  row.ends_.clear();
   return false;
 }
 
@@ -134,8 +136,8 @@ const char* CsvReader::TakeQuotedRun(const char* p, const char* end, CsvRow& row
 }
 
 void CsvReader::EndCell(CsvRow& row) {
-  row.ends_.push_back(row.text_.size());
-  row.text_.push_back(',');
+  row.EndCellAt(row.text_.size());
+  row.text_.push_back(CsvRow::kSeparator);
 }
 
 // The bytes of the current record read so far, up to p; a carriage return that
@@ -149,8 +151,8 @@ std::size_t CsvReader::RecordBytes(const char* p) const {
 // are counted and dropped, so nothing of it is held.
 void CsvReader::SetPart(CsvRow& row, const char* begin, const char* end) {
   part_ = std::string_view(begin, static_cast<std::size_t>(end - begin));
-  passedCells_ += row.ends_.size();
-  row.ends_.clear();
+  passedCells_ += row.cells_;
+  row.cells_ = 0;
   row.text_.clear();
 }
 
@@ -225,7 +227,7 @@ CsvReader::Status CsvReader::EndOfInput(CsvRow& row) {
   state_ = State::kCellStart;
   if (!passThrough_) return Status::kRow;
   passThrough_ = false;
-  longRecordCells_ = passedCells_ + row.ends_.size();
+  longRecordCells_ = passedCells_ + row.cells_;
   return Status::kLongRecord;
 }
 

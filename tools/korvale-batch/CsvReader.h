@@ -2,19 +2,43 @@
 
 #include "Utf8Validator.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // One CSV record: its cells, unquoted, each followed by one separator byte, so
-// that a plain record is stored as its line in a single copy.
+// that a plain record is stored as its line in a single copy. Only the first
+// kIndexedCells cells have their ends kept; the others are found by their
+// separators, so that a record of many empty cells takes no more memory than
+// its bytes.
 class CsvRow {
 public:
-  std::size_t size() const { return ends_.size(); }
+  static constexpr std::size_t kIndexedCells = 256;
+
+  std::size_t size() const { return cells_; }
+  // Cell i; past the indexed cells it is found by a scan, so a walk through
+  // all the cells of a wide record goes through ForEachCell.
   std::string_view cell(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1] + 1;
-    return std::string_view(text_).substr(begin, ends_[i] - begin);
+    if (i < kIndexedCells) return Cell(i == 0 ? 0 : ends_[i - 1] + 1, ends_[i]);
+    std::size_t begin = ends_[kIndexedCells - 1] + 1;
+    for (std::size_t k = kIndexedCells; k < i; ++k) begin = End(begin) + 1;
+    return Cell(begin, End(begin));
+  }
+  // Calls f(cell) for each cell in order.
+  template <class F>
+  void ForEachCell(F&& f) const {
+    const std::size_t indexed = cells_ < kIndexedCells ? cells_ : kIndexedCells;
+    std::size_t begin = 0;
+    for (std::size_t i = 0; i < indexed; ++i) {
+      f(Cell(begin, ends_[i]));
+      begin = ends_[i] + 1;
+    }
+    for (std::size_t i = indexed; i < cells_; ++i) {
+      const std::size_t end = End(begin);
+      f(Cell(begin, end));
+      begin = end + 1;
+    }
   }
   // The input line on which the record starts (the first line is 1).
   long line() const { return line_; }
@@ -23,15 +47,35 @@ public:
 
 private:
   friend class CsvReader;
+  // Ends the cells of a record read byte by byte: a byte that UTF-8 text never holds.
+  static constexpr char kSeparator = '\xFF';
+
   void Clear(long line) {
     text_.clear();
-    ends_.clear();
+    cells_ = 0;
+    separator_ = kSeparator;
     line_ = line;
     blank_ = true;
   }
+  void EndCellAt(std::size_t end) {
+    if (cells_ < kIndexedCells) ends_[cells_] = end;
+    ++cells_;
+  }
+  std::string_view Cell(std::size_t begin, std::size_t end) const {
+    return std::string_view(text_.data() + begin, end - begin);
+  }
+  // The separator after the cell at `begin`; a plain record's last one is its line feed.
+  std::size_t End(std::size_t begin) const {
+    // Byte by byte: such cells are short, most of them empty.
+    std::size_t end = begin;
+    while (end + 1 < text_.size() && text_[end] != separator_) ++end;
+    return end;
+  }
 
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::array<std::size_t, kIndexedCells> ends_{};  // of the first cells, as many as there are
+  std::size_t cells_ = 0;
+  char separator_ = kSeparator;  // ',' in a plain record, whose cells hold no comma
   long line_ = 0;
   bool blank_ = true;
 };

@@ -25,8 +25,8 @@ bool OrderedOutput::Write(const ChunkResult& result, std::uint64_t inputBytes) {
     }
   }
   if (!Write(output.substr(written))) return false;
-  if (result.outOfMemory) OutOfMemory(line_ + result.outOfMemoryLine);
   line_ += result.lines;
+  openLines_ = result.openLines;
   records_ += result.records;
   bytes_ += inputBytes;
   sink_.Progress(records_, bytes_);
@@ -39,10 +39,11 @@ void OrderedOutput::ReadFailed(const std::string& error) {
   stopped_ = true;
 }
 
-void OrderedOutput::OutOfMemory(long line) {
+void OrderedOutput::OutOfMemory() {
+  if (stopped_) return;
   // Formatted without allocating: the heap is what ran out.
   char message[64];
-  std::snprintf(message, sizeof message, "out of memory at line %ld", line);
+  std::snprintf(message, sizeof message, "out of memory at line %ld", recordLine());
   sink_.Complain(message);
   stopped_ = true;
 }

@@ -16,7 +16,8 @@ public:
 
   // The line on which the next result starts.
   void StartAtLine(long line) { line_ = line; }
-  long line() const { return line_; }
+  // The line of the first record not written out in full: where the table stands.
+  long recordLine() const { return line_ - openLines_; }
 
   // False, reported, on a write error.
   bool Write(std::string_view bytes);
@@ -24,8 +25,9 @@ public:
   bool Write(const ChunkResult& result, std::uint64_t inputBytes);
   // The input could not be read further; the table stops.
   void ReadFailed(const std::string& error);
-  // Memory ran out before a stretch starting at the current line could be read.
-  void OutOfMemory(long line);
+  // Memory ran out, wherever it did: what was written stands, the report names
+  // recordLine(), and the table stops. Nothing is said once it has stopped.
+  void OutOfMemory();
 
   bool stopped() const { return stopped_; }
   int status() const { return stopped_ ? kFailed : anyRefused_ ? kSomeRefused : kAllComputed; }
@@ -34,6 +36,7 @@ private:
   TableSink& sink_;
   const std::string& inputName_;
   long line_ = 1;
+  long openLines_ = 0;
   long records_ = 0;
   std::uint64_t bytes_ = 0;
   bool anyRefused_ = false;

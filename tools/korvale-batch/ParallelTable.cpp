@@ -1,14 +1,14 @@
 #include "ParallelTable.h"
 
 #include "ChunkProcessor.h"
+#include "ReadProcessWrite.h"
 #include "RecordBoundary.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <exception>
 #include <mutex>
-#include <new>
 #include <string>
-#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -20,15 +20,21 @@ struct Slot {
   std::string input;  // whole records, the last one perhaps without its line end when `last`
   bool last = false;
   std::uint64_t inputBytes = 0;  // the input it stands for, for the progress line
-  std::string readError;  // why reading stopped in this slot
+  bool readFailed = false;       // reading stopped after this slot's input ...
+  std::string readError;         // ... for this reason
   ChunkResult result;
+  std::exception_ptr failure;  // what its worker threw instead
   bool done = false;
 };
 
+// A failure on a worker's or the writer's thread (memory running out) stops
+// the table in input order and is thrown again on the reading thread, which
+// handles it as if it had been its own.
 class Pipeline {
 public:
   Pipeline(TableSource& source, const SectionColumns& columns, const TableOptions& options, OrderedOutput& output)
       : source_(source), columns_(columns), options_(options), output_(output), slots_(2 * options.jobs) {}
+  ~Pipeline() { Finish(); }
 
   // False when the threads cannot all be started; then none runs.
   bool Start();
@@ -40,9 +46,7 @@ private:
   void Publish();
   bool Drain();
   bool FillSlot(Slot& slot, std::string& carry, bool& ended);
-  bool ReadMore(Slot& slot, bool& ended);
   bool ProcessHereUntilRecordEnds(Slot& slot, bool& ended, std::string& carry);
-  bool EndHere(Slot& slot, bool outOfMemory);
   void Finish();
   void Work();
   void WriteInOrder();
@@ -64,6 +68,8 @@ private:
   std::uint64_t written_ = 0;  // of those, written out
   bool inputDone_ = false;
   bool stop_ = false;
+  std::exception_ptr failure_;  // the first a worker or the writer threw
+  Slot* inHand_ = nullptr;      // acquired by the reader and not handed over
   std::vector<std::thread> threads_;
 };
 
@@ -72,15 +78,17 @@ bool Pipeline::Start() {
     threads_.emplace_back(&Pipeline::WriteInOrder, this);
     for (unsigned i = 0; i < options_.jobs; ++i) threads_.emplace_back(&Pipeline::Work, this);
     return true;
-  } catch (const std::system_error&) {
-  } catch (const std::bad_alloc&) {
+  } catch (const std::exception&) {
+    // Too few resources for threads (an address-space limit, say): one job instead.
   }
-  // Too few resources for threads (an address-space limit, say): one job instead.
   Finish();
   return false;
 }
 
+// Also on the way out when reading threw: the whole records of the slot in
+// hand still go through, after the ones before them.
 void Pipeline::Finish() {
+  if (inHand_ != nullptr) Publish();
   {
     std::lock_guard lock(mutex_);
     inputDone_ = true;
@@ -99,7 +107,10 @@ Slot* Pipeline::AcquireSlot() {
   slot.input.clear();
   slot.last = false;
   slot.inputBytes = 0;
+  slot.readFailed = false;
+  slot.failure = nullptr;
   slot.done = false;
+  inHand_ = &slot;
   return &slot;
 }
 
@@ -107,6 +118,7 @@ void Pipeline::Publish() {
   {
     std::lock_guard lock(mutex_);
     ++filled_;
+    inHand_ = nullptr;
   }
   workWaiting_.notify_one();
 }
@@ -118,59 +130,18 @@ bool Pipeline::Drain() {
   return !stop_;
 }
 
-// Appends the next read to the slot; false, the error kept in the slot, when
-// reading fails.
-bool Pipeline::ReadMore(Slot& slot, bool& ended) {
-  std::string_view chunk;
-  if (!source_.Read(chunk)) {
-    slot.readError = source_.error();
-    return false;
-  }
-  ended = chunk.empty();
-  slot.input.append(chunk);
-  return true;
-}
-
 // A record with no end in sight: it may be long, or a quote may be open to the
 // end of the input. Once everything before it is written, it is read and written
-// here, piece by piece, by one processor, as with one job; `carry` gets what
-// follows its end. False when the table stops.
+// here, piece by piece, as with one job; `carry` gets what follows its end.
+// False when the table stops.
 bool Pipeline::ProcessHereUntilRecordEnds(Slot& slot, bool& ended, std::string& carry) {
+  inHand_ = nullptr;  // its bytes go out from here
   if (!Drain()) return false;
-  ChunkProcessor processor(columns_, options_.maxRecordBytes);
-  ChunkResult result;
-  std::string_view pending = slot.input;
-  std::uint64_t bytes = slot.inputBytes + pending.size();
-  std::string_view chunk;
-  for (;;) {
-    result.Clear();
-    const std::size_t used = processor.Process(pending, ended, result, true);
-    if (!output_.Write(result, bytes)) return false;
-    if (processor.stoppedAfterRecord() || ended) {
-      carry.assign(pending.substr(used));
-      return true;
-    }
-    if (!source_.Read(chunk)) {
-      output_.ReadFailed(source_.error());
-      return false;
-    }
-    ended = chunk.empty();
-    pending = chunk;
-    bytes = chunk.size();
-  }
-}
-
-// Reading failed, or memory ran out: the records read whole before are still
-// computed, and a long one still copied, as with one job; then the table stops.
-bool Pipeline::EndHere(Slot& slot, bool outOfMemory) {
-  if (!Drain()) return false;
-  ChunkProcessor processor(columns_, options_.maxRecordBytes);
-  ChunkResult result;
-  processor.Process(slot.input, false, result);
-  if (!output_.Write(result, slot.inputBytes + slot.input.size())) return false;
-  if (outOfMemory) output_.OutOfMemory(output_.line() - processor.linesIntoRecord());
-  else output_.ReadFailed(slot.readError);
-  return false;
+  PendingInput pending{slot.input, ended, slot.inputBytes + slot.input.size()};
+  if (!ReadProcessWrite(source_, columns_, options_.maxRecordBytes, output_, pending, true)) return false;
+  ended = pending.ended;
+  carry.assign(pending.bytes);
+  return true;
 }
 
 // Fills the slot with whole records, reading as needed, and hands it over;
@@ -186,15 +157,17 @@ bool Pipeline::FillSlot(Slot& slot, std::string& carry, bool& ended) {
     // is not handed over; it takes what follows the record next.
     if (boundary.last() == 0 && slot.input.size() > options_.maxRecordBytes + 1)
       return ProcessHereUntilRecordEnds(slot, ended, carry);
-    bool read = false;
-    try {
-      read = ReadMore(slot, ended);
-    } catch (const std::bad_alloc&) {
-      return EndHere(slot, true);
+    std::string_view chunk;
+    if (!source_.Read(chunk)) {
+      // The records read whole before still go through, then the error is reported.
+      slot.readFailed = true;
+      slot.readError = source_.error();
+      break;
     }
-    if (!read) return EndHere(slot, false);
+    ended = chunk.empty();
+    slot.input.append(chunk);
   }
-  if (!ended) {
+  if (!ended && !slot.readFailed) {
     // Cut after the last record end; the rest starts the next slot.
     carry.assign(slot.input, boundary.last());
     slot.input.resize(boundary.last());
@@ -202,27 +175,21 @@ bool Pipeline::FillSlot(Slot& slot, std::string& carry, bool& ended) {
   slot.last = ended;
   slot.inputBytes += slot.input.size();
   Publish();
-  return true;
+  return !slot.readFailed;
 }
 
 void Pipeline::Read(std::string_view rest, bool inputEnded, std::uint64_t headerBytes) {
   std::string carry(rest);
   bool ended = inputEnded;
-  bool goOn = true;
-  while (goOn && (!ended || !carry.empty())) {
+  while (!ended || !carry.empty()) {
     Slot* const slot = AcquireSlot();
     if (slot == nullptr) break;
     slot->inputBytes = headerBytes;  // the first slot's progress includes the header
     headerBytes = 0;
-    try {
-      goOn = FillSlot(*slot, carry, ended);
-    } catch (const std::bad_alloc&) {
-      // Somewhere past the slot's own reading: what was written stands.
-      if (Drain()) output_.OutOfMemory(output_.line());
-      goOn = false;
-    }
+    if (!FillSlot(*slot, carry, ended)) break;
   }
   Finish();
+  if (failure_) std::rethrow_exception(failure_);
 }
 
 void Pipeline::Work() {
@@ -236,8 +203,12 @@ void Pipeline::Work() {
       slot = &slots_[claimed_++ % slots_.size()];
     }
     slot->result.Clear();
-    processor.Restart();
-    processor.Process(slot->input, slot->last, slot->result);
+    try {
+      processor.Restart();
+      processor.Process(slot->input, slot->last, slot->result);
+    } catch (...) {
+      slot->failure = std::current_exception();
+    }
     bool next = false;
     {
       std::lock_guard lock(mutex_);
@@ -260,16 +231,24 @@ void Pipeline::WriteInOrder() {
       if (stop_ || written_ == filled_) return;
       slot = &slots_[written_ % slots_.size()];
     }
+    std::exception_ptr failure = slot->failure;
     bool goOn = false;
-    try {
-      goOn = output_.Write(slot->result, slot->inputBytes);
-    } catch (const std::bad_alloc&) {
-      output_.OutOfMemory(output_.line());
+    if (!failure) {
+      try {
+        goOn = output_.Write(slot->result, slot->inputBytes);
+        if (goOn && slot->readFailed) {
+          output_.ReadFailed(slot->readError);
+          goOn = false;
+        }
+      } catch (...) {
+        failure = std::current_exception();
+      }
     }
     {
       std::lock_guard lock(mutex_);
       ++written_;
       if (!goOn) stop_ = true;
+      if (failure && !failure_) failure_ = failure;
     }
     slotFree_.notify_one();
     if (!goOn) {

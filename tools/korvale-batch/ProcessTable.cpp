@@ -5,6 +5,7 @@
 #include "CsvWriter.h"
 #include "OrderedOutput.h"
 #include "ParallelTable.h"
+#include "ReadProcessWrite.h"
 #include "SectionRow.h"
 
 #include <new>
@@ -77,50 +78,31 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
   }
 }
 
-// One job: the records are read, computed and written on this thread, read by
-// read, through one processor that carries a record from one read to the next.
-void ProcessInOrder(TableSource& source, const Header& header, const TableOptions& options, OrderedOutput& output) {
-  ChunkProcessor processor(header.columns, options.maxRecordBytes);
-  ChunkResult result;
-  std::string_view chunk = header.rest;
-  bool last = header.inputEnded;
-  std::uint64_t bytes = header.bytesRead;
-  try {
-    for (;;) {
-      result.Clear();
-      processor.Process(chunk, last, result);
-      if (!output.Write(result, bytes) || last) return;
-      if (!source.Read(chunk)) {
-        output.ReadFailed(source.error());
-        return;
-      }
-      bytes = chunk.size();
-      last = chunk.empty();
-    }
-  } catch (const std::bad_alloc&) {
-    output.OutOfMemory(output.line() - processor.linesIntoRecord());
-  }
-}
-
 }  // namespace
 
+unsigned JobsMemoryHolds(unsigned wanted, std::uint64_t memory) {
+  if (memory == 0) return wanted;
+  const std::uint64_t held = memory / 4 / kMostMemoryPerJob;
+  return held >= wanted ? wanted : held > 0 ? static_cast<unsigned>(held) : 1;
+}
+
 int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
+  OrderedOutput output(sink, inputName);
   try {
     Header header;
     if (!ReadHeader(source, sink, inputName, options, header)) return kFailed;
-    OrderedOutput output(sink, inputName);
     output.StartAtLine(header.nextLine);
     if (!output.Write(header.text)) return kFailed;
     if (options.jobs > 1 && ProcessInParallel(source, header.columns, header.rest, header.inputEnded,
                                               header.bytesRead, options, output))
       return output.status();
-    ProcessInOrder(source, header, options, output);
-    return output.status();
+    // One job: read by read, on this thread.
+    PendingInput pending{header.rest, header.inputEnded, header.bytesRead};
+    ReadProcessWrite(source, header.columns, options.maxRecordBytes, output, pending, false);
   } catch (const std::bad_alloc&) {
-    // Only the header's reading gets here; the records' own failures are placed in the output.
-    char message[64];
-    std::snprintf(message, sizeof message, "out of memory at line 1");
-    sink.Complain(message);
-    return kFailed;
+    // The one place memory running out is handled, on whichever thread it ran
+    // out: the other threads hand it here once they have stopped.
+    output.OutOfMemory();
   }
+  return output.status();
 }

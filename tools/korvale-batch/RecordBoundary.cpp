@@ -12,8 +12,9 @@ void RecordBoundary::Scan(std::string_view text) {
     const auto* quote = static_cast<const char*>(std::memchr(p, '"', static_cast<std::size_t>(end - p)));
     const char* const stretchEnd = quote != nullptr ? quote : end;
     if (!inQuotes_) {
-      const auto* lineEnd = static_cast<const char*>(::memrchr(p, '\n', static_cast<std::size_t>(stretchEnd - p)));
-      if (lineEnd != nullptr) last_ = static_cast<std::size_t>(lineEnd + 1 - begin);
+      // From the end: in a plain table the last line end is a record's length away.
+      const std::size_t lineEnd = std::string_view(p, static_cast<std::size_t>(stretchEnd - p)).rfind('\n');
+      if (lineEnd != std::string_view::npos) last_ = static_cast<std::size_t>(p - begin) + lineEnd + 1;
     }
     if (quote == nullptr) return;
     inQuotes_ = !inQuotes_;

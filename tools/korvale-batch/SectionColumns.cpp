@@ -1,5 +1,7 @@
 #include "SectionColumns.h"
 
+#include "ShownText.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,6 +16,25 @@ std::string Listed(const std::vector<std::string_view>& names, const char* last)
   return text;
 }
 
+// The cell without the spaces and tabs around it.
+std::string_view Trimmed(std::string_view cell) {
+  const std::size_t begin = cell.find_first_not_of(" \t");
+  if (begin == std::string_view::npos) return {};
+  return cell.substr(begin, cell.find_last_not_of(" \t") + 1 - begin);
+}
+
+// Why the cells that would name a missing quantity but for their spaces do not:
+// "; \" n\" and \" D\" are not names: ...", or nothing.
+std::string SpacedNames(const std::array<std::string_view, kQuantityCount>& spaced) {
+  std::vector<std::string> shown;
+  for (const std::string_view cell : spaced)
+    if (!cell.empty()) shown.push_back(ShownText(cell));
+  if (shown.empty()) return {};
+  std::vector<std::string_view> views(shown.begin(), shown.end());
+  return "; " + Listed(views, " and ") + (shown.size() == 1 ? " is not a name" : " are not names") +
+         ": a name has no spaces around it";
+}
+
 }  // namespace
 
 bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& added, SectionColumns& columns,
@@ -21,30 +42,45 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
   std::array<bool, kQuantityCount> found{};
   columns.count = header.size();
   columns.quantityOf.assign(header.size(), SectionColumns::kNotAQuantity);
-  for (std::size_t i = 0; i < header.size(); ++i) {
-    const std::string_view name = header.cell(i);
+  if (header.blank()) {
+    problem = "the first line is empty: the header, naming four of L, n, D, Q and h, must be the first line";
+    return false;
+  }
+  bool refused = false;
+  std::array<std::string_view, kQuantityCount> spaced{};  // the first such cell for each quantity
+  std::size_t i = 0;
+  header.ForEachCell([&](std::string_view name) {
+    const std::size_t at = i++;
+    if (refused) return;
+    if (const std::string_view trimmed = Trimmed(name); trimmed.size() != name.size())
+      for (std::size_t k = 0; k < kQuantityCount; ++k)
+        if (trimmed == kQuantityFields[k].name && spaced[k].empty()) spaced[k] = name;
     for (const AddedColumn column : added) {
       if (name != AddedColumnName(column)) continue;
       problem = "the header already has a column " + std::string(name) + "; remove or rename it, or leave " +
                 std::string(name) + " out of --add";
-      return false;
+      refused = true;
+      return;
     }
     for (std::size_t k = 0; k < kQuantityCount; ++k) {
       if (name != kQuantityFields[k].name) continue;
       if (found[k]) {
         problem = "the header names column " + std::string(name) + " twice";
-        return false;
+        refused = true;
+        return;
       }
       found[k] = true;
-      columns.at[k] = i;
-      columns.quantityOf[i] = static_cast<unsigned char>(k);
+      columns.at[k] = at;
+      columns.quantityOf[at] = static_cast<unsigned char>(k);
     }
-  }
+  });
+  if (refused) return false;
 
   std::vector<std::string_view> named, missing, quantities;
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
     (found[k] ? named : missing).push_back(kQuantityFields[k].name);
     quantities.push_back(kQuantityFields[k].name);
+    if (found[k]) spaced[k] = {};  // another column, beside the quantity's own
   }
   const std::string all = Listed(quantities, " and ");
   if (named.size() == kQuantityCount) {
@@ -52,14 +88,15 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
     return false;
   }
   if (named.empty()) {
-    problem = "the header names none of " + all + "; four of them are needed to compute the fifth";
+    problem =
+        "the header names none of " + all + "; four of them are needed to compute the fifth" + SpacedNames(spaced);
     return false;
   }
   if (named.size() + 1 < kQuantityCount) {
     constexpr const char* kCounts[] = {"", "one", "two", "three"};
     problem = "the header names only " + Listed(named, " and ") + "; four of " + all +
               " are needed to compute the fifth (add " + kCounts[missing.size() - 1] + " of " +
-              Listed(missing, " or ") + ")";
+              Listed(missing, " or ") + ")" + SpacedNames(spaced);
     return false;
   }
   columns.unknown = static_cast<Quantity>(std::find(found.begin(), found.end(), false) - found.begin());
@@ -68,7 +105,7 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
 }
 
 void WriteHeader(const CsvRow& header, const SectionColumns& columns, CsvWriter& out) {
-  for (std::size_t i = 0; i < header.size(); ++i) out.Cell(header.cell(i));
+  header.ForEachCell([&](std::string_view cell) { out.Cell(cell); });
   out.Cell(FieldOf(columns.unknown).name);
   for (const AddedColumn column : columns.added) out.Cell(AddedColumnName(column));
   out.EndRow();

@@ -51,7 +51,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   }
 
   auto copyUnchanged = [&](bool withEmptyCells) {
-    for (std::size_t i = 0; i < row.size(); ++i) out.Cell(row.cell(i));
+    row.ForEachCell([&](std::string_view cell) { out.Cell(cell); });
     if (withEmptyCells)
       for (std::size_t k = 0; k < columns.appended(); ++k) out.PlainCell({});
     out.EndRow();
@@ -64,6 +64,18 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     return copyUnchanged(false);
   }
 
+  // The quantities' cells; past the indexed ones, in one pass rather than a scan each.
+  std::array<std::string_view, kQuantityCount> cells;
+  std::size_t i = 0;
+  if (row.size() <= CsvRow::kIndexedCells) {
+    for (std::size_t k = 0; k < kQuantityCount; ++k) cells[k] = row.cell(columns.at[k]);
+  } else {
+    row.ForEachCell([&](std::string_view cell) {
+      const unsigned char k = columns.quantityOf[i++];
+      if (k != SectionColumns::kNotAQuantity) cells[k] = cell;
+    });
+  }
+
   const auto unknown = static_cast<std::size_t>(columns.unknown);
   QuantityValues value{};
   // Each cell is read once: its value, and the text the calculator would show
@@ -73,7 +85,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   problem.clear();
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
     if (k == unknown) continue;
-    const std::string_view text = row.cell(columns.at[k]);
+    const std::string_view text = cells[k];
     if (ParseShownFieldNumber(text, kQuantityFields[k].kind, value[k], texts[k], formatted[k])) continue;
     problem += problem.empty() ? "not a number: " : ", ";
     problem += "column ";
@@ -96,11 +108,12 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   texts[unknown] = formatted[unknown].view();
 
   // Field texts never need quotes; only the other cells are looked at.
-  for (std::size_t i = 0; i < row.size(); ++i) {
-    const unsigned char k = columns.quantityOf[i];
+  i = 0;
+  row.ForEachCell([&](std::string_view cell) {
+    const unsigned char k = columns.quantityOf[i++];
     if (k != SectionColumns::kNotAQuantity) out.PlainCell(texts[k]);
-    else out.Cell(row.cell(i));
-  }
+    else out.Cell(cell);
+  });
   out.PlainCell(texts[unknown]);
 
   RowOutcome outcome = RowOutcome::kComputed;

@@ -6,22 +6,15 @@
 #include "ShownText.h"
 #include "res/Version.h"
 
-#include <cerrno>
+#include "OperatingSystem.h"
+
 #include <charconv>
 #include <chrono>
-#include <csignal>
-#include <cstdio>
-#include <cstring>
 #include <new>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -39,7 +32,8 @@ constexpr const char* kUsage =
     "are carried through. The fifth is computed and appended as the last column,\n"
     "named as its quantity: without h, the head loss; without D, the smallest\n"
     "diameter the calculator's field can show whose head loss is at most h; without\n"
-    "Q, L or n, the largest value whose head loss is at most h. A header naming all\n"
+    "Q, L or n, the largest value whose head loss is at most h. The header is the\n"
+    "first line, and its names are exact (\" n\" is not n); a header naming all\n"
     "five, or fewer than four, is refused. Writes the table to standard output with\n"
     "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
     "D).\n"
@@ -63,9 +57,11 @@ constexpr const char* kUsage =
     "              standard size DN 15 to 2000 whose head loss keeps within h (left\n"
     "              empty and reported when none does); each name once, and a list\n"
     "              given twice is joined; a header that has such a column is refused\n"
-    "  --jobs N    compute on N threads (default: the cores this process may use);\n"
-    "              the output is the same for every N; memory grows with N, about\n"
-    "              2 MiB a job, never with the table\n"
+    "  --jobs N    compute on N threads (default: the cores this process may use),\n"
+    "              at most one for each 32 MiB of the machine's memory; the output\n"
+    "              is the same for every N; memory grows with N, never with the\n"
+    "              table: about 2 MiB a job, up to 8 MiB on records near 1048576\n"
+    "              bytes\n"
     "  --quiet     show no progress line\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n"
@@ -84,41 +80,27 @@ constexpr const char* kUsage =
     "reader of standard output goes away, the tool stops at once without a message,\n"
     "ended by SIGPIPE (status 141 in the shell), as cat and other filters do.\n";
 
-void Complain(std::string_view message) {
-  std::fprintf(stderr, "%s: %.*s\n", kName, static_cast<int>(message.size()), message.data());
-}
-
-// The reader of standard output has gone: end as filters do, by SIGPIPE, quietly.
-[[noreturn]] void EndOnClosedPipe() {
-  std::signal(SIGPIPE, SIG_DFL);
-  sigset_t pipe;
-  sigemptyset(&pipe);
-  sigaddset(&pipe, SIGPIPE);
-  pthread_sigmask(SIG_UNBLOCK, &pipe, nullptr);
-  std::raise(SIGPIPE);
-  _exit(kFailed);
-}
-
-unsigned AvailableCores() {
-  cpu_set_t set;
-  if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-  const int count = CPU_COUNT(&set);
-  return count > 0 ? static_cast<unsigned>(count) : 1;
-}
+void Complain(std::string_view message) { os::WriteStandardError({kName, ": ", message, "\n"}); }
 
 struct Options {
-  const char* path = nullptr;  // nullptr for standard input
-  unsigned jobs = 0;           // 0 until chosen
+  std::optional<std::string> path;  // none for standard input
+  unsigned jobs = 0;                // 0 until chosen
   bool quiet = false;
   std::vector<AddedColumn> added;
 };
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
-int Show(const char* text) {
-  std::fputs(text, stdout);
-  if (std::fflush(stdout) == 0) return kAllComputed;
-  if (errno == EPIPE) EndOnClosedPipe();
-  Complain(std::string("cannot write the output: ") + std::strerror(errno));
+int Show(std::string_view text) {
+  os::Error error;
+  switch (os::WriteStandardOutput(text, error)) {
+    case os::Written::kAll:
+      return kAllComputed;
+    case os::Written::kReaderGone:
+      os::EndForGoneReader();
+    case os::Written::kFailed:
+      break;
+  }
+  Complain("cannot write the output: " + error.Text());
   return kFailed;
 }
 
@@ -130,12 +112,13 @@ std::optional<unsigned> ParseJobs(std::string_view text) {
 }
 
 // The value of option `name` given as "--name VALUE" or "--name=VALUE", moving
-// `i` past it; false when `arg` is not that option.
-bool OptionValue(std::string_view name, int argc, char** argv, int& i, std::optional<std::string_view>& value) {
-  const std::string_view arg = argv[i];
+// `i` past it; false when `args[i]` is not that option.
+bool OptionValue(std::string_view name, const std::vector<std::string>& args, std::size_t& i,
+                 std::optional<std::string_view>& value) {
+  const std::string_view arg = args[i];
   if (arg.substr(0, name.size()) != name) return false;
   if (arg.size() == name.size()) {
-    value = i + 1 < argc ? std::optional<std::string_view>(argv[++i]) : std::nullopt;
+    value = i + 1 < args.size() ? std::optional<std::string_view>(args[++i]) : std::nullopt;
     return true;
   }
   if (arg[name.size()] != '=') return false;
@@ -144,14 +127,13 @@ bool OptionValue(std::string_view name, int argc, char** argv, int& i, std::opti
 }
 
 // -1 to go on, or the exit status.
-int ParseArguments(int argc, char** argv, Options& options) {
+int ParseArguments(const std::vector<std::string>& args, Options& options) {
   bool positional = false;
   bool endOfOptions = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string_view arg = args[i];
     if (!endOfOptions && arg == "--help") return Show(kUsage);
-    if (!endOfOptions && arg == "--version")
-      return Show((std::string(kName) + " " + KORVALE_VERSION_STRING + "\n").c_str());
+    if (!endOfOptions && arg == "--version") return Show(std::string(kName) + " " + KORVALE_VERSION_STRING + "\n");
     if (!endOfOptions && arg == "--") {
       endOfOptions = true;
       continue;
@@ -161,20 +143,21 @@ int ParseArguments(int argc, char** argv, Options& options) {
       continue;
     }
     std::optional<std::string_view> value;
-    if (!endOfOptions && OptionValue("--jobs", argc, argv, i, value)) {
+    if (!endOfOptions && OptionValue("--jobs", args, i, value)) {
       if (!value) {
         Complain("--jobs needs a number (try --help)");
         return kFailed;
       }
       const std::optional<unsigned> jobs = ParseJobs(*value);
       if (!jobs) {
-        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " + ShownText(*value, '\''));
+        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " +
+                 ShownText(*value, '\''));
         return kFailed;
       }
       options.jobs = *jobs;
       continue;
     }
-    if (!endOfOptions && OptionValue("--add", argc, argv, i, value)) {
+    if (!endOfOptions && OptionValue("--add", args, i, value)) {
       std::string problem;
       if (!value) {
         Complain("--add needs a list of the columns v, i and dn (try --help)");
@@ -195,96 +178,49 @@ int ParseArguments(int argc, char** argv, Options& options) {
       return kFailed;
     }
     positional = true;
-    options.path = arg == "-" ? nullptr : argv[i];
+    if (arg != "-") options.path = args[i];
   }
-  if (options.jobs == 0) options.jobs = AvailableCores();
+  if (options.jobs == 0) options.jobs = os::UsableCores();
   return -1;
 }
 
-int OpenInput(const Options& options, std::string& name) {
-  if (options.path == nullptr) {
-    name = "standard input";
-    return STDIN_FILENO;
-  }
-  name = "'" + std::string(options.path) + "'";
-  const int fd = ::open(options.path, O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    Complain("cannot open " + name + ": " + std::strerror(errno));
-    return -1;
-  }
-  struct stat info {};
-  if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-    Complain("cannot read " + name + ": " + std::strerror(EISDIR));
-    ::close(fd);
-    return -1;
-  }
-  return fd;
-}
-
-// Writing the table onto the file it reads would read its own output without end.
-bool OutputIsInput(int fd) {
-  struct stat in {}, out {};
-  if (::fstat(fd, &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return false;
-  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
-}
-
-// The bytes left to read when the input is a regular file, else 0.
-std::uint64_t BytesToRead(int fd) {
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return 0;
-  const off_t at = ::lseek(fd, 0, SEEK_CUR);
-  return info.st_size > at && at >= 0 ? static_cast<std::uint64_t>(info.st_size - at) : 0;
-}
-
-// The input file or standard input, through read(2) in large chunks.
+// The input file or standard input, in large reads.
 class FileSource : public TableSource {
 public:
-  explicit FileSource(int fd) : fd_(fd), buffer_(std::size_t{1} << 18) {}
+  explicit FileSource(os::Input& input) : input_(input), buffer_(std::size_t{1} << 18) {}
   bool Read(std::string_view& chunk) override {
-    for (;;) {
-      const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
-      if (got >= 0) {
-        chunk = std::string_view(buffer_.data(), static_cast<std::size_t>(got));
-        return true;
-      }
-      if (errno != EINTR) {
-        error_ = errno;
-        return false;
-      }
-    }
+    std::size_t got = 0;
+    if (!input_.Read(buffer_.data(), buffer_.size(), got, error_)) return false;
+    chunk = std::string_view(buffer_.data(), got);
+    return true;
   }
-  std::string error() const override { return std::strerror(error_); }
+  std::string error() const override { return error_.Text(); }
 
 private:
-  int fd_;
+  os::Input& input_;
   std::vector<char> buffer_;
-  int error_ = 0;
+  os::Error error_;
 };
 
-// Standard output through write(2), so a failed write (a full disk, a file-size
-// limit) is seen at once; SIGPIPE and SIGXFSZ are ignored for the same reason.
-// Diagnostics and the progress line go to standard error.
+// Standard output, written at once, so that a failed write is seen where it
+// happens. Diagnostics and the progress line go to standard error.
 class StandardOutput : public TableSink {
 public:
   explicit StandardOutput(std::optional<ProgressLine> progress) : progress_(progress) {}
 
   bool Write(std::string_view bytes) override {
-    while (!bytes.empty()) {
-      const ssize_t written = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        if (errno == EPIPE) {
-          ClearProgress();
-          EndOnClosedPipe();
-        }
-        error_ = errno;
-        return false;
-      }
-      bytes.remove_prefix(static_cast<std::size_t>(written));
+    switch (os::WriteStandardOutput(bytes, error_)) {
+      case os::Written::kAll:
+        return true;
+      case os::Written::kReaderGone:
+        ClearProgress();
+        os::EndForGoneReader();
+      case os::Written::kFailed:
+        break;
     }
-    return true;
+    return false;
   }
-  std::string error() const override { return std::strerror(error_); }
+  std::string error() const override { return error_.Text(); }
   void Complain(std::string_view message) override {
     ClearProgress();
     ::Complain(message);
@@ -293,52 +229,65 @@ public:
     if (!progress_) return;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
     const std::string line = progress_->Update(records, bytes, elapsed.count());
-    if (!line.empty()) std::fprintf(stderr, "\r%s\x1b[K", line.c_str());
+    if (!line.empty()) os::DrawProgressLine(line);
   }
   void ClearProgress() {
     if (!progress_ || !progress_->shown()) return;
-    std::fputs("\r\x1b[K", stderr);
+    os::DrawProgressLine({});
     progress_->Hidden();
   }
 
 private:
   std::optional<ProgressLine> progress_;
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
-  int error_ = 0;
+  os::Error error_;
 };
 
-int Run(int argc, char** argv) {
+int Run(const std::vector<std::string>& args) {
   Options options;
-  if (const int status = ParseArguments(argc, argv, options); status >= 0) return status;
+  if (const int status = ParseArguments(args, options); status >= 0) return status;
 
-  std::string inputName;
-  const int fd = OpenInput(options, inputName);
-  if (fd < 0) return kFailed;
-  if (OutputIsInput(fd)) {
+  os::Input input;
+  std::string inputName = "standard input";
+  if (options.path) {
+    inputName = "'" + *options.path + "'";
+    os::Error error;
+    switch (input.Open(*options.path, error)) {
+      case os::Input::Opened::kYes:
+        break;
+      case os::Input::Opened::kCannotOpen:
+        Complain("cannot open " + inputName + ": " + error.Text());
+        return kFailed;
+      case os::Input::Opened::kCannotRead:
+        Complain("cannot read " + inputName + ": " + error.Text());
+        return kFailed;
+    }
+  }
+  // Writing the table onto the file it reads would read its own output without end.
+  if (input.IsStandardOutput()) {
     Complain(inputName + ": input file is output file");
     return kFailed;
   }
   std::optional<ProgressLine> progress;
-  if (!options.quiet && ::isatty(STDERR_FILENO) && !::isatty(STDOUT_FILENO)) progress.emplace(BytesToRead(fd));
+  if (!options.quiet && os::StandardErrorIsTerminal() && !os::StandardOutputIsTerminal())
+    progress.emplace(input.BytesLeft());
 
-  FileSource source(fd);
+  FileSource source(input);
   StandardOutput output(progress);
   TableOptions table;
-  table.jobs = options.jobs;
+  table.jobs = JobsMemoryHolds(options.jobs, os::PhysicalMemory());
   table.added = options.added;
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
-  if (fd != STDIN_FILENO) ::close(fd);
   return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  os::PrepareProcess();
   try {
-    return Run(argc, argv);
+    return Run(os::Arguments(argc, argv));
   } catch (const std::bad_alloc&) {
     Complain("out of memory");
     return kFailed;

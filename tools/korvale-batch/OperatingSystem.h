@@ -1,0 +1,80 @@
+#pragma once
+
+// Everything korvale-batch asks of the operating system: the command line, the
+// input file, the standard streams, the terminal, the cores and the memory.
+// Each system has one file that implements it (PosixIo.cpp); the rest of the
+// tool is portable C++ and includes no system header.
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// First thing in main: a write to a closed pipe or past a file-size limit is to
+// fail as a write, not end the process unseen.
+void PrepareProcess();
+
+// The command-line arguments after the program's name, in UTF-8.
+std::vector<std::string> Arguments(int argc, char** argv);
+
+// The cores this process may run on, at least 1.
+unsigned UsableCores();
+// The machine's physical memory in bytes, or 0 when it cannot be told.
+std::uint64_t PhysicalMemory();
+
+// A failure as the system reports it, worded as the C library's strerror words it.
+struct Error {
+  unsigned long code = 0;
+  std::string Text() const;
+};
+
+// The table's input: standard input, or a file once opened.
+class Input {
+public:
+  enum class Opened { kYes, kCannotOpen, kCannotRead };
+
+  Input();  // standard input
+  ~Input();
+  Input(const Input&) = delete;
+  Input& operator=(const Input&) = delete;
+
+  // Reads the file at `path` (UTF-8) instead; kCannotRead for one that opens
+  // but is no file to read, such as a directory.
+  Opened Open(const std::string& path, Error& error);
+  // Up to `size` bytes into `buffer`; `got` is 0 at the end. False on a read error.
+  bool Read(char* buffer, std::size_t size, std::size_t& got, Error& error);
+  // Whether standard output writes into this very file, so that the table
+  // would read its own output.
+  bool IsStandardOutput() const;
+  // The bytes from here to the end when this is a regular file, else 0.
+  std::uint64_t BytesLeft() const;
+
+private:
+  std::intptr_t handle_;  // a descriptor or a handle, as the system has it
+  bool owned_ = false;
+};
+
+enum class Written { kAll, kFailed, kReaderGone };
+// Writes all of `bytes` to standard output, as soon as it is called.
+Written WriteStandardOutput(std::string_view bytes, Error& error);
+// Ends the process at once without a word, as filters end when the reader of
+// their output has gone (by SIGPIPE on POSIX).
+[[noreturn]] void EndForGoneReader();
+
+// Writes the parts one after another to standard error; nothing is allocated,
+// so memory running out can still be reported. Failures go unseen: there is
+// nowhere left to report them.
+void WriteStandardError(std::initializer_list<std::string_view> parts);
+
+// Whether standard error, standard output is a terminal (a console).
+bool StandardErrorIsTerminal();
+bool StandardOutputIsTerminal();
+// Draws `line` over the progress line at the foot of standard error's
+// terminal; an empty line clears it.
+void DrawProgressLine(std::string_view line);
+
+}  // namespace os
