@@ -2,10 +2,12 @@
 
 #include "platform/CString.h"
 #include "platform/CWnd.h"
+#include "platform/CommandIds.h"
 #include "platform/Diagnostics.h"
 #include "platform/MessageBoxWnd.h"
 #include "platform/ModalOwner.h"
 #include "platform/Resources.h"
+#include "platform/UnexpectedFailure.h"
 #include "platform/WindowSystem.h"
 
 #include <cstdio>
@@ -160,4 +162,11 @@ void CWinApp::OnHelp() {
   }
   if (!askedMain && main->SendMessage(WM_COMMANDHELP) != 0) return;
   main->SendMessage(WM_COMMAND, ID_DEFAULT_HELP);
+}
+
+void AfxHelpInMessageBox() noexcept {
+  AfxDeliverMessage(WM_COMMAND, [] {
+    if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
+      app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP, 0);
+  });
 }

@@ -53,3 +53,8 @@ CWinApp* AfxGetApp();
 // Shows string `nIDPrompt` through the application's DoMessageBox; a help id
 // of (UINT)-1 stands for the string id.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = static_cast<UINT>(-1));
+
+// F1 in a message box, which no dialog of the framework's sees: the main
+// window's help command, which finds the prompt context of the box showing.
+// Each host calls it from the box's own key handling.
+void AfxHelpInMessageBox() noexcept;

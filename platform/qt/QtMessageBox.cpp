@@ -1,12 +1,10 @@
 #include "platform/qt/QtMessageBox.h"
 
 #include "platform/CWinApp.h"
-#include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/MessageBoxButtons.h"
 #include "platform/Messages.h"
-#include "platform/UnexpectedFailure.h"
 #include "platform/qt/FixedFrame.h"
 #include "platform/qt/QtDialogHost.h"
 
@@ -24,10 +22,7 @@ protected:
     if (event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_F1 && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        AfxDeliverMessage(WM_COMMAND, [] {
-          if (CWinApp* app = AfxGetApp(); app != nullptr && app->m_pMainWnd != nullptr)
-            app->m_pMainWnd->SendMessage(WM_COMMAND, ID_HELP, 0);
-        });
+        AfxHelpInMessageBox();
         return true;
       }
     }

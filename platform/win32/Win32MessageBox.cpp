@@ -1,5 +1,6 @@
 #include "platform/win32/Win32MessageBox.h"
 
+#include "platform/CWinApp.h"
 #include "platform/Cp936.h"
 
 #include <cwchar>
@@ -36,16 +37,35 @@ LRESULT CALLBACK Win32MessageBox::CreationHook(int code, WPARAM wParam, LPARAM l
   return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+// F1 in the box asks the main window for help, as in every host, and only
+// once: left to the system, its help message reaches the box's owner twice
+// under Wine, and the second one asks again after the first one's box.
+LRESULT CALLBACK Win32MessageBox::HelpKeyHook(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* message = reinterpret_cast<const MSG*>(lParam);
+  const HWND box = t_running != nullptr ? t_running->m_box : nullptr;
+  if (code == MSGF_DIALOGBOX && box != nullptr && message->message == WM_KEYDOWN && message->wParam == VK_F1 &&
+      GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0 &&
+      (message->hwnd == box || IsChild(box, message->hwnd) != FALSE)) {
+    AfxHelpInMessageBox();
+    return TRUE;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 int Win32MessageBox::Run() {
   struct Running {
     Win32MessageBox& box;
     HHOOK hook;
+    HHOOK helpKey;
     explicit Running(Win32MessageBox& b)
-        : box(b), hook(SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId())) {
+        : box(b),
+          hook(SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId())),
+          helpKey(SetWindowsHookExW(WH_MSGFILTER, &HelpKeyHook, nullptr, GetCurrentThreadId())) {
       box.m_outer = t_running;
       t_running = &box;
     }
     ~Running() {
+      if (helpKey != nullptr) UnhookWindowsHookEx(helpKey);
       if (hook != nullptr) UnhookWindowsHookEx(hook);
       t_running = box.m_outer;
       box.m_box = nullptr;

@@ -20,6 +20,7 @@ public:
 
 private:
   static LRESULT CALLBACK CreationHook(int code, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK HelpKeyHook(int code, WPARAM wParam, LPARAM lParam);
 
   HWND m_owner;
   std::wstring m_text;
