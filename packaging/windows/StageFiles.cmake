@@ -42,17 +42,8 @@ file(READ ${SOURCE_DIR}/LICENSE licence)
 write_text(LICENSE.txt "${licence}" OFF)
 
 # What else the programs are made of, each part's licence as its Debian
-# package states it; the font's from Korvale's own copyright file.
-file(READ ${SOURCE_DIR}/packaging/debian/copyright copyright)
-# The stand-alone licence paragraph, after a blank line.
-string(REGEX MATCH "\n\nLicense: Arphic-1999\n[^\n]*(\n [^\n]*)*" arphic "${copyright}")
-if(NOT arphic)
-  message(FATAL_ERROR "packaging/debian/copyright holds no License: Arphic-1999 paragraph")
-endif()
-string(REGEX REPLACE "\n \\.(\n|$)" "\n\n" arphic "${arphic}")
-string(REGEX REPLACE "\n " "\n" arphic "${arphic}")
-string(REGEX REPLACE "^\n\nLicense: Arphic-1999\n" "" arphic "${arphic}")
-
+# package states it. The Windows programs carry no font: the system draws
+# their texts in its own.
 set(rule "================================================================================")
 set(notices "Korvale for Windows: the licences of what else it is made of
 =============================================================
@@ -62,12 +53,9 @@ LICENSE.txt, and are linked with the run-time libraries of the compiler they
 are built with (Debian's mingw-w64 cross compiler): the GCC run-time libraries
 (libstdc++, libgcc, libssp), under the GNU General Public License version 3
 with the GCC Runtime Library Exception, and the mingw-w64 run-time and its
-winpthreads library, under the licences named in their part below. The
-calculator window may draw its texts in glyphs cut from the AR PL UMing CN
-font, under the Arphic Public License. Each text follows, as the Debian
-packages the programs are built from state it.
+winpthreads library, under the licences named in their part below. Each
+text follows, as the Debian packages the programs are built from state it.
 ")
-string(APPEND notices "\n${rule}\nAR PL UMing CN (Debian package fonts-arphic-uming)\n${rule}\n\n${arphic}\n")
 foreach(file IN LISTS RUNTIME_COPYRIGHTS)
   file(READ ${file} text)
   cmake_path(GET file PARENT_PATH folder)
