@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form/ExactPowersOfTen.h"
+#include "calc/PowersOfTen.h"
 #include "form/FieldNumberScanner.h"
 
 #include <cfloat>
