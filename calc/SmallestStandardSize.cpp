@@ -3,22 +3,16 @@
 #include "calc/ComputePressureDrop.h"
 #include "calc/DiameterEstimate.h"
 #include "calc/FirstHoldingIndex.h"
+#include "calc/RefusedSolveInputs.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
-#include <initializer_list>
 
 float StandardSizeDiameter(int dn) { return static_cast<float>(dn / 1000.0); }
 
 Solved<int> SmallestStandardSize(std::span<const int> series, double L, double n, double Q, double h) {
-  // The limit may be a head loss computed for the section, a subnormal one too,
-  // so the inputs are judged as numbers, not as texts a field would take.
-  for (const double x : {L, n, Q, h})
-    if (std::isnan(x)) return SolveFailure::kNotAFieldValue;
-  for (const double x : {L, n, Q})
-    if (x < 0) return SolveFailure::kNegativeInput;
-  if (h < 0) return SolveFailure::kNegativeLimit;
+  // The limit may be a head loss computed for the section, a subnormal one too.
+  if (const auto refused = RefusedComputedInputs({L, n, Q}, h)) return *refused;
   if (series.empty()) return SolveFailure::kNoStandardSizeMeets;
 
   // A larger pipe never loses more head, so the sizes that meet the limit are
