@@ -2,19 +2,11 @@
 
 #include "platform/CommandIds.h"
 #include "platform/win32/Win32MessageBox.h"
+#include "platform/windows/Utf16.h"
 
 #include <string>
 
 namespace {
-
-// The framework's paths are UTF-8 on Windows (platform/ProgramNames.h).
-std::wstring FromUtf8(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  if (size > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-  return wide;
-}
 
 bool IsFile(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -31,7 +23,8 @@ std::unique_ptr<MessageBoxWindow> Win32WindowSystem::CreateMessageBox(HWND owner
 bool Win32WindowSystem::WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) {
   // Nothing to close when no engine was ever started.
   if (command == HELP_QUIT && !m_helpStarted) return true;
-  const std::wstring path = FromUtf8(helpFile);
+  // The framework's paths are UTF-8 on Windows (platform/ProgramNames.h).
+  const std::wstring path = Utf8ToUtf16(helpFile);
   if (path.empty() || !IsFile(path)) return false;
   const bool started = ::WinHelpW(window, path.c_str(), command, data) != FALSE;
   m_helpStarted = m_helpStarted || started;

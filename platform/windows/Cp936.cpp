@@ -1,6 +1,7 @@
 #include "platform/Cp936.h"
 
 #include "platform/Utf8Sequence.h"
+#include "platform/windows/Utf16.h"
 
 #include <windows.h>
 
@@ -114,13 +115,4 @@ std::string Utf8ToCp936(std::string_view utf8) {
   return out;
 }
 
-std::string Cp936ToUtf8(std::string_view cp936) {
-  const std::wstring wide = Cp936ToUtf16(cp936);
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                       nullptr);
-  std::string out(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0)
-    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), out.data(), size, nullptr, nullptr);
-  return out;
-}
+std::string Cp936ToUtf8(std::string_view cp936) { return Utf16ToUtf8(Cp936ToUtf16(cp936)); }

@@ -1,5 +1,7 @@
 #include "platform/ProgramNames.h"
 
+#include "platform/windows/Utf16.h"
+
 #include <windows.h>
 
 #include <vector>
@@ -10,13 +12,7 @@ std::string AfxProgramPath() {
   for (;;) {
     const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
     if (length == 0) return {};
-    if (length < wide.size()) {
-      const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(length), nullptr, 0, nullptr, nullptr);
-      std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-      if (size > 0)
-        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(length), utf8.data(), size, nullptr, nullptr);
-      return utf8;
-    }
+    if (length < wide.size()) return Utf16ToUtf8({wide.data(), length});
     if (wide.size() >= 32768) return {};  // longer than any path Windows makes
     wide.resize(wide.size() * 2);
   }
