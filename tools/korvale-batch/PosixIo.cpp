@@ -2,6 +2,8 @@
 
 #include "OperatingSystem.h"
 
+#include "GatheredWrite.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -129,22 +131,7 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
 }
 
 void WriteStandardError(std::initializer_list<std::string_view> parts) {
-  // Gathered first, so that a line usually goes out in one write.
-  char buffer[8192];
-  std::size_t used = 0;
-  for (std::string_view part : parts) {
-    while (!part.empty()) {
-      if (used == sizeof buffer) {
-        WriteAll(STDERR_FILENO, std::string_view(buffer, used));
-        used = 0;
-      }
-      const std::size_t n = part.size() < sizeof buffer - used ? part.size() : sizeof buffer - used;
-      std::memcpy(buffer + used, part.data(), n);
-      used += n;
-      part.remove_prefix(n);
-    }
-  }
-  WriteAll(STDERR_FILENO, std::string_view(buffer, used));
+  WriteGathered(parts, [](std::string_view bytes, bool) { WriteAll(STDERR_FILENO, bytes); });
 }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }

@@ -5,6 +5,8 @@
 
 #include "OperatingSystem.h"
 
+#include "GatheredWrite.h"
+
 #include <windows.h>
 
 #include <cstring>
@@ -461,23 +463,8 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
 }
 
 void WriteStandardError(std::initializer_list<std::string_view> parts) {
-  // Gathered first, so that a line usually goes out in one write.
   Stream& stream = StandardError();
-  char buffer[8192];
-  std::size_t used = 0;
-  for (std::string_view part : parts) {
-    while (!part.empty()) {
-      if (used == sizeof buffer) {
-        stream.Write(std::string_view(buffer, used), false);
-        used = 0;
-      }
-      const std::size_t n = part.size() < sizeof buffer - used ? part.size() : sizeof buffer - used;
-      std::memcpy(buffer + used, part.data(), n);
-      used += n;
-      part.remove_prefix(n);
-    }
-  }
-  stream.Write(std::string_view(buffer, used), true);
+  WriteGathered(parts, [&stream](std::string_view bytes, bool last) { stream.Write(bytes, last); });
 }
 
 bool StandardErrorIsTerminal() { return StandardError().console; }
