@@ -149,13 +149,13 @@ DWORD RunTheProgram(WORD key) {
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::wstring path(self);
   path.resize(path.find_last_of(L'\\') + 1);
-  path += Utf16(KORVALE_EXE_FROM_TEST);
+  path += Utf8ToUtf16(KORVALE_EXE_FROM_TEST);
 
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
   if (!CreateProcessW(path.c_str(), nullptr, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-    ADD_FAILURE() << "cannot start " << Utf8(path);
+    ADD_FAILURE() << "cannot start " << Utf16ToUtf8(path);
     return 0xFFFFFFFF;
   }
   // The calculator window once it has the focus in L.

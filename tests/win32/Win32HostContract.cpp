@@ -29,7 +29,7 @@ public:
     return shown;
   }
 
-  void Type(int id, std::string_view utf8) override { TypeInto(m_window, id, Utf16(utf8)); }
+  void Type(int id, std::string_view utf8) override { TypeInto(m_window, id, Utf8ToUtf16(utf8)); }
   void Click(int id) override {
     HWND control = Control(id);
     ASSERT_NE(control, nullptr) << "no control " << id;

@@ -235,23 +235,7 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
-std::string Utf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<std::size_t>(size), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), size, nullptr, nullptr);
-  return out;
-}
-
-std::wstring Utf16(std::string_view utf8) {
-  if (utf8.empty()) return {};
-  const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring out(static_cast<std::size_t>(size), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), out.data(), size);
-  return out;
-}
-
-std::string ShownText(HWND window) { return Utf8(WindowText(window)); }
+std::string ShownText(HWND window) { return Utf16ToUtf8(WindowText(window)); }
 
 int FocusedControlId(HWND dialog) {
   HWND focus = GetFocus();
@@ -270,7 +254,7 @@ std::string ListHeading(HWND list, int column) {
   item.pszText = text;
   item.cchTextMax = 256;
   SendMessageW(list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item));
-  return Utf8(text);
+  return Utf16ToUtf8(text);
 }
 
 std::string ListCell(HWND list, int row, int column) {
@@ -280,7 +264,7 @@ std::string ListCell(HWND list, int row, int column) {
   item.pszText = text;
   item.cchTextMax = 256;
   SendMessageW(list, LVM_GETITEMTEXTW, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&item));
-  return Utf8(text);
+  return Utf16ToUtf8(text);
 }
 
 POINT ListRowPoint(HWND list, int row) {
@@ -308,7 +292,7 @@ std::vector<MenuItemShown> MenuItems(HMENU menu) {
     }
     wchar_t text[256] = {};
     GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-    items.push_back({Utf8(text), info.wID});
+    items.push_back({Utf16ToUtf8(text), info.wID});
   }
   return items;
 }

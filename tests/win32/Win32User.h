@@ -9,6 +9,7 @@
 
 #include "platform/Types.h"
 #include "platform/win32/Win32DialogHost.h"
+#include "platform/windows/Utf16.h"
 #include "tests/platform/TestApp.h"
 
 #include <functional>
@@ -68,8 +69,6 @@ bool CloseBoxPoint(HWND window, POINT& point);
 // --- what the windows show ----------------------------------------------------
 
 std::wstring WindowText(HWND window);
-std::string Utf8(std::wstring_view text);
-std::wstring Utf16(std::string_view utf8);
 std::string ShownText(HWND window);  // UTF-8
 
 // The id of `dialog`'s control with the focus; 0 for none.
