@@ -3,7 +3,7 @@
 #include "calc/ComputePressureDrop.h"
 #include "calc/DiameterEstimate.h"
 #include "calc/FirstHoldingIndex.h"
-#include "calc/FlowVelocity.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/RefusedSolveInputs.h"
 
 #include <algorithm>

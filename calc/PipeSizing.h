@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calc/PipeSeries.h"
-#include "calc/SolveFailure.h"
+#include "calc/Solved.h"
 #include "calc/VelocityLimit.h"
 
 #include <cstddef>

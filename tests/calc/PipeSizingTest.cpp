@@ -1,7 +1,7 @@
 #include "calc/PipeSizing.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/FlowVelocity.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/PipeCatalogue.h"
 #include "calc/SmallestStandardSize.h"
 #include "res/StandardSizes.h"

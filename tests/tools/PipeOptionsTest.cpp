@@ -5,7 +5,7 @@
 #include "CsvRecords.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/FlowVelocity.h"
+#include "calc/FlowVelocityAndGradient.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 #include "SectionRow.h"
 
 #include "ShownText.h"
-#include "calc/FlowVelocity.h"
-#include "calc/HydraulicGradient.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/PipeCatalogue.h"
 #include "calc/PipeSizing.h"
 #include "calc/SolveMissingQuantity.h"
