@@ -1,5 +1,6 @@
 #include "calc/PipeCatalogue.h"
 
+#include "calc/CatalogueCells.h"
 #include "calc/PipeDecimal.h"
 #include "calc/SmallestStandardSize.h"
 #include "form/CalculatorQuantity.h"
@@ -15,97 +16,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kFormulaNames = {"korvale", "hazen-williams", "hazen-williams-building",
                                                            "manning", "darcy-weisbach"};
 constexpr std::array<std::string_view, 5> kSizeColumns = {"nominal", "outside", "wall", "lining", "inner"};
-
-// A shown value in a message: quoted, control characters as \xNN, and cut
-// where it is long, so the message stays one readable line.
-std::string Quoted(std::string_view text) {
-  constexpr std::size_t kLongest = 40;
-  std::size_t cut = text.size();
-  if (cut > kLongest) {
-    cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
-  }
-  std::string shown = "\"";
-  for (const char c : text.substr(0, cut)) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 0x20 && byte != 0x7F) {
-      shown += c;
-      continue;
-    }
-    constexpr char kHex[] = "0123456789ABCDEF";
-    shown += "\\x";
-    shown += kHex[byte >> 4];
-    shown += kHex[byte & 0xF];
-  }
-  if (cut < text.size()) shown += "...";
-  return shown + '"';
-}
-
-// The length of the UTF-8 sequence at the start of `text`, 0 when it is not one.
-std::size_t Utf8SequenceLength(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  std::uint32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2, code = lead & 0x1Fu;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3, code = lead & 0x0Fu;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4, code = lead & 0x07u;
-  else return 0;
-  if (text.size() < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    if ((byte(i) & 0xC0) != 0x80) return 0;
-    code = code << 6 | (byte(i) & 0x3Fu);
-  }
-  const std::uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
-  return length;
-}
-
-// Splits one line into its cells: commas part them, a cell in double quotes may
-// hold commas and "" for a quote. False, with `problem`, for a broken quote.
-bool SplitCells(std::string_view line, std::vector<std::string>& cells, std::string& problem) {
-  cells.clear();
-  std::size_t i = 0;
-  for (;;) {
-    std::string cell;
-    if (i < line.size() && line[i] == '"') {
-      ++i;
-      for (;;) {
-        if (i >= line.size()) {
-          problem = "a quoted cell is not closed on its line";
-          return false;
-        }
-        if (line[i] == '"') {
-          if (i + 1 < line.size() && line[i + 1] == '"') {
-            cell += '"';
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
-        }
-        cell += line[i++];
-      }
-      if (i < line.size() && line[i] != ',') {
-        problem = "a quoted cell is followed by more than a comma";
-        return false;
-      }
-    } else {
-      const std::size_t comma = line.find(',', i);
-      const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
-      cell.assign(line.substr(i, end - i));
-      if (cell.find('"') != std::string::npos) {
-        problem = "a quote inside a cell that does not start with one";
-        return false;
-      }
-      i = end;
-    }
-    cells.push_back(std::move(cell));
-    if (i >= line.size()) return true;
-    ++i;  // the comma
-  }
-}
 
 bool IsBlank(const std::vector<std::string>& cells) {
   for (const std::string& cell : cells)
@@ -161,7 +71,7 @@ class SeriesReader {
     }
     std::vector<std::string> cells;
     std::string problem;
-    if (!SplitCells(content, cells, problem)) {
+    if (!SplitCatalogueCells(content, cells, problem)) {
       Problem(line, problem);
       return;
     }
@@ -178,7 +88,7 @@ class SeriesReader {
       return;
     }
     if (cells.size() != 2) {
-      Problem(line, "the row " + Quoted(key) + " has " + std::to_string(cells.size()) +
+      Problem(line, "the row " + QuotedInMessage(key) + " has " + std::to_string(cells.size()) +
                         " cells; a series' row is a key and its value");
       return;
     }
@@ -199,35 +109,35 @@ class SeriesReader {
       return;
     }
     if (field == nullptr) {
-      Problem(line, "unknown key " + Quoted(key) +
+      Problem(line, "unknown key " + QuotedInMessage(key) +
                         "; the keys are name, title, material, standard, class, size, formula, coefficient, "
                         "coefficient source and source, then the row nominal,outside,wall,lining,inner");
       return;
     }
     if (!field->empty()) {
-      Problem(line, "the key " + Quoted(key) + " is given twice");
+      Problem(line, "the key " + QuotedInMessage(key) + " is given twice");
       return;
     }
     if (value.empty()) {
-      Problem(line, "the value of " + Quoted(key) + " is empty");
+      Problem(line, "the value of " + QuotedInMessage(key) + " is empty");
       return;
     }
     if (key == "size" && value != "DN" && value != "dn") {
-      Problem(line, "the size is " + Quoted(value) + "; it is DN or dn");
+      Problem(line, "the size is " + QuotedInMessage(value) + "; it is DN or dn");
       return;
     }
     if (key == "formula" && !IsKnownFormulaName(value)) {
-      Problem(line, "unknown formula " + Quoted(value) +
+      Problem(line, "unknown formula " + QuotedInMessage(value) +
                         "; the formulas are korvale, hazen-williams, hazen-williams-building, manning and "
                         "darcy-weisbach");
       return;
     }
     if (key == "coefficient" && !PipeDecimalTenThousandths(value)) {
-      Problem(line, "the coefficient " + Quoted(value) + " is not a decimal number such as 140 or 0.013");
+      Problem(line, "the coefficient " + QuotedInMessage(value) + " is not a decimal number such as 140 or 0.013");
       return;
     }
     if (key == "name" && value.find(',') != std::string::npos) {
-      Problem(line, "the name " + Quoted(value) + " holds a comma, which --pipe could not take apart");
+      Problem(line, "the name " + QuotedInMessage(value) + " holds a comma, which --pipe could not take apart");
       return;
     }
     *field = value;
@@ -247,7 +157,7 @@ class SeriesReader {
     if (text.empty()) return true;
     value = PipeDecimalTenThousandths(text);
     if (!value) {
-      Problem(line, "the " + std::string(column) + " " + Quoted(text) +
+      Problem(line, "the " + std::string(column) + " " + QuotedInMessage(text) +
                         " is not a decimal length in mm such as 110 or 6.6");
       return false;
     }
@@ -261,7 +171,7 @@ class SeriesReader {
     }
     const std::optional<int> nominal = NominalSize(cells[0]);
     if (!nominal) {
-      Problem(line, "the nominal size " + Quoted(cells[0]) + " is not a whole number from 1 to 100000");
+      Problem(line, "the nominal size " + QuotedInMessage(cells[0]) + " is not a whole number from 1 to 100000");
       return;
     }
     std::optional<std::int64_t> outside, wall, lining, inner;
@@ -373,7 +283,7 @@ void AddCatalogueFile(PipeCatalogue& catalogue, std::string_view file, std::stri
   if (!parsed.series) return;
   if (const PipeSeries* taken = FindPipeSeries(catalogue, parsed.series->name)) {
     catalogue.problems.push_back(
-        {std::string(file), {0, "a series named " + Quoted(taken->name) + " is read already" +
+        {std::string(file), {0, "a series named " + QuotedInMessage(taken->name) + " is read already" +
                                     (taken->file.empty() ? std::string(" (built in)") : " from " + taken->file) +
                                     "; this file is left out"}});
     return;
