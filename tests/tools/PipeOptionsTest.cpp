@@ -117,6 +117,10 @@ TEST(PipeOptions, VelocityLimitsAndRowsNoSizeMeets) {
   EXPECT_NE(typed.err.find("line 3: no answer for dn: no size of PE100 SDR11 keeps within the velocity limit 1 m/s\n"),
             std::string::npos)
       << typed.err;
+  // Without a velocity limit, h alone: the row too fast for the bands is sized, the far one still is not.
+  const BatchResult headLossOnly = run({"--pipe", "PE100 SDR11"});
+  EXPECT_EQ(ByName(headLossOnly.out)[1].at("dn"), "140");
+  EXPECT_EQ(headLossOnly.err, "korvale-batch: line 4: no answer for dn: no size of PE100 SDR11 keeps within h\n");
   // Every job count writes the same bytes.
   const BatchResult four = run({"--jobs", "4", "--pipe", "PE100 SDR11", "--vmax", "building"});
   EXPECT_EQ(four.out, building.out);

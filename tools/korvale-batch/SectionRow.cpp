@@ -25,7 +25,8 @@ const PipeSeries& NominalSeries() {
 
 // Why no size of the series qualifies, as the diagnostic says it.
 std::string NoSizeText(const SectionColumns& columns, const PipeSizing& sizing) {
-  if (columns.velocity.kind == VelocityLimit::Kind::kNone && sizing.unmet == UnmetLimit::kHeadLoss)
+  // Today's words for today's sizing: the nominal series and h alone.
+  if (columns.series == nullptr && columns.velocity.kind == VelocityLimit::Kind::kNone)
     return std::string(SolveFailureText(SolveFailure::kNoStandardSizeMeets));
   const std::string which = columns.series == nullptr ? "nominal" : columns.series->name;
   const std::string velocity = columns.velocity.kind == VelocityLimit::Kind::kBuildingSupply
