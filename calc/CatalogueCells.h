@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,9 @@
 // `problem`, for a quote left open or one inside a cell that does not start with one.
 bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells, std::string& problem);
 
-// The length of the UTF-8 sequence at the start of `text` (not empty), 0 when
-// it is not one: an overlong form, a surrogate or past U+10FFFF is none.
-std::size_t Utf8SequenceLength(std::string_view text);
+// Where `line` stops being UTF-8 text (an overlong form, a surrogate or a code
+// point past U+10FFFF is none): the byte's index, or nothing when it all is.
+std::optional<std::size_t> FirstByteNotUtf8(std::string_view line);
 
 // `text` as a message shows it: in double quotes, control characters as \xNN,
 // cut after 40 bytes (at a character's start) with "...", so the message stays

@@ -51,6 +51,9 @@ class SeriesReader {
       ReadLine(line, content);
     }
     Finish();
+    if (untold_ > 0)
+      problems_.push_back({0, "and " + std::to_string(untold_) + " more problem" + (untold_ == 1 ? "" : "s") +
+                                  " after these"});
     ParsedPipeSeries parsed;
     if (problems_.empty()) parsed.series = std::move(series_);
     parsed.problems = std::move(problems_);
@@ -58,16 +61,19 @@ class SeriesReader {
   }
 
  private:
-  void Problem(int line, std::string what) { problems_.push_back({line, std::move(what)}); }
+  // A file that is no catalogue at all (a table of something else) would give a
+  // problem a line: the first ones are told, the rest counted.
+  static constexpr std::size_t kMostProblemsTold = 20;
+
+  void Problem(int line, std::string what) {
+    if (problems_.size() < kMostProblemsTold) problems_.push_back({line, std::move(what)});
+    else ++untold_;
+  }
 
   void ReadLine(int line, std::string_view content) {
-    for (std::size_t i = 0; i < content.size();) {
-      const std::size_t length = Utf8SequenceLength(content.substr(i));
-      if (length == 0) {
-        Problem(line, "the line is not UTF-8 text (at byte " + std::to_string(i + 1) + ")");
-        return;
-      }
-      i += length;
+    if (const std::optional<std::size_t> at = FirstByteNotUtf8(content)) {
+      Problem(line, "the line is not UTF-8 text (at byte " + std::to_string(*at + 1) + ")");
+      return;
     }
     std::vector<std::string> cells;
     std::string problem;
@@ -246,6 +252,7 @@ class SeriesReader {
   bool inTable_ = false;
   int headerLine_ = 0;
   std::int64_t previousInner_ = 0;
+  std::size_t untold_ = 0;
 };
 
 }  // namespace

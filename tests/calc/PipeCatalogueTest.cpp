@@ -155,6 +155,18 @@ TEST(PipeCatalogue, ABadFileIsRefusedWithItsLineAndWhatIsWrong) {
   }
 }
 
+TEST(PipeCatalogue, AFileOfManyProblemsTellsTheFirstAndCountsTheRest) {
+  std::string text = kHead;
+  for (int row = 0; row < 100; ++row) text += "x,1,1,,1\n";
+  const ParsedPipeSeries parsed = ParsePipeSeries(text);
+  EXPECT_FALSE(parsed.series);
+  ASSERT_EQ(parsed.problems.size(), 21u);
+  EXPECT_EQ(parsed.problems[0].line, 8);
+  EXPECT_EQ(parsed.problems[19].line, 27);
+  EXPECT_EQ(parsed.problems[20].line, 0);
+  EXPECT_EQ(parsed.problems[20].what, "and 80 more problems after these");
+}
+
 TEST(PipeCatalogue, ARefusedFileLeavesTheOtherSeriesUsable) {
   PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
   AddCatalogueFile(catalogue, "good.csv", kHead + "110,110,6.6,,96.8\n");
