@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/StrictFloatingPoint.h"
+
 #include <cfloat>
 
 // Error-free transformations: each gives a rounded result and the exact error
