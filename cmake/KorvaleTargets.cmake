@@ -13,13 +13,55 @@ function(korvale_warnings target)
   set_property(TARGET ${target} PROPERTY KORVALE_WARNINGS ON)
 endfunction()
 
-# A library of the pure core (numeric/, form/, calc/). Exact transformations
-# (two-sum, two-product) are only exact as written: a multiply-add fused by the
-# compiler would change their bits on processors with FMA. PUBLIC, since the
-# core's headers hold some of them inline.
+# IEEE arithmetic whatever flags the user gives: on a compile line these come
+# after CMAKE_CXX_FLAGS and the build type's flags, so each undoes a fast-math
+# option given there. Exact transformations (two-sum, two-product) are only
+# exact as written, so nothing is reassociated, fused into a multiply-add or
+# replaced by a reciprocal, and infinities, NaNs and the sign of zero are kept.
+# clang's -ffp-model=precise comes first, since it would allow contraction.
+set(KORVALE_IEEE_FLAGS -fno-fast-math -fno-unsafe-math-optimizations -fno-associative-math -fno-reciprocal-math
+    -fno-finite-math-only -fsigned-zeros -ffp-contract=off)
+if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  list(PREPEND KORVALE_IEEE_FLAGS -ffp-model=precise)
+  list(APPEND KORVALE_IEEE_FLAGS -fno-approx-func -fhonor-infinities -fhonor-nans)
+  # clang says when -ffp-model=precise overrides a user's -ffp-model=fast; that
+  # is the point here, and it is no error even with -Werror.
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-Woverriding-option KORVALE_CLANG_OVERRIDING_OPTION)
+  check_cxx_compiler_flag(-Woverriding-t-option KORVALE_CLANG_OVERRIDING_T_OPTION)
+  if(KORVALE_CLANG_OVERRIDING_OPTION)
+    list(APPEND KORVALE_IEEE_FLAGS -Wno-overriding-option)
+  elseif(KORVALE_CLANG_OVERRIDING_T_OPTION)
+    list(APPEND KORVALE_IEEE_FLAGS -Wno-overriding-t-option)
+  endif()
+else()
+  list(APPEND KORVALE_IEEE_FLAGS -ftrapping-math -fno-single-precision-constant)
+endif()
+
+# -Ofast links crtfastmath.o into every program, whatever follows it: its start-up
+# code flushes subnormal numbers to zero for the whole process, which no compile
+# option undoes, so such a build is refused. -ffast-math and
+# -funsafe-math-optimizations link it too, but their negations below drop it.
+function(korvale_refuse_fast_math_start_up)
+  set(variables CMAKE_CXX_FLAGS CMAKE_C_FLAGS CMAKE_EXE_LINKER_FLAGS CMAKE_SHARED_LINKER_FLAGS)
+  foreach(config IN LISTS CMAKE_BUILD_TYPE CMAKE_CONFIGURATION_TYPES)
+    string(TOUPPER ${config} config)
+    list(APPEND variables CMAKE_CXX_FLAGS_${config} CMAKE_C_FLAGS_${config} CMAKE_EXE_LINKER_FLAGS_${config})
+  endforeach()
+  foreach(variable IN LISTS variables)
+    if(" ${${variable}} " MATCHES " -Ofast ")
+      message(FATAL_ERROR "${variable} holds -Ofast, which links start-up code that flushes subnormal numbers "
+                          "to zero, and the pure core's results would differ: use -O3 instead")
+    endif()
+  endforeach()
+endfunction()
+
+# A library of the pure core (numeric/, form/, calc/). The options are PUBLIC:
+# the core's headers hold inline arithmetic that its users compile.
 function(korvale_pure_library target)
   korvale_warnings(${target})
-  target_compile_options(${target} PUBLIC -ffp-contract=off)
+  target_compile_options(${target} PUBLIC "$<$<COMPILE_LANGUAGE:C,CXX>:${KORVALE_IEEE_FLAGS}>")
+  target_link_options(${target} INTERFACE -fno-fast-math -fno-unsafe-math-optimizations)
 endfunction()
 
 # Makes the headers of `paths` (folders of the source tree, such as form or

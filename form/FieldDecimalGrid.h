@@ -1,7 +1,9 @@
 #pragma once
 
 #include "form/CalculatorQuantity.h"
+#include "numeric/PowersOfTen.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // The values a calculator field can show and take back from its own text:
@@ -35,11 +37,11 @@ private:
 
   constexpr FieldDecimalGrid(FieldKind kind, Decimal lowest, double lowestValue, Decimal highest,
                              double highestValue)
-      : kind_(kind), digits_(FieldPrecision(kind)), unit_(PowerOfTen(digits_ - 1)), perDecade_(9 * unit_),
+      : kind_(kind), digits_(FieldPrecision(kind)),
+        unit_(static_cast<std::int64_t>(kExactPowersOfTen[static_cast<std::size_t>(digits_ - 1)])),
+        perDecade_(9 * unit_),
         lowest_(lowest), highest_(highest), lowestValue_(lowestValue), highestValue_(highestValue),
         zeroFirst_(kind == FieldKind::kDouble) {}
-
-  static constexpr std::int64_t PowerOfTen(int k) { return k == 0 ? 1 : 10 * PowerOfTen(k - 1); }
 
   constexpr Index IndexOf(Decimal d) const {
     return (d.exponent - lowest_.exponent) * perDecade_ + (d.mantissa - lowest_.mantissa) + (zeroFirst_ ? 1 : 0);

@@ -2,6 +2,7 @@
 
 #include "form/CalculatorQuantity.h"
 #include "form/FormatFieldNumber.h"
+#include "numeric/StrictFloatingPoint.h"
 
 #include <cmath>
 #include <optional>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/StrictFloatingPoint.h"
+
 #include <cfloat>
 
 // Error-free transformations: each gives a rounded result and the exact error
@@ -15,7 +17,8 @@ struct DoubleDouble {
   double lo;
 };
 
-// a + b exactly, for any a and b (Knuth).
+// a + b exactly, for any finite a and b whose sum stays finite (Knuth); the
+// error of an infinite sum is a NaN, so callers keep to finite values.
 constexpr DoubleDouble TwoSum(double a, double b) {
   const double s = a + b;
   const double bb = s - a;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "numeric/StrictFloatingPoint.h"
+
 #include <bit>
 #include <cstdint>
 

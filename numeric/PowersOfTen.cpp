@@ -10,7 +10,7 @@ namespace {
 // within 2^-106): a few dozen products, each within 2^-104 of its value, so
 // far closer than the 2^-54 that decides the nearest double. A test compares
 // every entry with the standard library's reading of "1e<k>".
-constexpr double PowerOfTen(int k) {
+constexpr double DoubleDoublePowerOfTen(int k) {
   const double tenth = 1.0 / 10;
   const DoubleDouble exactTenth = TwoProduct(10, tenth);  // 10 * tenth, exactly
   DoubleDouble base = k >= 0 ? DoubleDouble{10, 0} : DoubleDouble{tenth, ((1 - exactTenth.hi) - exactTenth.lo) / 10};
@@ -25,7 +25,7 @@ constexpr double PowerOfTen(int k) {
 constexpr auto kPowers = [] {
   std::array<double, 2 * kNearestPowerOfTenReach + 1> powers{};
   for (int k = -kNearestPowerOfTenReach; k <= kNearestPowerOfTenReach; ++k)
-    powers[static_cast<std::size_t>(k + kNearestPowerOfTenReach)] = PowerOfTen(k);
+    powers[static_cast<std::size_t>(k + kNearestPowerOfTenReach)] = DoubleDoublePowerOfTen(k);
   return powers;
 }();
 

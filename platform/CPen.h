@@ -3,9 +3,9 @@
 #include "platform/Types.h"
 
 // Line styles of a pen.
-KORVALE_SYSTEM_CONSTANT(int, PS_SOLID, 0);
-KORVALE_SYSTEM_CONSTANT(int, PS_DASH, 1);
-KORVALE_SYSTEM_CONSTANT(int, PS_DOT, 2);
+PLATFORM_SYSTEM_CONSTANT(int, PS_SOLID, 0);
+PLATFORM_SYSTEM_CONSTANT(int, PS_DASH, 1);
+PLATFORM_SYSTEM_CONSTANT(int, PS_DOT, 2);
 
 // A pen as drawing takes it: a line style, a width in pixels and a colour.
 // A value, not a resource: nothing to create or release.

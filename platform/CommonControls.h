@@ -33,7 +33,7 @@ struct DRAWITEMSTRUCT {
 };
 #endif
 
-KORVALE_SYSTEM_CONSTANT(UINT, LVIS_SELECTED, 0x0002);
+PLATFORM_SYSTEM_CONSTANT(UINT, LVIS_SELECTED, 0x0002);
 
 // The notices a host sends for its controls, with every member the framework
 // does not read zero.
@@ -59,5 +59,5 @@ inline DRAWITEMSTRUCT DrawItem(HWND control, int id, HDC dc, int width, int heig
 }
 
 // Column alignment (InsertColumn's format).
-KORVALE_SYSTEM_CONSTANT(int, LVCFMT_LEFT, 0x0000);
-KORVALE_SYSTEM_CONSTANT(int, LVCFMT_RIGHT, 0x0001);
+PLATFORM_SYSTEM_CONSTANT(int, LVCFMT_LEFT, 0x0000);
+PLATFORM_SYSTEM_CONSTANT(int, LVCFMT_RIGHT, 0x0001);

@@ -1,5 +1,7 @@
 #include "platform/Diagnostics.h"
 
+#include "platform/ProgramDescription.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -11,7 +13,8 @@ bool AfxDiagnosticsEnabled() {
 #ifndef NDEBUG
     return true;
 #else
-    const char* value = std::getenv("KORVALE_DIAGNOSTICS");
+    const std::string variable(AfxProgramDescription().diagnosticsVariable);
+    const char* value = std::getenv(variable.c_str());
     return value != nullptr && value[0] != '\0' && std::strcmp(value, "0") != 0;
 #endif
   }();

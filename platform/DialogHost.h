@@ -61,7 +61,7 @@ public:
 };
 
 // What a host declares to realise every operation above, in one line of its class.
-#define KORVALE_DIALOG_HOST_OPERATIONS \
+#define PLATFORM_DIALOG_HOST_OPERATIONS \
   HWND FindControl(int id) override; \
   HWND GetFocus() override; \
   void SetFocus(HWND control) override; \

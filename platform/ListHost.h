@@ -22,7 +22,7 @@ public:
 };
 
 // What a host declares to realise every operation above, in one line of its class.
-#define KORVALE_LIST_HOST_OPERATIONS \
+#define PLATFORM_LIST_HOST_OPERATIONS \
   int InsertColumn(int column, std::string_view heading, int format, int width) override; \
   int InsertItem(int row, std::string_view text) override; \
   bool SetItemText(int row, int column, std::string_view text) override; \

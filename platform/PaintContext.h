@@ -26,7 +26,7 @@ public:
 };
 
 // What a host declares to realise every operation above, in one line of its class.
-#define KORVALE_PAINT_CONTEXT_OPERATIONS \
+#define PLATFORM_PAINT_CONTEXT_OPERATIONS \
   void DrawIcon(int x, int y, HICON icon) override; \
   void FillRect(const CRect& rect, COLORREF colour) override; \
   void Polyline(std::span<const CPoint> points, const CPen& pen) override; \

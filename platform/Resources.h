@@ -21,8 +21,8 @@ struct StringResource {
 enum class ControlKind { Static, Edit, Button, ListView, Drawing };
 
 // The font of a dialog template: its weight and character set.
-KORVALE_SYSTEM_CONSTANT(int, FW_DONTCARE, 0);
-KORVALE_SYSTEM_CONSTANT(int, DEFAULT_CHARSET, 1);
+PLATFORM_SYSTEM_CONSTANT(int, FW_DONTCARE, 0);
+PLATFORM_SYSTEM_CONSTANT(int, DEFAULT_CHARSET, 1);
 
 // A template's members as its table rows name them (designated initialisers);
 // what a row leaves out is zero or empty.

@@ -13,10 +13,10 @@
 // A constant the system defines on Windows, there checked against the value
 // written here; elsewhere defined by it.
 #ifdef _WIN32
-#define KORVALE_SYSTEM_CONSTANT(type, name, value) \
+#define PLATFORM_SYSTEM_CONSTANT(type, name, value) \
   static_assert(static_cast<type>(name) == static_cast<type>(value), #name " is not the system's value")
 #else
-#define KORVALE_SYSTEM_CONSTANT(type, name, value) inline constexpr type name = value
+#define PLATFORM_SYSTEM_CONSTANT(type, name, value) inline constexpr type name = value
 #endif
 
 #ifndef _WIN32

@@ -5,11 +5,13 @@
 #include "platform/Diagnostics.h"
 #include "platform/Exceptions.h"
 #include "platform/Messages.h"
+#include "platform/ProgramDescription.h"
 #include "platform/WindowSystem.h"
 
 #include <cstdio>
 #include <new>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -44,9 +46,10 @@ Described Describe(std::exception_ptr failure) {
 
 void WriteLine(std::string_view where, const std::string& text) noexcept {
   const CWinApp* app = AfxGetApp();
-  const char* program = app != nullptr && app->m_pszExeName != nullptr ? app->m_pszExeName : "korvale";
-  std::fprintf(stderr, "%s: internal failure in %.*s: %s\n", program, static_cast<int>(where.size()), where.data(),
-               text.c_str());
+  const std::string_view program =
+      app != nullptr && app->m_pszExeName != nullptr ? app->m_pszExeName : AfxProgramDescription().name;
+  std::fprintf(stderr, "%.*s: internal failure in %.*s: %s\n", static_cast<int>(program.size()), program.data(),
+               static_cast<int>(where.size()), where.data(), text.c_str());
   std::fflush(stderr);
 }
 
@@ -82,6 +85,8 @@ void AfxReportUnexpectedFailure(std::string_view where, std::exception_ptr failu
       WriteLine(where, described.text);
     }
   } catch (...) {
-    std::fputs("korvale: internal failure, and reporting it failed as well\n", stderr);
+    const std::string_view program = AfxProgramDescription().name;
+    std::fwrite(program.data(), 1, program.size(), stderr);
+    std::fputs(": internal failure, and reporting it failed as well\n", stderr);
   }
 }

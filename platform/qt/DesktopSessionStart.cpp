@@ -1,5 +1,7 @@
 #include "platform/qt/DesktopSessionStart.h"
 
+#include "platform/ProgramDescription.h"
+
 #include <QMessageLogContext>
 #include <QString>
 #include <QtGlobal>
@@ -9,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -34,7 +37,8 @@ const char* Pointer(const std::optional<std::string>& text) { return text ? text
 void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type == QtFatalMsg) {
     // Only a window system that cannot start ends the toolkit's start-up this way.
-    std::fputs(kNoDesktopSessionLine, stderr);
+    const std::string_view line = AfxProgramDescription().noDesktopSessionLine;
+    std::fwrite(line.data(), 1, line.size(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
   }

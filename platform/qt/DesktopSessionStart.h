@@ -1,15 +1,11 @@
 #pragma once
 
-// The one line the program writes on standard error, before it ends with
-// status 1, when it has no desktop to show its window on.
-inline constexpr char kNoDesktopSessionLine[] =
-    "korvale: the calculator needs a desktop session (X11 or Wayland), and none could be reached\n";
-
 // Holds the toolkit's messages back while its window system starts. Should it
 // fail to start (no server behind DISPLAY, a bad WAYLAND_DISPLAY, an unknown
 // QT_QPA_PLATFORM), the toolkit would write several lines and abort; instead
-// the program writes kNoDesktopSessionLine and ends with status 1. Once the
-// window system is up, Started() lets the held messages out as they came.
+// the program writes its line for that (AfxProgramDescription's
+// noDesktopSessionLine) and ends with status 1. Once the window system is up,
+// Started() lets the held messages out as they came.
 class DesktopSessionStart {
 public:
   DesktopSessionStart();

@@ -25,7 +25,7 @@ public:
 
   QTreeWidget* Widget() const { return m_list; }
 
-  KORVALE_LIST_HOST_OPERATIONS
+  PLATFORM_LIST_HOST_OPERATIONS
 
 private:
   QTreeWidget* m_list;

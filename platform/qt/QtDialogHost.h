@@ -51,7 +51,7 @@ public:
   HWND Handle() override;
   bool IsEnabled() override;
   void Enable(bool enable) override;
-  KORVALE_DIALOG_HOST_OPERATIONS
+  PLATFORM_DIALOG_HOST_OPERATIONS
 
   // ModalWindow
   void RunModal() override;

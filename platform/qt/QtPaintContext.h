@@ -13,7 +13,7 @@ public:
   // `pixelRatio`: device pixels per pixel, for icons drawn sharp.
   QtPainting(QPainter& painter, qreal pixelRatio) : m_painter(painter), m_pixelRatio(pixelRatio) {}
 
-  KORVALE_PAINT_CONTEXT_OPERATIONS
+  PLATFORM_PAINT_CONTEXT_OPERATIONS
 
 private:
   QPainter& m_painter;

@@ -1,12 +1,11 @@
 // The program's entry point on Qt: the toolkit and the windowing layer, then
 // the framework's run of the application (platform/WinMain.h).
 
+#include "platform/ProgramDescription.h"
 #include "platform/WinMain.h"
 #include "platform/qt/DesktopSessionStart.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
-#include "res/ProgramResources.h"
-#include "res/Version.h"
 
 #include <QApplication>
 
@@ -14,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -30,8 +30,9 @@ bool HasDisplay() {
 
 // The command line is not the program's: it reads no option and no file.
 int main() {
+  const ProgramDescription& program = AfxProgramDescription();
   if (!HasDisplay()) {
-    std::fputs(kNoDesktopSessionLine, stderr);
+    std::fwrite(program.noDesktopSessionLine.data(), 1, program.noDesktopSessionLine.size(), stderr);
     return 1;
   }
 
@@ -40,17 +41,18 @@ int main() {
   std::jthread fontConfiguration([] { FcInit(); });
 
   // Only the program's name reaches Qt, so options such as -style or -reverse change nothing.
-  static char programName[] = "korvale";
-  static char* arguments[] = {programName, nullptr};
+  static std::string programName(program.name);
+  static char* arguments[] = {programName.data(), nullptr};
   int argumentCount = 1;
   DesktopSessionStart sessionStart;
   QApplication application(argumentCount, arguments);
   sessionStart.Started();
   LoadToolkitTranslation(application);
   // Lets the desktop match the window with its menu entry and icon.
-  QGuiApplication::setDesktopFileName(QStringLiteral(KORVALE_APP_ID));
+  QGuiApplication::setDesktopFileName(
+      QString::fromUtf8(program.desktopFileName.data(), static_cast<qsizetype>(program.desktopFileName.size())));
   fontConfiguration.join();
 
   const QtWindowingLayer windowing;
-  return AfxWinMain(ProgramResources());
+  return AfxWinMain();
 }

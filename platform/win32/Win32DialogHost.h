@@ -59,7 +59,7 @@ public:
   void Enable(bool enable) override;
 
   // DialogHost
-  KORVALE_DIALOG_HOST_OPERATIONS
+  PLATFORM_DIALOG_HOST_OPERATIONS
 
 private:
   static INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

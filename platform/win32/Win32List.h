@@ -19,7 +19,7 @@ public:
 
   HWND Handle() const { return m_list; }
 
-  KORVALE_LIST_HOST_OPERATIONS
+  PLATFORM_LIST_HOST_OPERATIONS
 
 private:
   static LRESULT CALLBACK ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR id,

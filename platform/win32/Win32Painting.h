@@ -15,7 +15,7 @@ public:
 
   HDC Dc() const { return m_dc; }
 
-  KORVALE_PAINT_CONTEXT_OPERATIONS
+  PLATFORM_PAINT_CONTEXT_OPERATIONS
 
 private:
   HDC m_dc;
