@@ -23,6 +23,7 @@ struct BatchRun {
   std::string stdoutPath;              // empty: a temporary file, read back into `out`
   bool appendToStdout = false;         // opened for appending, as by `>>`, not truncated
   bool stdoutReaderGone = false;       // standard output is a pipe nobody reads
+  bool stdoutClosed = false;           // no standard output, as after `>&-` (POSIX only)
   bool endBySignalExpected = false;
   long addressSpaceKiB = 0;            // RLIMIT_AS when not 0, as `ulimit -v` (POSIX only)
   long fileSizeBytes = 0;              // RLIMIT_FSIZE when not 0, as `ulimit -f` (POSIX only)

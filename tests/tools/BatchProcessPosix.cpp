@@ -42,6 +42,7 @@ void Feed(int fd, const std::string& bytes) {
   ::dup2(in, STDIN_FILENO);
   ::dup2(out, STDOUT_FILENO);
   ::dup2(err, STDERR_FILENO);
+  if (run.stdoutClosed) ::close(STDOUT_FILENO);
   if (run.addressSpaceKiB > 0) {
     const rlim_t bytes = static_cast<rlim_t>(run.addressSpaceKiB) * 1024;
     const rlimit limit{bytes, bytes};
@@ -133,7 +134,7 @@ BatchResult RunBatch(const BatchRun& run) {
   }
   result.status = WaitForExit(pid, 120, run.endBySignalExpected ? &result.signal : nullptr);
   if (feeder.joinable()) feeder.join();
-  if (run.stdoutPath.empty() && !run.stdoutReaderGone) result.out = ReadFile(outPath);
+  if (run.stdoutPath.empty() && !run.stdoutReaderGone && !run.stdoutClosed) result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
   return result;
 }
