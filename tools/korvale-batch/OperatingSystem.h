@@ -90,14 +90,21 @@ public:
   // Up to `size` bytes into `buffer`; `got` is 0 at the end. False on a read error.
   bool Read(char* buffer, std::size_t size, std::size_t& got, Error& error);
   // Whether standard output writes into this very file, so that the table
-  // would read its own output.
-  bool IsStandardOutput() const;
+  // would read its own output. Where the system cannot tell (Windows), a read
+  // of the file once it has grown past its size now fails instead.
+  bool IsStandardOutput();
   // The bytes from here to the end when this is a regular file, else 0.
   std::uint64_t BytesLeft() const;
 
 private:
+  enum class Sameness { kNo, kYes, kCannotTell };
+  Sameness SameFileAsStandardOutput() const;
+
   std::intptr_t handle_;  // a descriptor or a handle, as the system has it
   bool owned_ = false;
+  bool watchGrowth_ = false;         // whether reads check the file's growth
+  std::uint64_t unreadAtStart_ = 0;  // the bytes there were to read when the check began
+  std::uint64_t readSoFar_ = 0;
 };
 
 enum class Written { kAll, kFailed, kReaderGone };

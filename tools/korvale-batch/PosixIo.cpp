@@ -109,11 +109,15 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
   }
 }
 
-bool Input::IsStandardOutput() const {
+Input::Sameness Input::SameFileAsStandardOutput() const {
   struct stat in {}, out {};
-  if (::fstat(Descriptor(handle_), &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return false;
-  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+  if (::fstat(Descriptor(handle_), &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return Sameness::kNo;
+  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino ? Sameness::kYes
+                                                                                     : Sameness::kNo;
 }
+
+// A device and an inode always tell.
+bool Input::IsStandardOutput() { return SameFileAsStandardOutput() == Sameness::kYes; }
 
 std::uint64_t Input::BytesLeft() const {
   struct stat info {};

@@ -45,6 +45,9 @@ namespace {
 constexpr UINT kReaderGoneStatus = 141;
 // ERROR_DIRECTORY_NOT_SUPPORTED, which mingw-w64's headers do not name.
 constexpr DWORD kIsADirectory = 336;
+// The tool's own: an error code with the customer bit (29) set, which no
+// system error has.
+constexpr DWORD kGrowsWhileRead = 0x20000001;
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
@@ -157,12 +160,22 @@ Stream& StandardError() {
   return stream;
 }
 
-// What names a file for the same-file check: a volume and the file's number on it.
+// What names a file for the same-file check: a volume and the file's number on
+// it. A volume of 0 is one the system did not tell (Wine's handles made from
+// Unix descriptors have none); the number alone then decides.
 struct FileIdentity {
+  enum Sameness { kSame, kDifferent, kUndecided };
   std::uint64_t volume = 0;
   unsigned char id[16] = {};
-  bool operator==(const FileIdentity& other) const {
-    return volume == other.volume && std::memcmp(id, other.id, sizeof id) == 0;
+  bool known() const {
+    static constexpr unsigned char kNone[sizeof id] = {};
+    return std::memcmp(id, kNone, sizeof id) != 0;
+  }
+  bool SameNumber(const FileIdentity& other) const { return std::memcmp(id, other.id, sizeof id) == 0; }
+  // Whether the two name one file: undecided without a volume on either side.
+  Sameness Compare(const FileIdentity& other) const {
+    if (volume != 0 && other.volume != 0) return volume == other.volume && SameNumber(other) ? kSame : kDifferent;
+    return kUndecided;
   }
 };
 
@@ -170,12 +183,11 @@ struct FileIdentity {
 // bits), else the volume serial number and file index.
 bool IdentityById(HANDLE handle, FileIdentity& identity) {
   FILE_ID_INFO info{};
-  if (!GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info) || info.VolumeSerialNumber == 0)
-    return false;
+  if (!GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info)) return false;
   identity.volume = info.VolumeSerialNumber;
   static_assert(sizeof info.FileId.Identifier == sizeof identity.id);
   std::memcpy(identity.id, info.FileId.Identifier, sizeof identity.id);
-  return true;
+  return identity.known();
 }
 
 bool IdentityByIndex(HANDLE handle, FileIdentity& identity) {
@@ -184,7 +196,23 @@ bool IdentityByIndex(HANDLE handle, FileIdentity& identity) {
   identity.volume = info.dwVolumeSerialNumber;
   const std::uint64_t index = std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
   std::memcpy(identity.id, &index, sizeof index);
-  return true;
+  return identity.known();
+}
+
+// The file's full path with links and drive letters resolved, or empty.
+std::wstring FinalPath(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 2; ++tries) {
+    const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(length);  // the size it needs, its terminating zero included
+  }
+  return {};
 }
 
 bool IsDiskFile(HANDLE handle) {
@@ -288,6 +316,8 @@ const char* PosixText(DWORD code) {
       return "The file is being used by another process";
     case ERROR_LOCK_VIOLATION:
       return "Another process has locked a part of the file";
+    case kGrowsWhileRead:
+      return "the file grows while it is read: standard output may be appending to it";
     default:
       return nullptr;
   }
@@ -415,6 +445,14 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
   if (!owned_ && StandardInputIsConsole()) return ReadFromConsole(handle, buffer, size, got, error);
   const DWORD wanted = size < (DWORD{1} << 30) ? static_cast<DWORD>(size) : DWORD{1} << 30;
   DWORD read = 0;
+  if (watchGrowth_ && readSoFar_ >= unreadAtStart_) {
+    LARGE_INTEGER now{}, at{};
+    if (GetFileSizeEx(handle, &now) && SetFilePointerEx(handle, LARGE_INTEGER{}, &at, FILE_CURRENT) &&
+        now.QuadPart > at.QuadPart) {
+      error = {kGrowsWhileRead};
+      return false;
+    }
+  }
   if (!ReadFile(handle, buffer, wanted, &read, nullptr)) {
     const DWORD code = GetLastError();
     // The writing end of a pipe closed: the input has ended.
@@ -423,17 +461,51 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
     return false;
   }
   got = read;
+  readSoFar_ += read;
   return true;
 }
 
-bool Input::IsStandardOutput() const {
+Input::Sameness Input::SameFileAsStandardOutput() const {
   const HANDLE in = AsHandle(handle_);
   const HANDLE out = StandardOutput().handle;
   // A console or a pipe is never the same file.
-  if (!IsDiskFile(in) || !IsDiskFile(out)) return false;
+  if (!IsDiskFile(in) || !IsDiskFile(out)) return Sameness::kNo;
+  // Any identity the system gives both handles decides: the file's number with
+  // its volume, then the final path, then the number alone (the same number
+  // on two volumes unknown would be two files, which the path tells apart).
   FileIdentity a, b;
-  if (IdentityById(in, a) && IdentityById(out, b)) return a == b;
-  if (IdentityByIndex(in, a) && IdentityByIndex(out, b)) return a == b;
+  bool sameNumber = false;
+  for (const auto identity : {IdentityById, IdentityByIndex}) {
+    if (!identity(in, a) || !identity(out, b)) continue;
+    const FileIdentity::Sameness same = a.Compare(b);
+    if (same != FileIdentity::kUndecided) return same == FileIdentity::kSame ? Sameness::kYes : Sameness::kNo;
+    sameNumber = a.SameNumber(b);
+  }
+  const std::wstring inPath = FinalPath(in), outPath = FinalPath(out);
+  if (!inPath.empty() && !outPath.empty())
+    return CompareStringOrdinal(inPath.c_str(), -1, outPath.c_str(), -1, TRUE) == CSTR_EQUAL ? Sameness::kYes
+                                                                                               : Sameness::kNo;
+  return sameNumber ? Sameness::kYes : Sameness::kCannotTell;
+}
+
+bool Input::IsStandardOutput() {
+  switch (SameFileAsStandardOutput()) {
+    case Sameness::kYes:
+      return true;
+    case Sameness::kNo:
+      return false;
+    case Sameness::kCannotTell:
+      break;
+  }
+  // The last resort: a disk file that grows past its size at the start while
+  // it is read, with standard output a disk file too, is taken to be the
+  // output coming back, and reading stops there.
+  LARGE_INTEGER size{}, at{};
+  if (GetFileSizeEx(AsHandle(handle_), &size) &&
+      SetFilePointerEx(AsHandle(handle_), LARGE_INTEGER{}, &at, FILE_CURRENT)) {
+    watchGrowth_ = true;
+    unreadAtStart_ = static_cast<std::uint64_t>(size.QuadPart - at.QuadPart);
+  }
   return false;
 }
 
