@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Writes the results of consecutive stretches of the table, in input order: the
 // output, each diagnostic after the records before it and with its line counted
@@ -41,4 +42,6 @@ private:
   std::uint64_t bytes_ = 0;
   bool anyRefused_ = false;
   bool stopped_ = false;
+  std::string messages_;                 // a result's diagnostics as worded, kept for the next
+  std::vector<std::size_t> messageEnds_;
 };

@@ -25,6 +25,7 @@ struct Slot {
   ChunkResult result;
   std::exception_ptr failure;  // what its worker threw instead
   bool done = false;
+  bool part = false;  // `result` is a part of the stretch (cut for its diagnostics); more follows
 };
 
 // A failure on a worker's or the writer's thread (memory running out) stops
@@ -49,6 +50,7 @@ private:
   bool ProcessHereUntilRecordEnds(Slot& slot, bool& ended, std::string& carry);
   void Finish();
   void Work();
+  bool HandOverPart(Slot& slot);
   void WriteInOrder();
 
   TableSource& source_;
@@ -62,6 +64,7 @@ private:
   os::Condition slotFree_;     // the reader: a slot written out
   os::Condition workWaiting_;  // the workers: a slot filled
   os::Condition resultDone_;   // the writer: a slot processed
+  os::Condition partWritten_;  // a worker: its slot's part written out
   std::vector<Slot> slots_;
   std::uint64_t filled_ = 0;   // slots handed over so far
   std::uint64_t claimed_ = 0;  // of those, taken by a worker
@@ -110,6 +113,7 @@ Slot* Pipeline::AcquireSlot() {
   slot.readFailed = false;
   slot.failure = nullptr;
   slot.done = false;
+  slot.part = false;
   inHand_ = &slot;
   return &slot;
 }
@@ -205,7 +209,13 @@ void Pipeline::Work() {
     slot->result.Clear();
     try {
       processor.Restart();
-      processor.Process(slot->input, slot->last, slot->result);
+      std::string_view rest = slot->input;
+      for (;;) {
+        rest.remove_prefix(processor.Process(rest, slot->last, slot->result));
+        if (!processor.stoppedForDiagnostics()) break;
+        if (!HandOverPart(*slot)) return;
+        slot->result.Clear();
+      }
     } catch (...) {
       slot->failure = std::current_exception();
     }
@@ -217,6 +227,18 @@ void Pipeline::Work() {
     }
     if (next) resultDone_.notify_one();  // the writer waits for no other
   }
+}
+
+// Hands the part in the slot's result to the writer and waits until it has
+// been written, so that the diagnostics of tiny refused records take no more
+// memory than a part's; false when the table stopped instead.
+bool Pipeline::HandOverPart(Slot& slot) {
+  std::unique_lock lock(mutex_);
+  slot.part = true;
+  slot.done = true;
+  if (&slot == &slots_[written_ % slots_.size()]) resultDone_.notify_one();
+  partWritten_.wait(lock, [&] { return stop_ || !slot.part; });
+  return !stop_;
 }
 
 void Pipeline::WriteInOrder() {
@@ -233,16 +255,27 @@ void Pipeline::WriteInOrder() {
     }
     std::exception_ptr failure = slot->failure;
     bool goOn = false;
+    const bool part = slot->part;
     if (!failure) {
       try {
-        goOn = output_.Write(slot->result, slot->inputBytes);
-        if (goOn && slot->readFailed) {
+        goOn = output_.Write(slot->result, part ? 0 : slot->inputBytes);
+        if (goOn && !part && slot->readFailed) {
           output_.ReadFailed(slot->readError);
           goOn = false;
         }
       } catch (...) {
         failure = std::current_exception();
       }
+    }
+    if (part && goOn) {
+      // The same slot again, once its worker has the next part.
+      {
+        std::lock_guard lock(mutex_);
+        slot->part = false;
+        slot->done = false;
+      }
+      partWritten_.notify_all();
+      continue;
     }
     {
       std::lock_guard lock(mutex_);
@@ -254,6 +287,7 @@ void Pipeline::WriteInOrder() {
     if (!goOn) {
       slotFree_.notify_all();
       workWaiting_.notify_all();
+      partWritten_.notify_all();
     }
   }
 }
