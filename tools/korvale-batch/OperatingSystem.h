@@ -56,6 +56,25 @@ using Lock = std::mutex;
 using Condition = std::condition_variable;
 #endif
 
+// A thread of a run, with a small stack: the tool's threads go no deeper than
+// a record's computation, and a system's default (8 MiB on Linux, the
+// executable's 2 MiB on Windows) would be address space, or under Wine memory,
+// held for nothing by each of up to 1024 of them.
+class Thread {
+public:
+  Thread() = default;
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+  ~Thread();
+  // Runs `body(argument)` on a new thread; false when the system cannot start one.
+  bool Start(void (*body)(void*), void* argument);
+  // Waits for it to end; nothing when it never started.
+  void Join();
+
+private:
+  void* handle_ = nullptr;  // a pthread_t (boxed) or a thread's HANDLE
+};
+
 // First thing in main: a write to a closed pipe or past a file-size limit is to
 // fail as a write, not end the process unseen.
 void PrepareProcess();
@@ -65,7 +84,8 @@ std::vector<std::string> Arguments(int argc, char** argv);
 
 // The cores this process may run on, at least 1.
 unsigned UsableCores();
-// The machine's physical memory in bytes, or 0 when it cannot be told.
+// The machine's physical memory in bytes, or the address space the process
+// may take when that is less (ulimit -v); 0 when neither can be told.
 std::uint64_t PhysicalMemory();
 
 // A failure as the system reports it, worded as the C library's strerror words it.

@@ -9,7 +9,10 @@
 
 #include <windows.h>
 
+#include <process.h>
+
 #include <cstring>
+#include <new>
 
 // The C runtime's own parse of the command line into UTF-16 arguments, the one
 // a wmain program gets; documented by Microsoft, declared by no mingw-w64
@@ -336,6 +339,49 @@ void Condition::wait(std::unique_lock<Lock>& lock) {
 }
 void Condition::notify_one() { WakeConditionVariable(reinterpret_cast<CONDITION_VARIABLE*>(&state_)); }
 void Condition::notify_all() { WakeAllConditionVariable(reinterpret_cast<CONDITION_VARIABLE*>(&state_)); }
+
+namespace {
+
+// A reservation: the stack commits only what it uses, page by page.
+constexpr SIZE_T kThreadStackBytes = SIZE_T{512} << 10;
+
+struct ThreadBody {
+  void (*body)(void*);
+  void* argument;
+};
+
+unsigned __stdcall RunThread(void* given) {
+  const ThreadBody what = *static_cast<ThreadBody*>(given);
+  delete static_cast<ThreadBody*>(given);
+  what.body(what.argument);
+  return 0;
+}
+
+}  // namespace
+
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(void (*body)(void*), void* argument) {
+  Join();
+  auto* given = new (std::nothrow) ThreadBody{body, argument};
+  if (given == nullptr) return false;
+  // Through the C runtime, which sets up its own state for the thread.
+  const auto thread = reinterpret_cast<HANDLE>(
+      _beginthreadex(nullptr, kThreadStackBytes, RunThread, given, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+  if (thread == nullptr) {
+    delete given;
+    return false;
+  }
+  handle_ = thread;
+  return true;
+}
+
+void Thread::Join() {
+  if (handle_ == nullptr) return;
+  WaitForSingleObject(handle_, INFINITE);
+  CloseHandle(handle_);
+  handle_ = nullptr;
+}
 
 void PrepareProcess() {
   // No dialog for a drive without its disc: the open fails as any other.
