@@ -127,7 +127,7 @@ private:
   std::uint64_t readSoFar_ = 0;
 };
 
-enum class Written { kAll, kFailed, kReaderGone };
+enum class Written { kAll, kError, kReaderGone };
 // Writes all of `bytes` to standard output, as soon as it is called.
 Written WriteStandardOutput(std::string_view bytes, Error& error);
 // Ends the process at once without a word, as filters end when the reader of

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ChunkProcessor.h"
-#include "ProcessTable.h"
+#include "TableEnds.h"
 
 #include <cstdint>
 #include <string>
@@ -31,7 +31,7 @@ public:
   void OutOfMemory();
 
   bool stopped() const { return stopped_; }
-  int status() const { return stopped_ ? kFailed : anyRefused_ ? kSomeRefused : kAllComputed; }
+  ExitStatus status() const { return stopped_ ? kFailed : anyRefused_ ? kSomeRefused : kAllComputed; }
 
 private:
   TableSink& sink_;

@@ -204,7 +204,7 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
   if (WriteAll(STDOUT_FILENO, bytes)) return Written::kAll;
   if (errno == EPIPE) return Written::kReaderGone;
   error = LastError();
-  return Written::kFailed;
+  return Written::kError;
 }
 
 [[noreturn]] void EndForGoneReader() {

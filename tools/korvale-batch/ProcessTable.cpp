@@ -94,7 +94,7 @@ unsigned JobsMemoryHolds(unsigned wanted, std::uint64_t memory) {
   return held >= wanted ? wanted : held > 0 ? static_cast<unsigned>(held) : 1;
 }
 
-int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
+ExitStatus ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
   OrderedOutput output(sink, inputName);
   try {
     Header header;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "OrderedOutput.h"
-#include "ProcessTable.h"
+#include "TableEnds.h"
 #include "SectionColumns.h"
 
 #include <cstddef>

@@ -572,7 +572,7 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
   if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED)
     return Written::kReaderGone;
   error = {code};
-  return Written::kFailed;
+  return Written::kError;
 }
 
 [[noreturn]] void EndForGoneReader() {

@@ -106,7 +106,7 @@ int Show(std::string_view text) {
       return kAllComputed;
     case os::Written::kReaderGone:
       os::EndForGoneReader();
-    case os::Written::kFailed:
+    case os::Written::kError:
       break;
   }
   Complain("cannot write the output: " + error.Text());
@@ -224,7 +224,7 @@ public:
       case os::Written::kReaderGone:
         ClearProgress();
         os::EndForGoneReader();
-      case os::Written::kFailed:
+      case os::Written::kError:
         break;
     }
     return false;
