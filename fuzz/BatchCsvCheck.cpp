@@ -9,7 +9,7 @@
 #include "CsvReader.h"
 #include "ProcessTable.h"
 #include "SectionRow.h"
-#include "Utf8Validator.h"
+#include "base/Utf8.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/ParseFieldNumber.h"
 

@@ -2,7 +2,7 @@
 // way each: the exact exit status, diagnostics and output, the same for every
 // number of jobs.
 #include "BatchProcess.h"
-#include "Utf8Validator.h"
+#include "base/Utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ParallelTable.h"
 
 #include "ChunkProcessor.h"
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
 #include "ReadProcessWrite.h"
 #include "RecordBoundary.h"
 

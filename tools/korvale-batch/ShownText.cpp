@@ -1,6 +1,6 @@
 #include "ShownText.h"
 
-#include "Utf8Validator.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "ShownText.h"
 #include "res/Version.h"
 
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
 
 #include <charconv>
 #include <chrono>

@@ -1,8 +1,8 @@
 // The operating system's part of korvale-batch on Linux and other POSIX systems.
 
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
 
-#include "GatheredWrite.h"
+#include "base/GatheredWrite.h"
 
 #include <cerrno>
 #include <csignal>

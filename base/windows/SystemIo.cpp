@@ -3,9 +3,11 @@
 // mode, no code page); only a console, which shows text rather than keeping
 // bytes, gets it as UTF-16.
 
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
 
-#include "GatheredWrite.h"
+#include "base/GatheredWrite.h"
+#include "base/Utf8.h"
+#include "base/windows/Utf16.h"
 
 #include <windows.h>
 
@@ -59,38 +61,6 @@ bool IsConsole(HANDLE handle) {
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
 }
 
-std::string Utf8(const wchar_t* text, int length) {
-  if (length <= 0) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
-
-// False when `utf8` is not UTF-8, which no name of a file is.
-bool Wide(const std::string& utf8, std::wstring& wide) {
-  wide.clear();
-  if (utf8.empty()) return true;
-  const int length = static_cast<int>(utf8.size());
-  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-  if (size <= 0) return false;
-  wide.resize(static_cast<std::size_t>(size));
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), size);
-  return true;
-}
-
-// How many of the `size` bytes at `text` end on a whole UTF-8 sequence: a
-// sequence cut by the end is left for the next piece.
-std::size_t WholeSequences(const char* text, std::size_t size) {
-  std::size_t start = size;
-  // Back over up to three continuation bytes to the sequence's first byte.
-  while (start > 0 && size - start < 3 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
-  if (start == 0) return size;
-  const auto lead = static_cast<unsigned char>(text[start - 1]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return size - (start - 1) < length ? start - 1 : size;
-}
-
 // Writes UTF-8 to a console as UTF-16, in pieces converted on the stack, so
 // that nothing is allocated. A sequence cut by the end of `bytes` is kept in
 // `carry` for the next call; bytes that are not UTF-8 show as U+FFFD.
@@ -104,16 +74,16 @@ public:
       std::memcpy(piece + carried_, bytes.data(), taken);
       bytes.remove_prefix(taken);
       std::size_t size = carried_ + taken;
-      const std::size_t whole = last && bytes.empty() ? size : WholeSequences(piece, size);
+      const std::size_t whole = last && bytes.empty() ? size : WholeUtf8Prefix({piece, size});
       carried_ = size - whole;
       std::memcpy(carry_, piece + whole, carried_);
       size = whole;
       wchar_t wide[kPiece + 4];
-      const int units = size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, piece, static_cast<int>(size), wide, kPiece + 4);
-      for (int done = 0; done < units;) {
+      const std::size_t units = Utf8ToUtf16({piece, size}, wide, kPiece + 4);
+      for (std::size_t done = 0; done < units;) {
         DWORD written = 0;
         if (!WriteConsoleW(console, wide + done, static_cast<DWORD>(units - done), &written, nullptr)) return false;
-        done += static_cast<int>(written);
+        done += written;
       }
     }
     return true;
@@ -261,9 +231,7 @@ bool ReadFromConsole(HANDLE console, char* buffer, std::size_t size, std::size_t
   if (read == 0) state.ended = true;
   if (!state.ended && length > 0 && wide[length - 1] >= 0xD800 && wide[length - 1] < 0xDC00)
     state.pendingSurrogate = wide[--length];
-  if (length > 0)
-    got = static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), buffer,
-                                                       static_cast<int>(size), nullptr, nullptr));
+  got = Utf16ToUtf8({wide, length}, buffer, size);
   return true;
 }
 
@@ -401,7 +369,7 @@ std::vector<std::string> Arguments(int, char**) {
   wchar_t** environment = nullptr;
   crt::StartupInfo info{0};
   if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr) return args;
-  for (int i = 1; i < count; ++i) args.push_back(Utf8(wide[i], static_cast<int>(std::wcslen(wide[i]))));
+  for (int i = 1; i < count; ++i) args.push_back(Utf16ToUtf8(wide[i]));
   return args;
 }
 
@@ -444,7 +412,7 @@ std::string Error::Text() const {
     while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' ||
                           message[length - 1] == L' ' || message[length - 1] == L'.'))
       --length;
-    text = Utf8(message, static_cast<int>(length));
+    text = Utf16ToUtf8({message, length});
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';
   }
@@ -460,7 +428,7 @@ Input::~Input() {
 
 Input::Opened Input::Open(const std::string& path, Error& error) {
   std::wstring wide;
-  if (!Wide(path, wide)) {
+  if (!StrictUtf8ToUtf16(path, wide)) {
     error = {ERROR_FILE_NOT_FOUND};
     return Opened::kCannotOpen;
   }
