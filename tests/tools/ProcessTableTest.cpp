@@ -1,6 +1,6 @@
 // The table loop in process: streaming of long records, and failures of the
 // source and the sink wherever they happen.
-#include "ProcessTable.h"
+#include "tools/korvale-batch/ProcessTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ChunkProcessor.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
 
-#include "CsvWriter.h"
+#include "tools/korvale-batch/CsvWriter.h"
 
 
 namespace {

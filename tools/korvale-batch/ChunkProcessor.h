@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CsvReader.h"
-#include "SectionRow.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/SectionRow.h"
 
 #include <cstddef>
 #include <string>

@@ -1,4 +1,4 @@
-#include "OrderedOutput.h"
+#include "tools/korvale-batch/OrderedOutput.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChunkProcessor.h"
-#include "TableEnds.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
+#include "tools/korvale-batch/TableEnds.h"
 
 #include <cstdint>
 #include <string>

@@ -1,9 +1,9 @@
-#include "ParallelTable.h"
+#include "tools/korvale-batch/ParallelTable.h"
 
-#include "ChunkProcessor.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
 #include "base/OperatingSystem.h"
-#include "ReadProcessWrite.h"
-#include "RecordBoundary.h"
+#include "tools/korvale-batch/ReadProcessWrite.h"
+#include "tools/korvale-batch/RecordBoundary.h"
 
 #include <cstdint>
 #include <exception>

@@ -1,12 +1,12 @@
-#include "ProcessTable.h"
+#include "tools/korvale-batch/ProcessTable.h"
 
-#include "ChunkProcessor.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
-#include "OrderedOutput.h"
-#include "ParallelTable.h"
-#include "ReadProcessWrite.h"
-#include "SectionRow.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/OrderedOutput.h"
+#include "tools/korvale-batch/ParallelTable.h"
+#include "tools/korvale-batch/ReadProcessWrite.h"
+#include "tools/korvale-batch/SectionRow.h"
 
 #include <new>
 

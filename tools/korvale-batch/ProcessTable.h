@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TableEnds.h"
+#include "tools/korvale-batch/TableEnds.h"
 
 #include <cstddef>
 #include <cstdint>

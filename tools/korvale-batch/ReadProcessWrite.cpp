@@ -1,6 +1,6 @@
-#include "ReadProcessWrite.h"
+#include "tools/korvale-batch/ReadProcessWrite.h"
 
-#include "ChunkProcessor.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
 
 bool ReadProcessWrite(TableSource& source, const SectionColumns& columns, std::size_t maxRecordBytes,
                       OrderedOutput& output, PendingInput& pending, bool untilRecordEnds) {

@@ -1,6 +1,6 @@
-#include "SectionColumns.h"
+#include "tools/korvale-batch/SectionColumns.h"
 
-#include "ShownText.h"
+#include "tools/korvale-batch/ShownText.h"
 
 #include <algorithm>
 #include <string_view>

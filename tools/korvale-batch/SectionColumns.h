@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AddedColumns.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
+#include "tools/korvale-batch/AddedColumns.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/CsvWriter.h"
 #include "form/CalculatorQuantity.h"
 
 #include <array>

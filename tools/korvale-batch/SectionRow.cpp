@@ -1,6 +1,6 @@
-#include "SectionRow.h"
+#include "tools/korvale-batch/SectionRow.h"
 
-#include "ShownText.h"
+#include "tools/korvale-batch/ShownText.h"
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/SmallestStandardSize.h"
 #include "calc/SolveMissingQuantity.h"

@@ -1,4 +1,4 @@
-#include "ShownText.h"
+#include "tools/korvale-batch/ShownText.h"
 
 #include "base/Utf8.h"
 

@@ -4,8 +4,8 @@
 // the table comes from, where it goes, how it is run and how it ends. Below
 // ProcessTable and the pipeline, so that they include this, not each other.
 
-#include "AddedColumns.h"
-#include "CsvReader.h"
+#include "tools/korvale-batch/AddedColumns.h"
+#include "tools/korvale-batch/CsvReader.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // korvale-batch: computes the missing quantity of every pipe section in a CSV table.
 
-#include "AddedColumns.h"
-#include "ProcessTable.h"
-#include "ProgressLine.h"
-#include "ShownText.h"
+#include "tools/korvale-batch/AddedColumns.h"
+#include "tools/korvale-batch/ProcessTable.h"
+#include "tools/korvale-batch/ProgressLine.h"
+#include "tools/korvale-batch/ShownText.h"
 #include "res/Version.h"
 
 #include "base/OperatingSystem.h"
