@@ -57,6 +57,12 @@ struct BadInputCase {
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
 
+// The bytes of a literal with NULs in it, all of them but the terminating one.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
+
 std::string Repeat(const std::string& text, int times) {
   std::string all;
   for (int i = 0; i < times; ++i) all += text;
@@ -142,8 +148,8 @@ std::vector<BadInputCase> Cases() {
   const std::string utf16 = "korvale-batch: '{in}' is UTF-16, not UTF-8 (PowerShell 5.1's > writes UTF-16): convert "
                             "it, with iconv -f UTF-16 -t UTF-8, or in PowerShell with Get-Content FILE | Set-Content "
                             "-Encoding UTF8 NEWFILE\n";
-  add({.name = "Utf16LittleEndian", .input = std::string("\xFF\xFEL\0,\0n\0,\0D\0,\0Q\0\n\0", 18), .err = utf16});
-  add({.name = "Utf16BigEndian", .input = std::string("\xFE\xFF\0L\0,\0n\0,\0D\0,\0Q\0\n", 18), .err = utf16});
+  add({.name = "Utf16LittleEndian", .input = Bytes("\xFF\xFEL\0,\0n\0,\0D\0,\0Q\0\n\0"), .err = utf16});
+  add({.name = "Utf16BigEndian", .input = Bytes("\xFE\xFF\0L\0,\0n\0,\0D\0,\0Q\0\n"), .err = utf16});
   add({.name = "HeaderSeparatedBySemicolons", .input = "L;n;D;Q\n1;1;1;1\n",
        .err = "korvale-batch: '{in}': the header names none of L, n, D, Q and h; four of them are needed to compute "
               "the fifth; the header is one cell, \"L;n;D;Q\": cells are separated by commas, not semicolons\n"});
@@ -154,7 +160,7 @@ std::vector<BadInputCase> Cases() {
        .err = "korvale-batch: '{in}': the header names only n, D and Q; four of L, n, D, Q and h are needed to compute "
               "the fifth (add one of L or h); \"\\uFEFFL\" is not a name: a name has no byte order mark (U+FEFF) "
               "before it: the file starts with one too many\n"});
-  add({.name = "HeaderCellWithNul", .input = std::string("L,n\0,D,Q\n1,1,1,1\n", 20),
+  add({.name = "HeaderCellWithNul", .input = Bytes("L,n\0,D,Q\n1,1,1,1\n"),
        .err = "korvale-batch: '{in}': the header names only L, D and Q; four of L, n, D, Q and h are needed to "
               "compute the fifth (add one of n or h); \"n?\" is not a name: a name has no NUL bytes in it (UTF-16 "
               "has one in every ASCII letter; save the file as UTF-8)\n"});
