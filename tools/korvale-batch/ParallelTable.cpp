@@ -1,7 +1,7 @@
 #include "tools/korvale-batch/ParallelTable.h"
 
-#include "tools/korvale-batch/ChunkProcessor.h"
 #include "base/OperatingSystem.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
 #include "tools/korvale-batch/ReadProcessWrite.h"
 #include "tools/korvale-batch/RecordBoundary.h"
 
@@ -123,6 +123,7 @@ bool Pipeline::StartWorker() {
       pool_.push_back(std::move(slot));
     }
   } catch (const std::bad_alloc&) {
+    std::lock_guard lock(mutex_);
     cannotGrow_ = true;
     return false;
   }

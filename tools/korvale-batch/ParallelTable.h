@@ -1,8 +1,8 @@
 #pragma once
 
 #include "tools/korvale-batch/OrderedOutput.h"
-#include "tools/korvale-batch/TableEnds.h"
 #include "tools/korvale-batch/SectionRow.h"
+#include "tools/korvale-batch/TableEnds.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "form/CalculatorQuantity.h"
 #include "tools/korvale-batch/AddedColumns.h"
 #include "tools/korvale-batch/CsvReader.h"
 #include "tools/korvale-batch/CsvWriter.h"
-#include "form/CalculatorQuantity.h"
 
 #include <array>
 #include <cstddef>

@@ -1,12 +1,12 @@
 #include "tools/korvale-batch/SectionRow.h"
 
-#include "tools/korvale-batch/ShownText.h"
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/SmallestStandardSize.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 #include "res/StandardSizes.h"
+#include "tools/korvale-batch/ShownText.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,10 +1,10 @@
 // korvale-batch: computes the missing quantity of every pipe section in a CSV table.
 
+#include "res/Version.h"
 #include "tools/korvale-batch/AddedColumns.h"
 #include "tools/korvale-batch/ProcessTable.h"
 #include "tools/korvale-batch/ProgressLine.h"
 #include "tools/korvale-batch/ShownText.h"
-#include "res/Version.h"
 
 #include "base/OperatingSystem.h"
 
