@@ -6,10 +6,10 @@
 // input is split into reads changes nothing.
 #include "FuzzCheck.h"
 
-#include "CsvReader.h"
-#include "ProcessTable.h"
-#include "SectionRow.h"
-#include "Utf8Validator.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/ProcessTable.h"
+#include "tools/korvale-batch/SectionRow.h"
+#include "base/Utf8.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/ParseFieldNumber.h"
 

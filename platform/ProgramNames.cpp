@@ -16,3 +16,5 @@ ProgramNames DeriveProgramNames(std::string_view exePath, std::optional<std::str
   names.profileName = names.exeName + ".INI";
   return names;
 }
+
+std::string AfxProgramPath() { return ProgramPath(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/ProgramPath.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -17,13 +19,6 @@ struct ProgramNames {
 // name or at the start of the file name does not.
 ProgramNames DeriveProgramNames(std::string_view exePath, std::optional<std::string_view> titleString);
 
-// What differs with the operating system (platform/posix, platform/windows):
-
-// The program file's full path, empty when the system does not tell: the file
-// system's bytes on POSIX systems, UTF-8 on Windows (from its UTF-16 name).
+// The program file's full path, empty when the system does not tell
+// (base/ProgramPath.h, which also has FileNameStart).
 std::string AfxProgramPath();
-
-// Where the file name starts in `path`: after its last directory separator,
-// "/" on POSIX systems; "\", "/" or ":" on Windows, whose paths are UTF-8
-// here, so no byte inside a character is taken for one.
-std::size_t FileNameStart(std::string_view path);

@@ -1,6 +1,6 @@
 #include "platform/Cp936.h"
 
-#include "platform/Utf8Sequence.h"
+#include "base/Utf8.h"
 
 #include <cerrno>
 #include <iconv.h>

@@ -2,7 +2,7 @@
 
 #include "platform/CommandIds.h"
 #include "platform/win32/Win32MessageBox.h"
-#include "platform/windows/Utf16.h"
+#include "base/windows/Utf16.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "platform/Cp936.h"
 
-#include "platform/Utf8Sequence.h"
-#include "platform/windows/Utf16.h"
+#include "base/Utf8.h"
+#include "base/windows/Utf16.h"
 
 #include <windows.h>
 

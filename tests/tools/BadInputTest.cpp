@@ -2,7 +2,7 @@
 // way each: the exact exit status, diagnostics and output, the same for every
 // number of jobs.
 #include "BatchProcess.h"
-#include "Utf8Validator.h"
+#include "base/Utf8.h"
 
 #include <gtest/gtest.h>
 
@@ -48,6 +48,7 @@ struct BadInputCase {
   bool viaStdin = false;     // the input file is standard input, no argument names it
   bool ontoInput = false;    // standard output appends to the input file
   bool readerGone = false;   // standard output is a pipe nobody reads
+  bool stdoutClosed = false;  // no standard output at all, as after `>&-`
   std::string stdoutPath = {};  // a device instead of a file
   long addressSpaceKiB = 0;
   long fileSizeBytes = 0;
@@ -55,6 +56,12 @@ struct BadInputCase {
 };
 
 void PrintTo(const BadInputCase& c, std::ostream* os) { *os << c.name; }
+
+// The bytes of a literal with NULs in it, all of them but the terminating one.
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+  return std::string(literal, N - 1);
+}
 
 std::string Repeat(const std::string& text, int times) {
   std::string all;
@@ -105,6 +112,15 @@ std::vector<BadInputCase> Cases() {
        .needs = kUnreadable});
   add({.name = "OutputOntoInputFile", .input = header + good,
        .err = "korvale-batch: '{in}': input file is output file\n", .ontoInput = true});
+#if !defined(_WIN32)
+  // The input must not open on the closed descriptor 1: the write fails as a
+  // write. (Windows hands out no handle of a closed stream again; a child
+  // started without one gets a stand-in under Wine.)
+  add({.name = "StandardOutputClosed", .input = header + good,
+       .err = "korvale-batch: cannot write the output: Bad file descriptor\n", .stdoutClosed = true});
+  add({.name = "StandardOutputClosedForVersion", .args = {"--version"},
+       .err = "korvale-batch: cannot write the output: Bad file descriptor\n", .stdoutClosed = true});
+#endif
   add({.name = "OutputOntoInputOnStandardInput", .input = header + good,
        .err = "korvale-batch: standard input: input file is output file\n", .viaStdin = true, .ontoInput = true});
 
@@ -128,6 +144,26 @@ std::vector<BadInputCase> Cases() {
   add({.name = "HeaderAfterABlankLine", .input = "\r\nL,n,D,Q\n1,1,1,1\n",
        .err = "korvale-batch: '{in}': the first line is empty: the header, naming four of L, n, D, Q and h, must be "
               "the first line\n"});
+  // The mistakes a header shows when it was saved the wrong way: named, with the way out.
+  const std::string utf16 = "korvale-batch: '{in}' is UTF-16, not UTF-8 (PowerShell 5.1's > writes UTF-16): convert "
+                            "it, with iconv -f UTF-16 -t UTF-8, or in PowerShell with Get-Content FILE | Set-Content "
+                            "-Encoding UTF8 NEWFILE\n";
+  add({.name = "Utf16LittleEndian", .input = Bytes("\xFF\xFEL\0,\0n\0,\0D\0,\0Q\0\n\0"), .err = utf16});
+  add({.name = "Utf16BigEndian", .input = Bytes("\xFE\xFF\0L\0,\0n\0,\0D\0,\0Q\0\n"), .err = utf16});
+  add({.name = "HeaderSeparatedBySemicolons", .input = "L;n;D;Q\n1;1;1;1\n",
+       .err = "korvale-batch: '{in}': the header names none of L, n, D, Q and h; four of them are needed to compute "
+              "the fifth; the header is one cell, \"L;n;D;Q\": cells are separated by commas, not semicolons\n"});
+  add({.name = "HeaderSeparatedByTabs", .input = "L\tn\tD\tQ\n1\t1\t1\t1\n",
+       .err = "korvale-batch: '{in}': the header names none of L, n, D, Q and h; four of them are needed to compute "
+              "the fifth; the header is one cell, \"L\\tn\\tD\\tQ\": cells are separated by commas, not tabs\n"});
+  add({.name = "HeaderWithTwoByteOrderMarks", .input = "\xEF\xBB\xBF\xEF\xBB\xBFL,n,D,Q\n1,1,1,1\n",
+       .err = "korvale-batch: '{in}': the header names only n, D and Q; four of L, n, D, Q and h are needed to compute "
+              "the fifth (add one of L or h); \"\\uFEFFL\" is not a name: a name has no byte order mark (U+FEFF) "
+              "before it: the file starts with one too many\n"});
+  add({.name = "HeaderCellWithNul", .input = Bytes("L,n\0,D,Q\n1,1,1,1\n"),
+       .err = "korvale-batch: '{in}': the header names only L, D and Q; four of L, n, D, Q and h are needed to "
+              "compute the fifth (add one of n or h); \"n?\" is not a name: a name has no NUL bytes in it (UTF-16 "
+              "has one in every ASCII letter; save the file as UTF-8)\n"});
   add({.name = "DuplicateColumn", .input = "L,n,D,Q,n\n1,1,1,1,1\n",
        .err = "korvale-batch: '{in}': the header names column n twice\n"});
   add({.name = "HeaderWithAllFive", .input = "L,n,D,Q,h\n1,1,1,1,1\n",
@@ -254,6 +290,7 @@ TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
     if (c.viaStdin) run.stdinPath = path;
     run.stdoutPath = c.ontoInput ? path : c.stdoutPath;
     run.stdoutReaderGone = c.readerGone;
+    run.stdoutClosed = c.stdoutClosed;
     run.endBySignalExpected = c.status < 0;
     run.addressSpaceKiB = c.addressSpaceKiB;
     run.fileSizeBytes = c.fileSizeBytes;
@@ -274,7 +311,7 @@ TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
     }
     EXPECT_EQ(result.err, Replace(c.err, path));
     EXPECT_TRUE(IsWellFormedUtf8(result.err)) << result.err;
-    if (run.stdoutPath.empty() && !c.readerGone) {
+    if (run.stdoutPath.empty() && !c.readerGone && !c.stdoutClosed) {
       EXPECT_EQ(result.out.size(), c.out.size());
       EXPECT_TRUE(result.out == Replace(c.out, path)) << "standard output differs: " << result.out.substr(0, 200);
     }

@@ -13,6 +13,7 @@ struct BatchResult {
   int signal = 0;   // the signal that ended it, when one did (POSIX)
   std::string out;
   std::string err;
+  long peakKiB = 0;  // the most memory it held, or 0 when not told (Windows: its peak working set)
 };
 
 // How to run it: arguments, where its standard streams go, and limits.
@@ -23,9 +24,11 @@ struct BatchRun {
   std::string stdoutPath;              // empty: a temporary file, read back into `out`
   bool appendToStdout = false;         // opened for appending, as by `>>`, not truncated
   bool stdoutReaderGone = false;       // standard output is a pipe nobody reads
+  bool stdoutClosed = false;           // no standard output, as after `>&-` (POSIX only)
   bool endBySignalExpected = false;
   long addressSpaceKiB = 0;            // RLIMIT_AS when not 0, as `ulimit -v` (POSIX only)
   long fileSizeBytes = 0;              // RLIMIT_FSIZE when not 0, as `ulimit -f` (POSIX only)
+  bool measurePeak = false;            // tell its peak memory in BatchResult::peakKiB
 };
 
 // The executable under test.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <chrono>
 #include <csignal>
 #include <thread>
@@ -17,6 +18,7 @@
 namespace {
 
 const std::string kTool = KORVALE_BATCH_PATH;
+const std::string kPeakProbe = KORVALE_PEAK_PROBE_PATH;
 
 // All of `bytes` into `fd`, then closed: a slow reader only slows it down.
 void Feed(int fd, const std::string& bytes) {
@@ -42,6 +44,7 @@ void Feed(int fd, const std::string& bytes) {
   ::dup2(in, STDIN_FILENO);
   ::dup2(out, STDOUT_FILENO);
   ::dup2(err, STDERR_FILENO);
+  if (run.stdoutClosed) ::close(STDOUT_FILENO);
   if (run.addressSpaceKiB > 0) {
     const rlim_t bytes = static_cast<rlim_t>(run.addressSpaceKiB) * 1024;
     const rlimit limit{bytes, bytes};
@@ -52,6 +55,7 @@ void Feed(int fd, const std::string& bytes) {
     ::setrlimit(RLIMIT_FSIZE, &limit);
   }
   ::signal(SIGPIPE, SIG_DFL);  // as a shell leaves it
+  if (run.measurePeak) ::execv(kPeakProbe.c_str(), argv);
   ::execv(kTool.c_str(), argv);
   ::_exit(127);
 }
@@ -95,7 +99,13 @@ int WaitForExit(pid_t pid, int seconds, int* signal) {
 BatchResult RunBatch(const BatchRun& run) {
   const std::string outPath = run.stdoutPath.empty() ? TempPath("stdout") : run.stdoutPath;
   const std::string errPath = TempPath("stderr");
+  const std::string peakPath = TempPath("peak");
   std::vector<char*> argv;
+  if (run.measurePeak) {
+    // The probe, the file it tells the peak in, then the tool's own command line.
+    argv.push_back(const_cast<char*>(kPeakProbe.c_str()));
+    argv.push_back(const_cast<char*>(peakPath.c_str()));
+  }
   argv.push_back(const_cast<char*>(kTool.c_str()));
   for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
@@ -133,7 +143,8 @@ BatchResult RunBatch(const BatchRun& run) {
   }
   result.status = WaitForExit(pid, 120, run.endBySignalExpected ? &result.signal : nullptr);
   if (feeder.joinable()) feeder.join();
-  if (run.stdoutPath.empty() && !run.stdoutReaderGone) result.out = ReadFile(outPath);
+  if (run.stdoutPath.empty() && !run.stdoutReaderGone && !run.stdoutClosed) result.out = ReadFile(outPath);
   result.err = ReadFile(errPath);
+  if (run.measurePeak) result.peakKiB = std::atol(ReadFile(peakPath).c_str());
   return result;
 }

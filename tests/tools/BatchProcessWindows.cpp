@@ -7,6 +7,8 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <thread>
 
 namespace {
@@ -187,6 +189,10 @@ BatchResult RunBatch(const BatchRun& run) {
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     result.status = static_cast<int>(code);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
+      result.peakKiB = static_cast<long>(memory.PeakWorkingSetSize / 1024);
   }
   CloseHandle(process.hProcess);
   if (feeder.joinable()) feeder.join();

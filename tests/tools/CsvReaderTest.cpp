@@ -1,4 +1,4 @@
-#include "CsvReader.h"
+#include "tools/korvale-batch/CsvReader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // CSV text read into records for the tests, through the tool's own reader.
 
-#include "CsvReader.h"
+#include "tools/korvale-batch/CsvReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The table loop in process: streaming of long records, and failures of the
 // source and the sink wherever they happen.
-#include "ProcessTable.h"
+#include "tools/korvale-batch/ProcessTable.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +135,26 @@ TEST(ProcessTable, MemoryRunningOutAsTheOutputIsWrittenIsTheSameOneLine) {
     EXPECT_EQ(ProcessTable(source, sink, "input", options), kFailed);
     EXPECT_EQ(sink.head, "L,n,D,Q,h\n");
     EXPECT_EQ(sink.complaints, std::vector<std::string>{"out of memory at line 2"});
+  }
+}
+
+TEST(ProcessTable, MemoryRunningOutOnceAStretchIsWrittenNamesTheLineAfterIt) {
+  // The progress line is worded once a stretch is out: the stretch's records
+  // and diagnostics stand, and a restart from the line named begins after them.
+  for (unsigned jobs : {1u, 3u}) {
+    SCOPED_TRACE(jobs);
+    ScriptedSource source;
+    source.pieces = {Piece("L,n,D,Q\n1,1,1,1\nx\n2,2,2,2\n")};
+    class ProgressThrows : public CountingSink {
+    public:
+      void Progress(long, std::uint64_t) override { throw std::bad_alloc(); }
+    } sink;
+    TableOptions options;
+    options.jobs = jobs;
+    EXPECT_EQ(ProcessTable(source, sink, "input", options), kFailed);
+    EXPECT_EQ(sink.head, "L,n,D,Q,h\n1,1,1,1,1.067e-005\nx\n2,2,2,2,8.47074154304073e-006\n");
+    EXPECT_EQ(sink.complaints, (std::vector<std::string>{"line 3: the record has 1 cells, the header 4; copied unchanged",
+                                                         "out of memory at line 5"}));
   }
 }
 

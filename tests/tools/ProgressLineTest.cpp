@@ -1,6 +1,6 @@
 // The progress line: when it is drawn and what it says. How the tool draws it
 // is ProgressOnTerminalTest.cpp's (POSIX) and ConsoleTest.cpp's (Windows).
-#include "ProgressLine.h"
+#include "tools/korvale-batch/ProgressLine.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Where the input is cut between records for the jobs: after the last line
 // feed outside quotes, however the bytes arrive.
-#include "RecordBoundary.h"
+#include "tools/korvale-batch/RecordBoundary.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CsvRecords.h"
-#include "CsvWriter.h"
-#include "SectionColumns.h"
+#include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/SectionColumns.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "CsvRecords.h"
-#include "CsvWriter.h"
-#include "SectionRow.h"
+#include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/SectionRow.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 #include "platform/Types.h"
 #include "platform/win32/Win32DialogHost.h"
-#include "platform/windows/Utf16.h"
+#include "base/windows/Utf16.h"
 #include "tests/platform/TestApp.h"
 
 #include <functional>

@@ -1,6 +1,6 @@
-#include "AddedColumns.h"
+#include "tools/korvale-batch/AddedColumns.h"
 
-#include "ShownText.h"
+#include "tools/korvale-batch/ShownText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "ChunkProcessor.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
 
-#include "CsvWriter.h"
+#include "tools/korvale-batch/CsvWriter.h"
 
 
 namespace {
@@ -21,12 +21,13 @@ void ChunkProcessor::Restart() { reader_ = CsvReader(maxRecordBytes_, false); }
 std::size_t ChunkProcessor::Process(std::string_view bytes, bool last, ChunkResult& result, bool stopAfterRecord) {
   const long startLine = reader_.line();
   stoppedAfterRecord_ = false;
+  stoppedForDiagnostics_ = false;
   reader_.Feed(bytes);
   if (last) reader_.FinishInput();
   Run(result, startLine, stopAfterRecord);
   result.lines += reader_.line() - startLine;
   // From the start of the record in progress to where reading stands.
-  result.openLines = stoppedAfterRecord_ ? 0 : reader_.line() - row_.line();
+  result.openLines = stoppedAfterRecord_ || stoppedForDiagnostics_ ? 0 : reader_.line() - row_.line();
   return bytes.size() - reader_.remaining().size();
 }
 
@@ -38,8 +39,7 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
       case CsvReader::Status::kEnd:
         return;
       case CsvReader::Status::kError:
-        result.diagnostics.push_back({TableDiagnostic::Kind::kMalformed, result.output.size(),
-                                      reader_.errorLine() - startLine, reader_.errorText()});
+        result.Add(TableDiagnostic::Kind::kMalformed, reader_.errorLine() - startLine, reader_.errorText());
         result.failed = true;
         return;
       case CsvReader::Status::kRawPart:
@@ -51,20 +51,23 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
         if (linesUp) result.output.append(columns_.appended(), ',');
         out.EndRow();
         ++result.records;
-        result.diagnostics.push_back({TableDiagnostic::Kind::kRefused, result.output.size(),
-                                      row_.line() - startLine, LongRecordProblem(maxRecordBytes_, linesUp)});
+        result.Add(TableDiagnostic::Kind::kRefused, row_.line() - startLine,
+                   LongRecordProblem(maxRecordBytes_, linesUp));
         break;
       }
       case CsvReader::Status::kRow:
         if (!row_.blank()) ++result.records;
         if (const RowOutcome outcome = WriteSectionRow(columns_, row_, out, problem_);
             outcome == RowOutcome::kRefused || outcome == RowOutcome::kIncomplete)
-          result.diagnostics.push_back(
-              {TableDiagnostic::Kind::kRefused, result.output.size(), row_.line() - startLine, problem_});
+          result.Add(TableDiagnostic::Kind::kRefused, row_.line() - startLine, problem_);
         break;
     }
     if (stopAfterRecord) {
       stoppedAfterRecord_ = true;
+      return;
+    }
+    if (result.diagnosticBytes() >= kDiagnosticBytesPerPart) {
+      stoppedForDiagnostics_ = true;
       return;
     }
   }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CsvReader.h"
-#include "SectionRow.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/SectionRow.h"
 
 #include <cstddef>
 #include <string>
@@ -9,13 +9,15 @@
 #include <vector>
 
 // A diagnostic found while reading a stretch of records, placed in the output so
-// that it can be written in step with the records around it.
+// that it can be written in step with the records around it. Its text is kept
+// with the others' in the result, so that a diagnostic costs no allocation of
+// its own.
 struct TableDiagnostic {
-  enum class Kind { kRefused, kMalformed };
+  enum class Kind : unsigned char { kRefused, kMalformed };
   Kind kind;
-  std::size_t at;    // bytes of the output that come before it
-  long line;         // the record's line, counted from the stretch's first line as 0
-  std::string text;  // what is wrong, without the line
+  std::size_t at;       // bytes of the output that come before it
+  long line;            // the record's line, counted from the stretch's first line as 0
+  std::size_t textEnd;  // where its text, what is wrong without the line, ends in ChunkResult::texts
 };
 
 // What a stretch of records gives: the output, its diagnostics, and how far the
@@ -23,6 +25,7 @@ struct TableDiagnostic {
 struct ChunkResult {
   std::string output;
   std::vector<TableDiagnostic> diagnostics;
+  std::string texts;   // the diagnostics' texts, one after another
   long lines = 0;      // line ends read
   long openLines = 0;  // of those, the lines of a record still open at the stretch's end
   long records = 0;    // records read, blank lines not counted
@@ -31,12 +34,28 @@ struct ChunkResult {
   void Clear() {
     output.clear();
     diagnostics.clear();
+    texts.clear();
     lines = 0;
     openLines = 0;
     records = 0;
     failed = false;
   }
+  void Add(TableDiagnostic::Kind kind, long line, std::string_view text) {
+    texts.append(text);
+    diagnostics.push_back({kind, output.size(), line, texts.size()});
+  }
+  std::string_view Text(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : diagnostics[i - 1].textEnd;
+    return std::string_view(texts).substr(begin, diagnostics[i].textEnd - begin);
+  }
+  // The memory the diagnostics hold, which the record bound does not cover:
+  // a table of tiny refused records holds more in them than in its bytes.
+  std::size_t diagnosticBytes() const { return texts.size() + diagnostics.size() * sizeof(TableDiagnostic); }
 };
+
+// The diagnostics' bytes after which a stretch is cut, once its record ends,
+// and its part written before the rest is read.
+inline constexpr std::size_t kDiagnosticBytesPerPart = std::size_t{1} << 17;
 
 // Reads the records after the header and writes each one through
 // WriteSectionRow. It keeps its reader between calls, so one processor can take
@@ -50,12 +69,16 @@ public:
   void Restart();
 
   // Reads `bytes`, appending to `result`; `last` says that no more input follows.
-  // With `stopAfterRecord` it stops after the first record that ends and returns
-  // how many bytes it used; otherwise it uses them all.
+  // With `stopAfterRecord` it stops after the first record that ends; it also
+  // stops after the record whose diagnostic takes the result's diagnostics
+  // past kDiagnosticBytesPerPart. It returns how many bytes it used: the rest
+  // (from a record boundary) is for the next call, once this part is written.
   std::size_t Process(std::string_view bytes, bool last, ChunkResult& result, bool stopAfterRecord = false);
 
   // Whether the last Process() stopped after a record, as `stopAfterRecord` asks.
   bool stoppedAfterRecord() const { return stoppedAfterRecord_; }
+  // Whether the last Process() stopped for its diagnostics' bytes.
+  bool stoppedForDiagnostics() const { return stoppedForDiagnostics_; }
 
 private:
   void Run(ChunkResult& result, long startLine, bool stopAfterRecord);
@@ -66,4 +89,5 @@ private:
   CsvRow row_;
   std::string problem_;
   bool stoppedAfterRecord_ = false;
+  bool stoppedForDiagnostics_ = false;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Utf8Validator.h"
+#include "base/Utf8.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "CsvWriter.h"
+#include "tools/korvale-batch/CsvWriter.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "OrderedOutput.h"
+#include "tools/korvale-batch/OrderedOutput.h"
 
 #include <cstdio>
 
@@ -10,27 +10,36 @@ bool OrderedOutput::Write(std::string_view bytes) {
 }
 
 bool OrderedOutput::Write(const ChunkResult& result, std::uint64_t inputBytes) {
+  // Every message is worded before anything of the result is written: memory
+  // running out while wording one then leaves all of it unwritten, and the
+  // line reported for a restart is the first line of the result, exactly.
+  messages_.clear();
+  messageEnds_.clear();
+  for (std::size_t i = 0; i < result.diagnostics.size(); ++i) {
+    const TableDiagnostic& diagnostic = result.diagnostics[i];
+    if (diagnostic.kind == TableDiagnostic::Kind::kMalformed) messages_.append("malformed CSV in " + inputName_ + ": ");
+    messages_.append("line " + std::to_string(line_ + diagnostic.line) + ": ");
+    messages_.append(result.Text(i));
+    messageEnds_.push_back(messages_.size());
+  }
   const std::string_view output = result.output;
   std::size_t written = 0;
-  for (const TableDiagnostic& diagnostic : result.diagnostics) {
+  for (std::size_t i = 0; i < result.diagnostics.size(); ++i) {
+    const TableDiagnostic& diagnostic = result.diagnostics[i];
     // The records before a diagnostic are out before it, as a reader of both streams expects.
     if (!Write(output.substr(written, diagnostic.at - written))) return false;
     written = diagnostic.at;
-    const std::string where = "line " + std::to_string(line_ + diagnostic.line) + ": ";
-    if (diagnostic.kind == TableDiagnostic::Kind::kRefused) {
-      anyRefused_ = true;
-      sink_.Complain(where + diagnostic.text);
-    } else {
-      sink_.Complain("malformed CSV in " + inputName_ + ": " + where + diagnostic.text);
-    }
+    if (diagnostic.kind == TableDiagnostic::Kind::kRefused) anyRefused_ = true;
+    const std::size_t begin = i == 0 ? 0 : messageEnds_[i - 1];
+    sink_.Complain(std::string_view(messages_).substr(begin, messageEnds_[i] - begin));
   }
   if (!Write(output.substr(written))) return false;
   line_ += result.lines;
   openLines_ = result.openLines;
   records_ += result.records;
   bytes_ += inputBytes;
-  sink_.Progress(records_, bytes_);
   if (result.failed) stopped_ = true;
+  sink_.Progress(records_, bytes_);
   return !stopped_;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "ChunkProcessor.h"
-#include "ProcessTable.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
+#include "tools/korvale-batch/TableEnds.h"
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Writes the results of consecutive stretches of the table, in input order: the
 // output, each diagnostic after the records before it and with its line counted
@@ -30,7 +31,7 @@ public:
   void OutOfMemory();
 
   bool stopped() const { return stopped_; }
-  int status() const { return stopped_ ? kFailed : anyRefused_ ? kSomeRefused : kAllComputed; }
+  ExitStatus status() const { return stopped_ ? kFailed : anyRefused_ ? kSomeRefused : kAllComputed; }
 
 private:
   TableSink& sink_;
@@ -41,4 +42,6 @@ private:
   std::uint64_t bytes_ = 0;
   bool anyRefused_ = false;
   bool stopped_ = false;
+  std::string messages_;                 // a result's diagnostics as worded, kept for the next
+  std::vector<std::size_t> messageEnds_;
 };

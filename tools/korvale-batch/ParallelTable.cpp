@@ -1,15 +1,17 @@
-#include "ParallelTable.h"
+#include "tools/korvale-batch/ParallelTable.h"
 
-#include "ChunkProcessor.h"
-#include "OperatingSystem.h"
-#include "ReadProcessWrite.h"
-#include "RecordBoundary.h"
+#include "base/OperatingSystem.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
+#include "tools/korvale-batch/ReadProcessWrite.h"
+#include "tools/korvale-batch/RecordBoundary.h"
 
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -25,18 +27,29 @@ struct Slot {
   ChunkResult result;
   std::exception_ptr failure;  // what its worker threw instead
   bool done = false;
+  bool part = false;  // `result` is a part of the stretch (cut for its diagnostics); more follows
 };
 
 // A failure on a worker's or the writer's thread (memory running out) stops
 // the table in input order and is thrown again on the reading thread, which
 // handles it as if it had been its own.
+//
+// Workers start as stretches wait for them, up to the jobs asked for: a short
+// table starts as many threads as it has stretches, and each worker brings
+// two slots' memory, taken before it starts. A worker that cannot start, or
+// cannot get its memory, is one fewer: the table goes on with those that run,
+// and with one job when not even the first can.
 class Pipeline {
 public:
   Pipeline(TableSource& source, const SectionColumns& columns, const TableOptions& options, OrderedOutput& output)
-      : source_(source), columns_(columns), options_(options), output_(output), slots_(2 * options.jobs) {}
+      : source_(source), columns_(columns), options_(options), output_(output), order_(2 * options.jobs),
+        threads_(new os::Thread[options.jobs + 1]) {
+    pool_.reserve(order_.size());
+    free_.reserve(order_.size());
+  }
   ~Pipeline() { Finish(); }
 
-  // False when the threads cannot all be started; then none runs.
+  // False when the writer and a first worker cannot be started; then none runs.
   bool Start();
   // Cuts the input into slots until it ends or the writer stops; then waits for the threads.
   void Read(std::string_view rest, bool inputEnded, std::uint64_t headerBytes);
@@ -47,9 +60,12 @@ private:
   bool Drain();
   bool FillSlot(Slot& slot, std::string& carry, bool& ended);
   bool ProcessHereUntilRecordEnds(Slot& slot, bool& ended, std::string& carry);
+  bool StartWorker();
   void Finish();
   void Work();
+  bool HandOverPart(Slot& slot);
   void WriteInOrder();
+  Slot& InOrder(std::uint64_t sequence) { return *order_[sequence % order_.size()]; }
 
   TableSource& source_;
   const SectionColumns& columns_;
@@ -62,27 +78,71 @@ private:
   os::Condition slotFree_;     // the reader: a slot written out
   os::Condition workWaiting_;  // the workers: a slot filled
   os::Condition resultDone_;   // the writer: a slot processed
-  std::vector<Slot> slots_;
+  os::Condition partWritten_;  // a worker: its slot's part written out
+  os::Condition workerReady_;  // the reader: a worker has its memory, or could not get it
+  std::vector<std::unique_ptr<Slot>> pool_;  // two for each worker that runs
+  std::vector<Slot*> free_;                  // of those, the ones to fill
+  std::vector<Slot*> order_;                 // the slots in flight, by their sequence number
   std::uint64_t filled_ = 0;   // slots handed over so far
   std::uint64_t claimed_ = 0;  // of those, taken by a worker
   std::uint64_t written_ = 0;  // of those, written out
+  unsigned workers_ = 0;       // workers started and not given up
+  unsigned idle_ = 0;          // of those, waiting for a slot
+  unsigned starting_ = 0;      // of those, not yet ready
+  bool cannotGrow_ = false;    // a worker could not start: no more are tried
   bool inputDone_ = false;
   bool stop_ = false;
   std::exception_ptr failure_;  // the first a worker or the writer threw
   Slot* inHand_ = nullptr;      // acquired by the reader and not handed over
-  std::vector<std::thread> threads_;
+  std::unique_ptr<os::Thread[]> threads_;  // the writer, then the workers
+  unsigned threadsStarted_ = 0;
 };
 
 bool Pipeline::Start() {
-  try {
-    threads_.emplace_back(&Pipeline::WriteInOrder, this);
-    for (unsigned i = 0; i < options_.jobs; ++i) threads_.emplace_back(&Pipeline::Work, this);
-    return true;
-  } catch (const std::exception&) {
-    // Too few resources for threads (an address-space limit, say): one job instead.
-  }
+  if (!threads_[0].Start([](void* self) { static_cast<Pipeline*>(self)->WriteInOrder(); }, this)) return false;
+  threadsStarted_ = 1;
+  if (StartWorker()) return true;
+  // Too few resources for threads (an address-space limit, say): one job instead.
   Finish();
   return false;
+}
+
+// Starts one more worker with its two slots' memory, and waits until it has its
+// own; false, with no more workers tried, when it cannot.
+bool Pipeline::StartWorker() {
+  try {
+    std::unique_ptr<Slot> slots[2];
+    for (auto& slot : slots) {
+      slot = std::make_unique<Slot>();
+      slot->input.reserve(options_.chunkBytes + (options_.chunkBytes >> 2));
+      slot->result.output.reserve(options_.chunkBytes + (options_.chunkBytes >> 2));
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& slot : slots) {
+      free_.push_back(slot.get());
+      pool_.push_back(std::move(slot));
+    }
+  } catch (const std::bad_alloc&) {
+    std::lock_guard lock(mutex_);
+    cannotGrow_ = true;
+    return false;
+  }
+  {
+    std::lock_guard lock(mutex_);
+    ++workers_;
+    ++starting_;
+  }
+  if (!threads_[threadsStarted_].Start([](void* self) { static_cast<Pipeline*>(self)->Work(); }, this)) {
+    std::lock_guard lock(mutex_);
+    --workers_;
+    --starting_;
+    cannotGrow_ = true;
+    return false;
+  }
+  ++threadsStarted_;
+  std::unique_lock lock(mutex_);
+  workerReady_.wait(lock, [&] { return starting_ == 0; });
+  return !cannotGrow_;
 }
 
 // Also on the way out when reading threw: the whole records of the slot in
@@ -95,32 +155,39 @@ void Pipeline::Finish() {
   }
   workWaiting_.notify_all();
   resultDone_.notify_all();
-  for (std::thread& thread : threads_) thread.join();
-  threads_.clear();
+  for (unsigned i = 0; i < threadsStarted_; ++i) threads_[i].Join();
+  threadsStarted_ = 0;
 }
 
 Slot* Pipeline::AcquireSlot() {
   std::unique_lock lock(mutex_);
-  slotFree_.wait(lock, [&] { return stop_ || filled_ - written_ < slots_.size(); });
+  slotFree_.wait(lock, [&] { return stop_ || !free_.empty(); });
   if (stop_) return nullptr;
-  Slot& slot = slots_[filled_ % slots_.size()];
+  Slot& slot = *free_.back();
+  free_.pop_back();
   slot.input.clear();
   slot.last = false;
   slot.inputBytes = 0;
   slot.readFailed = false;
   slot.failure = nullptr;
   slot.done = false;
+  slot.part = false;
   inHand_ = &slot;
   return &slot;
 }
 
 void Pipeline::Publish() {
+  bool wanted = false;
   {
     std::lock_guard lock(mutex_);
+    order_[filled_ % order_.size()] = inHand_;
     ++filled_;
     inHand_ = nullptr;
+    // More stretches waiting than workers free to take them: another, if the jobs allow.
+    wanted = filled_ - claimed_ > idle_ && workers_ < options_.jobs && !cannotGrow_ && !stop_;
   }
   workWaiting_.notify_one();
+  if (wanted) StartWorker();
 }
 
 // Waits until everything handed over is written; false when the table stopped.
@@ -130,14 +197,16 @@ bool Pipeline::Drain() {
   return !stop_;
 }
 
-// A record with no end in sight: it may be long, or a quote may be open to the
-// end of the input. Once everything before it is written, it is read and written
-// here, piece by piece, as with one job; `carry` gets what follows its end.
-// False when the table stops.
 bool Pipeline::ProcessHereUntilRecordEnds(Slot& slot, bool& ended, std::string& carry) {
-  inHand_ = nullptr;  // its bytes go out from here
+  {
+    // Its bytes go out from here; the slot is for the next stretch.
+    std::lock_guard lock(mutex_);
+    inHand_ = nullptr;
+    free_.push_back(&slot);
+  }
   if (!Drain()) return false;
   PendingInput pending{slot.input, ended, slot.inputBytes + slot.input.size()};
+  // The slot is not filled again before this returns: this thread fills them.
   if (!ReadProcessWrite(source_, columns_, options_.maxRecordBytes, output_, pending, true)) return false;
   ended = pending.ended;
   carry.assign(pending.bytes);
@@ -193,19 +262,46 @@ void Pipeline::Read(std::string_view rest, bool inputEnded, std::uint64_t header
 }
 
 void Pipeline::Work() {
-  ChunkProcessor processor(columns_, options_.maxRecordBytes);
+  // Its own memory first: a worker that cannot have it gives up, as one that
+  // cannot start, before it takes any stretch.
+  std::optional<ChunkProcessor> processor;
+  try {
+    processor.emplace(columns_, options_.maxRecordBytes);
+    std::string first;
+    first.reserve(std::size_t{16} << 10);
+  } catch (const std::bad_alloc&) {
+    processor.reset();
+  }
+  {
+    std::lock_guard lock(mutex_);
+    --starting_;
+    if (!processor) {
+      --workers_;
+      cannotGrow_ = true;
+    }
+  }
+  workerReady_.notify_all();
+  if (!processor) return;
   for (;;) {
     Slot* slot = nullptr;
     {
       std::unique_lock lock(mutex_);
+      ++idle_;
       workWaiting_.wait(lock, [&] { return stop_ || claimed_ < filled_ || inputDone_; });
+      --idle_;
       if (stop_ || claimed_ == filled_) return;
-      slot = &slots_[claimed_++ % slots_.size()];
+      slot = &InOrder(claimed_++);
     }
     slot->result.Clear();
     try {
-      processor.Restart();
-      processor.Process(slot->input, slot->last, slot->result);
+      processor->Restart();
+      std::string_view rest = slot->input;
+      for (;;) {
+        rest.remove_prefix(processor->Process(rest, slot->last, slot->result));
+        if (!processor->stoppedForDiagnostics()) break;
+        if (!HandOverPart(*slot)) return;
+        slot->result.Clear();
+      }
     } catch (...) {
       slot->failure = std::current_exception();
     }
@@ -213,10 +309,22 @@ void Pipeline::Work() {
     {
       std::lock_guard lock(mutex_);
       slot->done = true;
-      next = slot == &slots_[written_ % slots_.size()];
+      next = slot == &InOrder(written_);
     }
     if (next) resultDone_.notify_one();  // the writer waits for no other
   }
+}
+
+// Hands the part in the slot's result to the writer and waits until it has
+// been written, so that the diagnostics of tiny refused records take no more
+// memory than a part's; false when the table stopped instead.
+bool Pipeline::HandOverPart(Slot& slot) {
+  std::unique_lock lock(mutex_);
+  slot.part = true;
+  slot.done = true;
+  if (&slot == &InOrder(written_)) resultDone_.notify_one();
+  partWritten_.wait(lock, [&] { return stop_ || !slot.part; });
+  return !stop_;
 }
 
 void Pipeline::WriteInOrder() {
@@ -225,18 +333,18 @@ void Pipeline::WriteInOrder() {
     {
       std::unique_lock lock(mutex_);
       resultDone_.wait(lock, [&] {
-        return stop_ || (written_ < filled_ && slots_[written_ % slots_.size()].done) ||
-               (inputDone_ && written_ == filled_);
+        return stop_ || (written_ < filled_ && InOrder(written_).done) || (inputDone_ && written_ == filled_);
       });
       if (stop_ || written_ == filled_) return;
-      slot = &slots_[written_ % slots_.size()];
+      slot = &InOrder(written_);
     }
     std::exception_ptr failure = slot->failure;
     bool goOn = false;
+    const bool part = slot->part;
     if (!failure) {
       try {
-        goOn = output_.Write(slot->result, slot->inputBytes);
-        if (goOn && slot->readFailed) {
+        goOn = output_.Write(slot->result, part ? 0 : slot->inputBytes);
+        if (goOn && !part && slot->readFailed) {
           output_.ReadFailed(slot->readError);
           goOn = false;
         }
@@ -244,9 +352,20 @@ void Pipeline::WriteInOrder() {
         failure = std::current_exception();
       }
     }
+    if (part && goOn) {
+      // The same slot again, once its worker has the next part.
+      {
+        std::lock_guard lock(mutex_);
+        slot->part = false;
+        slot->done = false;
+      }
+      partWritten_.notify_all();
+      continue;
+    }
     {
       std::lock_guard lock(mutex_);
       ++written_;
+      free_.push_back(slot);
       if (!goOn) stop_ = true;
       if (failure && !failure_) failure_ = failure;
     }
@@ -254,6 +373,7 @@ void Pipeline::WriteInOrder() {
     if (!goOn) {
       slotFree_.notify_all();
       workWaiting_.notify_all();
+      partWritten_.notify_all();
     }
   }
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrderedOutput.h"
-#include "ProcessTable.h"
-#include "SectionRow.h"
+#include "tools/korvale-batch/OrderedOutput.h"
+#include "tools/korvale-batch/SectionRow.h"
+#include "tools/korvale-batch/TableEnds.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,12 +1,12 @@
-#include "ProcessTable.h"
+#include "tools/korvale-batch/ProcessTable.h"
 
-#include "ChunkProcessor.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
-#include "OrderedOutput.h"
-#include "ParallelTable.h"
-#include "ReadProcessWrite.h"
-#include "SectionRow.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/OrderedOutput.h"
+#include "tools/korvale-batch/ParallelTable.h"
+#include "tools/korvale-batch/ReadProcessWrite.h"
+#include "tools/korvale-batch/SectionRow.h"
 
 #include <new>
 
@@ -29,6 +29,7 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
   CsvReader reader(options.maxRecordBytes);
   CsvRow row;
   std::string problem;
+  std::string start;  // the input's first two bytes, to tell UTF-16 by its byte order mark
   for (;;) {
     switch (reader.Next(row)) {
       case CsvReader::Status::kNeedInput: {
@@ -38,6 +39,7 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
           return false;
         }
         header.bytesRead += chunk.size();
+        start.append(chunk.substr(0, 2 - start.size()));
         if (chunk.empty()) {
           header.inputEnded = true;
           reader.FinishInput();
@@ -75,6 +77,12 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
       case CsvReader::Status::kError:
         break;
     }
+    if (start == "\xFF\xFE" || start == "\xFE\xFF") {
+      sink.Complain(inputName + " is UTF-16, not UTF-8 (PowerShell 5.1's > writes UTF-16): convert it, with iconv -f "
+                                "UTF-16 -t UTF-8, or in PowerShell with Get-Content FILE | Set-Content -Encoding "
+                                "UTF8 NEWFILE");
+      return false;
+    }
     sink.Complain("malformed CSV in " + inputName + ": " + reader.error());
     return false;
   }
@@ -88,7 +96,7 @@ unsigned JobsMemoryHolds(unsigned wanted, std::uint64_t memory) {
   return held >= wanted ? wanted : held > 0 ? static_cast<unsigned>(held) : 1;
 }
 
-int ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
+ExitStatus ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
   OrderedOutput output(sink, inputName);
   try {
     Header header;

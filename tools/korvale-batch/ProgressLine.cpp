@@ -1,4 +1,4 @@
-#include "ProgressLine.h"
+#include "tools/korvale-batch/ProgressLine.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "ReadProcessWrite.h"
+#include "tools/korvale-batch/ReadProcessWrite.h"
 
-#include "ChunkProcessor.h"
+#include "tools/korvale-batch/ChunkProcessor.h"
 
 bool ReadProcessWrite(TableSource& source, const SectionColumns& columns, std::size_t maxRecordBytes,
                       OrderedOutput& output, PendingInput& pending, bool untilRecordEnds) {
@@ -10,8 +10,13 @@ bool ReadProcessWrite(TableSource& source, const SectionColumns& columns, std::s
     result.Clear();
     pending.bytes.remove_prefix(processor.Process(pending.bytes, pending.ended, result, untilRecordEnds));
     // What is left over is counted by whoever reads it next.
-    if (!output.Write(result, pending.inputBytes - pending.bytes.size())) return false;
-    if (pending.ended || (untilRecordEnds && processor.stoppedAfterRecord())) return true;
+    const std::uint64_t used = pending.inputBytes - pending.bytes.size();
+    pending.inputBytes = pending.bytes.size();
+    if (!output.Write(result, used)) return false;
+    if (untilRecordEnds && processor.stoppedAfterRecord()) return true;
+    // A part cut for its diagnostics: the rest of the bytes in hand next.
+    if (processor.stoppedForDiagnostics()) continue;
+    if (pending.ended) return true;
     if (!source.Read(pending.bytes)) {
       output.ReadFailed(source.error());
       return false;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrderedOutput.h"
-#include "ProcessTable.h"
-#include "SectionColumns.h"
+#include "tools/korvale-batch/OrderedOutput.h"
+#include "tools/korvale-batch/SectionColumns.h"
+#include "tools/korvale-batch/TableEnds.h"
 
 #include <cstddef>
 #include <cstdint>

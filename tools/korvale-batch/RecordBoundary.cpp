@@ -1,4 +1,4 @@
-#include "RecordBoundary.h"
+#include "tools/korvale-batch/RecordBoundary.h"
 
 #include <bit>
 #include <cstring>

@@ -1,8 +1,10 @@
-#include "SectionColumns.h"
+#include "tools/korvale-batch/SectionColumns.h"
 
-#include "ShownText.h"
+#include "tools/korvale-batch/ShownText.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -16,23 +18,73 @@ std::string Listed(const std::vector<std::string_view>& names, const char* last)
   return text;
 }
 
-// The cell without the spaces and tabs around it.
-std::string_view Trimmed(std::string_view cell) {
-  const std::size_t begin = cell.find_first_not_of(" \t");
-  if (begin == std::string_view::npos) return {};
-  return cell.substr(begin, cell.find_last_not_of(" \t") + 1 - begin);
+// Why a cell that would name a quantity is not that name: what is around or in it.
+enum class NearMiss { kNone, kSpaces, kByteOrderMark, kNul };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The quantity's name the cell would be without spaces and tabs around it, a
+// byte order mark before it and NUL bytes in it, and which of those it has.
+NearMiss NearMissOf(std::string_view cell, std::string_view& name) {
+  NearMiss why = NearMiss::kNone;
+  std::string_view rest = cell;
+  while (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+    rest.remove_prefix(kByteOrderMark.size());
+    why = NearMiss::kByteOrderMark;
+  }
+  std::string kept;
+  for (const char c : rest) {
+    if (c == '\0') {
+      if (why == NearMiss::kNone) why = NearMiss::kNul;
+      continue;
+    }
+    kept += c;
+  }
+  const std::size_t begin = kept.find_first_not_of(" \t");
+  const std::size_t end = kept.find_last_not_of(" \t");
+  const std::string trimmed = begin == std::string::npos ? std::string() : kept.substr(begin, end + 1 - begin);
+  if (trimmed.size() != kept.size() && why == NearMiss::kNone) why = NearMiss::kSpaces;
+  name = {};
+  if (why == NearMiss::kNone) return why;
+  for (const auto& field : kQuantityFields)
+    if (trimmed == field.name) name = field.name;
+  return name.empty() ? NearMiss::kNone : why;
 }
 
-// Why the cells that would name a missing quantity but for their spaces do not:
-// "; \" n\" and \" D\" are not names: ...", or nothing.
-std::string SpacedNames(const std::array<std::string_view, kQuantityCount>& spaced) {
-  std::vector<std::string> shown;
-  for (const std::string_view cell : spaced)
-    if (!cell.empty()) shown.push_back(ShownText(cell));
-  if (shown.empty()) return {};
-  std::vector<std::string_view> views(shown.begin(), shown.end());
-  return "; " + Listed(views, " and ") + (shown.size() == 1 ? " is not a name" : " are not names") +
-         ": a name has no spaces around it";
+// Why the cells that would name a missing quantity but for what is around or
+// in them do not: "; \" n\" and \" D\" are not names: ...", or nothing.
+std::string NearMissNames(const std::array<std::string_view, kQuantityCount>& cells,
+                          const std::array<NearMiss, kQuantityCount>& why) {
+  static constexpr std::pair<NearMiss, const char*> kReasons[] = {
+      {NearMiss::kSpaces, "a name has no spaces around it"},
+      {NearMiss::kByteOrderMark,
+       "a name has no byte order mark (U+FEFF) before it: the file starts with one too many"},
+      {NearMiss::kNul, "a name has no NUL bytes in it (UTF-16 has one in every ASCII letter; save the file as UTF-8)"},
+  };
+  std::string text;
+  for (const auto& [reason, words] : kReasons) {
+    std::vector<std::string> shown;
+    for (std::size_t k = 0; k < kQuantityCount; ++k)
+      if (!cells[k].empty() && why[k] == reason) shown.push_back(ShownText(cells[k]));
+    if (shown.empty()) continue;
+    std::vector<std::string_view> views(shown.begin(), shown.end());
+    text += "; " + Listed(views, " and ") + (shown.size() == 1 ? " is not a name: " : " are not names: ") + words;
+  }
+  return text;
+}
+
+// A header of one cell that holds the names separated by something else.
+std::string OneCellHint(const CsvRow& header) {
+  if (header.size() != 1) return {};
+  std::string hint;
+  header.ForEachCell([&](std::string_view cell) {
+    const char* separator = cell.find(';') != std::string_view::npos    ? "semicolons"
+                            : cell.find('\t') != std::string_view::npos ? "tabs"
+                                                                        : nullptr;
+    if (separator != nullptr)
+      hint = "; the header is one cell, " + ShownText(cell) + ": cells are separated by commas, not " + separator;
+  });
+  return hint;
 }
 
 }  // namespace
@@ -47,14 +99,19 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
     return false;
   }
   bool refused = false;
-  std::array<std::string_view, kQuantityCount> spaced{};  // the first such cell for each quantity
+  std::array<std::string_view, kQuantityCount> spaced{};  // the first near miss of each quantity
+  std::array<NearMiss, kQuantityCount> why{};
   std::size_t i = 0;
   header.ForEachCell([&](std::string_view name) {
     const std::size_t at = i++;
     if (refused) return;
-    if (const std::string_view trimmed = Trimmed(name); trimmed.size() != name.size())
+    std::string_view nearName;
+    if (const NearMiss miss = NearMissOf(name, nearName); miss != NearMiss::kNone)
       for (std::size_t k = 0; k < kQuantityCount; ++k)
-        if (trimmed == kQuantityFields[k].name && spaced[k].empty()) spaced[k] = name;
+        if (nearName == kQuantityFields[k].name && spaced[k].empty()) {
+          spaced[k] = name;
+          why[k] = miss;
+        }
     for (const AddedColumn column : added) {
       if (name != AddedColumnName(column)) continue;
       problem = "the header already has a column " + std::string(name) + "; remove or rename it, or leave " +
@@ -89,14 +146,15 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
   }
   if (named.empty()) {
     problem =
-        "the header names none of " + all + "; four of them are needed to compute the fifth" + SpacedNames(spaced);
+        "the header names none of " + all + "; four of them are needed to compute the fifth" +
+              NearMissNames(spaced, why) + OneCellHint(header);
     return false;
   }
   if (named.size() + 1 < kQuantityCount) {
     constexpr const char* kCounts[] = {"", "one", "two", "three"};
     problem = "the header names only " + Listed(named, " and ") + "; four of " + all +
               " are needed to compute the fifth (add " + kCounts[missing.size() - 1] + " of " +
-              Listed(missing, " or ") + ")" + SpacedNames(spaced);
+              Listed(missing, " or ") + ")" + NearMissNames(spaced, why);
     return false;
   }
   columns.unknown = static_cast<Quantity>(std::find(found.begin(), found.end(), false) - found.begin());

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "AddedColumns.h"
-#include "CsvReader.h"
-#include "CsvWriter.h"
 #include "calc/PipeSeries.h"
 #include "calc/VelocityLimit.h"
 #include "form/CalculatorQuantity.h"
+#include "tools/korvale-batch/AddedColumns.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/CsvWriter.h"
 
 #include <array>
 #include <cstddef>

@@ -1,6 +1,5 @@
-#include "SectionRow.h"
+#include "tools/korvale-batch/SectionRow.h"
 
-#include "ShownText.h"
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/PipeCatalogue.h"
 #include "calc/PipeSizing.h"
@@ -8,6 +7,7 @@
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 #include "res/StandardSizes.h"
+#include "tools/korvale-batch/ShownText.h"
 
 #include <charconv>
 #include <cmath>

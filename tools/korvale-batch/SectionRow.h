@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CsvReader.h"
-#include "CsvWriter.h"
-#include "SectionColumns.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/SectionColumns.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "ShownText.h"
+#include "tools/korvale-batch/ShownText.h"
 
-#include "Utf8Validator.h"
+#include "base/Utf8.h"
 
 #include <algorithm>
 
@@ -15,6 +15,12 @@ std::string ShownText(std::string_view text, char quote) {
   for (std::size_t i = 0; i < end; ++i) {
     const char c = text[i];
     const auto byte = static_cast<unsigned char>(c);
+    // The byte order mark shows nothing where it stands.
+    if (utf8 && text.substr(i, 3) == "\xEF\xBB\xBF") {
+      shown += "\\uFEFF";
+      i += 2;
+      continue;
+    }
     if (c == '\n') shown += "\\n";
     else if (c == '\r') shown += "\\r";
     else if (c == '\t') shown += "\\t";

@@ -1,17 +1,18 @@
 // korvale-batch: computes the missing quantity of every pipe section in a CSV table.
 
-#include "AddedColumns.h"
-#include "CsvWriter.h"
-#include "ProcessTable.h"
-#include "ProgressLine.h"
-#include "ShownText.h"
 #include "calc/PipeCatalogue.h"
 #include "catalogue/ReadPipeCatalogue.h"
 #include "form/ParseFieldNumber.h"
 #include "res/StandardSizes.h"
 #include "res/Version.h"
+#include "tools/korvale-batch/AddedColumns.h"
+#include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/ProcessTable.h"
+#include "tools/korvale-batch/ProgressLine.h"
+#include "tools/korvale-batch/ShownText.h"
 
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
+#include "base/ProgramPath.h"
 
 #include <charconv>
 #include <chrono>
@@ -91,10 +92,10 @@ constexpr const char* kUsage =
     "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
     "              reported with its line, and the other series stay usable\n"
     "  --jobs N    compute on N threads (default: the cores this process may use),\n"
-    "              at most one for each 32 MiB of the machine's memory; the output\n"
-    "              is the same for every N; memory grows with N, never with the\n"
-    "              table: about 2 MiB a job, up to 8 MiB on records near 1048576\n"
-    "              bytes\n"
+    "              at most one for each 32 MiB of the machine's memory (or of\n"
+    "              ulimit -v); the output is the same for every N; memory grows\n"
+    "              with N, never with the table: about 2 MiB a job, up to 8 MiB\n"
+    "              on records near 1048576 bytes\n"
     "  --quiet     show no progress line\n"
     "  --help      show this text and exit\n"
     "  --version   show the version and exit\n"
@@ -175,7 +176,7 @@ int Show(std::string_view text) {
       return kAllComputed;
     case os::Written::kReaderGone:
       os::EndForGoneReader();
-    case os::Written::kFailed:
+    case os::Written::kError:
       break;
   }
   Complain("cannot write the output: " + error.Text());
@@ -323,7 +324,7 @@ public:
       case os::Written::kReaderGone:
         ClearProgress();
         os::EndForGoneReader();
-      case os::Written::kFailed:
+      case os::Written::kError:
         break;
     }
     return false;
@@ -358,7 +359,7 @@ int Run(const std::vector<std::string>& args) {
   std::optional<PipeCatalogue> catalogue;
   const PipeSeries* series = nullptr;
   if (NeedsCatalogue(options)) {
-    catalogue = ReadPipeCatalogue(os::ProgramPath(), options.catalogues, kStandardSizes);
+    catalogue = ReadPipeCatalogue(ProgramPath(), options.catalogues, kStandardSizes);
     ReportCatalogueProblems(*catalogue);
     if (options.listPipes) {
       const int shown = Show(PipesTable(*catalogue));

@@ -1,18 +1,22 @@
 // The operating system's part of korvale-batch on Linux and other POSIX systems.
 
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
 
-#include "GatheredWrite.h"
+#include "base/GatheredWrite.h"
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
+#include <memory>
+#include <new>
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <pthread.h>
 #include <sched.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,6 +25,13 @@ namespace os {
 namespace {
 
 int Descriptor(std::intptr_t handle) { return static_cast<int>(handle); }
+
+// The address space the process may take (ulimit -v), or 0 when unlimited.
+std::uint64_t AddressSpaceLimit() {
+  rlimit limit{};
+  if (::getrlimit(RLIMIT_AS, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 0;
+  return static_cast<std::uint64_t>(limit.rlim_cur);
+}
 
 Error LastError() { return {static_cast<unsigned long>(errno)}; }
 
@@ -39,9 +50,77 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::size_t kThreadStackBytes = std::size_t{4} << 20;  // the sanitizer's frames are larger
+#else
+constexpr std::size_t kThreadStackBytes = std::size_t{512} << 10;
+#endif
+
+// What a new thread runs, handed to it on the heap and freed there.
+struct ThreadBody {
+  void (*body)(void*);
+  void* argument;
+};
+
+void* RunThread(void* given) {
+  const ThreadBody what = *static_cast<ThreadBody*>(given);
+  delete static_cast<ThreadBody*>(given);
+  what.body(what.argument);
+  return nullptr;
+}
+
+}  // namespace
+
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(void (*body)(void*), void* argument) {
+  Join();
+  std::unique_ptr<pthread_t> thread(new (std::nothrow) pthread_t);
+  std::unique_ptr<ThreadBody> given(new (std::nothrow) ThreadBody{body, argument});
+  pthread_attr_t attributes;
+  if (thread == nullptr || given == nullptr) return false;
+  if (pthread_attr_init(&attributes) != 0) return false;
+  pthread_attr_setstacksize(&attributes, kThreadStackBytes);
+  const bool started = pthread_create(thread.get(), &attributes, RunThread, given.get()) == 0;
+  pthread_attr_destroy(&attributes);
+  if (!started) return false;
+  given.release();  // the thread's now
+  handle_ = thread.release();
+  return true;
+}
+
+void Thread::Join() {
+  if (handle_ == nullptr) return;
+  const std::unique_ptr<pthread_t> thread(static_cast<pthread_t*>(handle_));
+  handle_ = nullptr;
+  pthread_join(*thread, nullptr);
+}
+
 void PrepareProcess() {
   std::signal(SIGPIPE, SIG_IGN);
   std::signal(SIGXFSZ, SIG_IGN);
+#if defined(__GLIBC__)
+  // Under an address-space limit, each thread's own heap (an arena of 64 MiB
+  // of address space) would take it long before the memory is used: the
+  // threads share as many arenas as a quarter of the limit holds, at least one.
+  if (const std::uint64_t limit = AddressSpaceLimit(); limit != 0) {
+    const std::uint64_t arenas = limit / 4 / (std::uint64_t{64} << 20);
+    ::mallopt(M_ARENA_MAX, arenas > 0 ? static_cast<int>(arenas < 1024 ? arenas : 1024) : 1);
+  }
+#endif
+  // A standard stream closed by the shell (>&-) keeps its number taken, so that
+  // the input file does not open on it: a stand-in open the other way fails
+  // every read or write with EBADF, as the closed descriptor would.
+  for (const int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int standIn = ::open("/dev/null", (fd == STDIN_FILENO ? O_WRONLY : O_RDONLY) | O_CLOEXEC);
+    if (standIn >= 0 && standIn != fd) {
+      ::dup2(standIn, fd);
+      ::close(standIn);
+    }
+  }
 }
 
 std::vector<std::string> Arguments(int argc, char** argv) { return std::vector<std::string>(argv + 1, argv + argc); }
@@ -56,8 +135,10 @@ unsigned UsableCores() {
 std::uint64_t PhysicalMemory() {
   const long pages = ::sysconf(_SC_PHYS_PAGES);
   const long pageSize = ::sysconf(_SC_PAGESIZE);
-  if (pages <= 0 || pageSize <= 0) return 0;
-  return static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+  const std::uint64_t physical =
+      pages <= 0 || pageSize <= 0 ? 0 : static_cast<std::uint64_t>(pages) * static_cast<std::uint64_t>(pageSize);
+  const std::uint64_t limit = AddressSpaceLimit();
+  return limit != 0 && (physical == 0 || limit < physical) ? limit : physical;
 }
 
 std::string Error::Text() const { return std::strerror(static_cast<int>(code)); }
@@ -100,11 +181,15 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
   }
 }
 
-bool Input::IsStandardOutput() const {
+Input::Sameness Input::SameFileAsStandardOutput() const {
   struct stat in {}, out {};
-  if (::fstat(Descriptor(handle_), &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return false;
-  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino;
+  if (::fstat(Descriptor(handle_), &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return Sameness::kNo;
+  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino ? Sameness::kYes
+                                                                                     : Sameness::kNo;
 }
+
+// A device and an inode always tell.
+bool Input::IsStandardOutput() { return SameFileAsStandardOutput() == Sameness::kYes; }
 
 std::uint64_t Input::BytesLeft() const {
   struct stat info {};
@@ -119,7 +204,7 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
   if (WriteAll(STDOUT_FILENO, bytes)) return Written::kAll;
   if (errno == EPIPE) return Written::kReaderGone;
   error = LastError();
-  return Written::kFailed;
+  return Written::kError;
 }
 
 [[noreturn]] void EndForGoneReader() {
@@ -134,12 +219,6 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
 
 void WriteStandardError(std::initializer_list<std::string_view> parts) {
   WriteGathered(parts, [](std::string_view bytes, bool) { WriteAll(STDERR_FILENO, bytes); });
-}
-
-std::string ProgramPath() {
-  std::error_code error;
-  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string() : path.string();
 }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }

@@ -56,6 +56,25 @@ using Lock = std::mutex;
 using Condition = std::condition_variable;
 #endif
 
+// A thread of a run, with a small stack: the tool's threads go no deeper than
+// a record's computation, and a system's default (8 MiB on Linux, the
+// executable's 2 MiB on Windows) would be address space, or under Wine memory,
+// held for nothing by each of up to 1024 of them.
+class Thread {
+public:
+  Thread() = default;
+  Thread(const Thread&) = delete;
+  Thread& operator=(const Thread&) = delete;
+  ~Thread();
+  // Runs `body(argument)` on a new thread; false when the system cannot start one.
+  bool Start(void (*body)(void*), void* argument);
+  // Waits for it to end; nothing when it never started.
+  void Join();
+
+private:
+  void* handle_ = nullptr;  // a pthread_t (boxed) or a thread's HANDLE
+};
+
 // First thing in main: a write to a closed pipe or past a file-size limit is to
 // fail as a write, not end the process unseen.
 void PrepareProcess();
@@ -63,13 +82,10 @@ void PrepareProcess();
 // The command-line arguments after the program's name, in UTF-8.
 std::vector<std::string> Arguments(int argc, char** argv);
 
-// The program file's full path in UTF-8, empty when the system does not tell:
-// where the installed pipe catalogue is looked for.
-std::string ProgramPath();
-
 // The cores this process may run on, at least 1.
 unsigned UsableCores();
-// The machine's physical memory in bytes, or 0 when it cannot be told.
+// The machine's physical memory in bytes, or the address space the process
+// may take when that is less (ulimit -v); 0 when neither can be told.
 std::uint64_t PhysicalMemory();
 
 // A failure as the system reports it, worded as the C library's strerror words it.
@@ -94,17 +110,24 @@ public:
   // Up to `size` bytes into `buffer`; `got` is 0 at the end. False on a read error.
   bool Read(char* buffer, std::size_t size, std::size_t& got, Error& error);
   // Whether standard output writes into this very file, so that the table
-  // would read its own output.
-  bool IsStandardOutput() const;
+  // would read its own output. Where the system cannot tell (Windows), a read
+  // of the file once it has grown past its size now fails instead.
+  bool IsStandardOutput();
   // The bytes from here to the end when this is a regular file, else 0.
   std::uint64_t BytesLeft() const;
 
 private:
+  enum class Sameness { kNo, kYes, kCannotTell };
+  Sameness SameFileAsStandardOutput() const;
+
   std::intptr_t handle_;  // a descriptor or a handle, as the system has it
   bool owned_ = false;
+  bool watchGrowth_ = false;         // whether reads check the file's growth
+  std::uint64_t unreadAtStart_ = 0;  // the bytes there were to read when the check began
+  std::uint64_t readSoFar_ = 0;
 };
 
-enum class Written { kAll, kFailed, kReaderGone };
+enum class Written { kAll, kError, kReaderGone };
 // Writes all of `bytes` to standard output, as soon as it is called.
 Written WriteStandardOutput(std::string_view bytes, Error& error);
 // Ends the process at once without a word, as filters end when the reader of

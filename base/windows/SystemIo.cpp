@@ -3,13 +3,18 @@
 // mode, no code page); only a console, which shows text rather than keeping
 // bytes, gets it as UTF-16.
 
-#include "OperatingSystem.h"
+#include "base/OperatingSystem.h"
 
-#include "GatheredWrite.h"
+#include "base/GatheredWrite.h"
+#include "base/Utf8.h"
+#include "base/windows/Utf16.h"
 
 #include <windows.h>
 
+#include <process.h>
+
 #include <cstring>
+#include <new>
 
 // The C runtime's own parse of the command line into UTF-16 arguments, the one
 // a wmain program gets; documented by Microsoft, declared by no mingw-w64
@@ -45,44 +50,15 @@ namespace {
 constexpr UINT kReaderGoneStatus = 141;
 // ERROR_DIRECTORY_NOT_SUPPORTED, which mingw-w64's headers do not name.
 constexpr DWORD kIsADirectory = 336;
+// The tool's own: an error code with the customer bit (29) set, which no
+// system error has.
+constexpr DWORD kGrowsWhileRead = 0x20000001;
 
 HANDLE AsHandle(std::intptr_t handle) { return reinterpret_cast<HANDLE>(handle); }
 
 bool IsConsole(HANDLE handle) {
   DWORD mode = 0;
   return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
-}
-
-std::string Utf8(const wchar_t* text, int length) {
-  if (length <= 0) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-  std::string utf8(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) WideCharToMultiByte(CP_UTF8, 0, text, length, utf8.data(), size, nullptr, nullptr);
-  return utf8;
-}
-
-// False when `utf8` is not UTF-8, which no name of a file is.
-bool Wide(const std::string& utf8, std::wstring& wide) {
-  wide.clear();
-  if (utf8.empty()) return true;
-  const int length = static_cast<int>(utf8.size());
-  const int size = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, nullptr, 0);
-  if (size <= 0) return false;
-  wide.resize(static_cast<std::size_t>(size));
-  MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, utf8.data(), length, wide.data(), size);
-  return true;
-}
-
-// How many of the `size` bytes at `text` end on a whole UTF-8 sequence: a
-// sequence cut by the end is left for the next piece.
-std::size_t WholeSequences(const char* text, std::size_t size) {
-  std::size_t start = size;
-  // Back over up to three continuation bytes to the sequence's first byte.
-  while (start > 0 && size - start < 3 && (static_cast<unsigned char>(text[start - 1]) & 0xC0) == 0x80) --start;
-  if (start == 0) return size;
-  const auto lead = static_cast<unsigned char>(text[start - 1]);
-  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  return size - (start - 1) < length ? start - 1 : size;
 }
 
 // Writes UTF-8 to a console as UTF-16, in pieces converted on the stack, so
@@ -98,16 +74,16 @@ public:
       std::memcpy(piece + carried_, bytes.data(), taken);
       bytes.remove_prefix(taken);
       std::size_t size = carried_ + taken;
-      const std::size_t whole = last && bytes.empty() ? size : WholeSequences(piece, size);
+      const std::size_t whole = last && bytes.empty() ? size : WholeUtf8Prefix({piece, size});
       carried_ = size - whole;
       std::memcpy(carry_, piece + whole, carried_);
       size = whole;
       wchar_t wide[kPiece + 4];
-      const int units = size == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, piece, static_cast<int>(size), wide, kPiece + 4);
-      for (int done = 0; done < units;) {
+      const std::size_t units = Utf8ToUtf16({piece, size}, wide, kPiece + 4);
+      for (std::size_t done = 0; done < units;) {
         DWORD written = 0;
         if (!WriteConsoleW(console, wide + done, static_cast<DWORD>(units - done), &written, nullptr)) return false;
-        done += static_cast<int>(written);
+        done += written;
       }
     }
     return true;
@@ -157,12 +133,22 @@ Stream& StandardError() {
   return stream;
 }
 
-// What names a file for the same-file check: a volume and the file's number on it.
+// What names a file for the same-file check: a volume and the file's number on
+// it. A volume of 0 is one the system did not tell (Wine's handles made from
+// Unix descriptors have none); the number alone then decides.
 struct FileIdentity {
+  enum Sameness { kSame, kDifferent, kUndecided };
   std::uint64_t volume = 0;
   unsigned char id[16] = {};
-  bool operator==(const FileIdentity& other) const {
-    return volume == other.volume && std::memcmp(id, other.id, sizeof id) == 0;
+  bool known() const {
+    static constexpr unsigned char kNone[sizeof id] = {};
+    return std::memcmp(id, kNone, sizeof id) != 0;
+  }
+  bool SameNumber(const FileIdentity& other) const { return std::memcmp(id, other.id, sizeof id) == 0; }
+  // Whether the two name one file: undecided without a volume on either side.
+  Sameness Compare(const FileIdentity& other) const {
+    if (volume != 0 && other.volume != 0) return volume == other.volume && SameNumber(other) ? kSame : kDifferent;
+    return kUndecided;
   }
 };
 
@@ -170,12 +156,11 @@ struct FileIdentity {
 // bits), else the volume serial number and file index.
 bool IdentityById(HANDLE handle, FileIdentity& identity) {
   FILE_ID_INFO info{};
-  if (!GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info) || info.VolumeSerialNumber == 0)
-    return false;
+  if (!GetFileInformationByHandleEx(handle, FileIdInfo, &info, sizeof info)) return false;
   identity.volume = info.VolumeSerialNumber;
   static_assert(sizeof info.FileId.Identifier == sizeof identity.id);
   std::memcpy(identity.id, info.FileId.Identifier, sizeof identity.id);
-  return true;
+  return identity.known();
 }
 
 bool IdentityByIndex(HANDLE handle, FileIdentity& identity) {
@@ -184,7 +169,23 @@ bool IdentityByIndex(HANDLE handle, FileIdentity& identity) {
   identity.volume = info.dwVolumeSerialNumber;
   const std::uint64_t index = std::uint64_t{info.nFileIndexHigh} << 32 | info.nFileIndexLow;
   std::memcpy(identity.id, &index, sizeof index);
-  return true;
+  return identity.known();
+}
+
+// The file's full path with links and drive letters resolved, or empty.
+std::wstring FinalPath(HANDLE handle) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (int tries = 0; tries < 2; ++tries) {
+    const DWORD length = GetFinalPathNameByHandleW(handle, path.data(), static_cast<DWORD>(path.size()),
+                                                   FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0) return {};
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(length);  // the size it needs, its terminating zero included
+  }
+  return {};
 }
 
 bool IsDiskFile(HANDLE handle) {
@@ -230,9 +231,7 @@ bool ReadFromConsole(HANDLE console, char* buffer, std::size_t size, std::size_t
   if (read == 0) state.ended = true;
   if (!state.ended && length > 0 && wide[length - 1] >= 0xD800 && wide[length - 1] < 0xDC00)
     state.pendingSurrogate = wide[--length];
-  if (length > 0)
-    got = static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, wide, static_cast<int>(length), buffer,
-                                                       static_cast<int>(size), nullptr, nullptr));
+  got = Utf16ToUtf8({wide, length}, buffer, size);
   return true;
 }
 
@@ -288,6 +287,8 @@ const char* PosixText(DWORD code) {
       return "The file is being used by another process";
     case ERROR_LOCK_VIOLATION:
       return "Another process has locked a part of the file";
+    case kGrowsWhileRead:
+      return "the file grows while it is read: standard output may be appending to it";
     default:
       return nullptr;
   }
@@ -307,6 +308,49 @@ void Condition::wait(std::unique_lock<Lock>& lock) {
 void Condition::notify_one() { WakeConditionVariable(reinterpret_cast<CONDITION_VARIABLE*>(&state_)); }
 void Condition::notify_all() { WakeAllConditionVariable(reinterpret_cast<CONDITION_VARIABLE*>(&state_)); }
 
+namespace {
+
+// A reservation: the stack commits only what it uses, page by page.
+constexpr SIZE_T kThreadStackBytes = SIZE_T{512} << 10;
+
+struct ThreadBody {
+  void (*body)(void*);
+  void* argument;
+};
+
+unsigned __stdcall RunThread(void* given) {
+  const ThreadBody what = *static_cast<ThreadBody*>(given);
+  delete static_cast<ThreadBody*>(given);
+  what.body(what.argument);
+  return 0;
+}
+
+}  // namespace
+
+Thread::~Thread() { Join(); }
+
+bool Thread::Start(void (*body)(void*), void* argument) {
+  Join();
+  auto* given = new (std::nothrow) ThreadBody{body, argument};
+  if (given == nullptr) return false;
+  // Through the C runtime, which sets up its own state for the thread.
+  const auto thread = reinterpret_cast<HANDLE>(
+      _beginthreadex(nullptr, kThreadStackBytes, RunThread, given, STACK_SIZE_PARAM_IS_A_RESERVATION, nullptr));
+  if (thread == nullptr) {
+    delete given;
+    return false;
+  }
+  handle_ = thread;
+  return true;
+}
+
+void Thread::Join() {
+  if (handle_ == nullptr) return;
+  WaitForSingleObject(handle_, INFINITE);
+  CloseHandle(handle_);
+  handle_ = nullptr;
+}
+
 void PrepareProcess() {
   // No dialog for a drive without its disc: the open fails as any other.
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -325,7 +369,7 @@ std::vector<std::string> Arguments(int, char**) {
   wchar_t** environment = nullptr;
   crt::StartupInfo info{0};
   if (__wgetmainargs(&count, &wide, &environment, 0, &info) != 0 || wide == nullptr) return args;
-  for (int i = 1; i < count; ++i) args.push_back(Utf8(wide[i], static_cast<int>(std::wcslen(wide[i]))));
+  for (int i = 1; i < count; ++i) args.push_back(Utf16ToUtf8(wide[i]));
   return args;
 }
 
@@ -368,7 +412,7 @@ std::string Error::Text() const {
     while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' ||
                           message[length - 1] == L' ' || message[length - 1] == L'.'))
       --length;
-    text = Utf8(message, static_cast<int>(length));
+    text = Utf16ToUtf8({message, length});
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';
   }
@@ -384,7 +428,7 @@ Input::~Input() {
 
 Input::Opened Input::Open(const std::string& path, Error& error) {
   std::wstring wide;
-  if (!Wide(path, wide)) {
+  if (!StrictUtf8ToUtf16(path, wide)) {
     error = {ERROR_FILE_NOT_FOUND};
     return Opened::kCannotOpen;
   }
@@ -415,6 +459,14 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
   if (!owned_ && StandardInputIsConsole()) return ReadFromConsole(handle, buffer, size, got, error);
   const DWORD wanted = size < (DWORD{1} << 30) ? static_cast<DWORD>(size) : DWORD{1} << 30;
   DWORD read = 0;
+  if (watchGrowth_ && readSoFar_ >= unreadAtStart_) {
+    LARGE_INTEGER now{}, at{};
+    if (GetFileSizeEx(handle, &now) && SetFilePointerEx(handle, LARGE_INTEGER{}, &at, FILE_CURRENT) &&
+        now.QuadPart > at.QuadPart) {
+      error = {kGrowsWhileRead};
+      return false;
+    }
+  }
   if (!ReadFile(handle, buffer, wanted, &read, nullptr)) {
     const DWORD code = GetLastError();
     // The writing end of a pipe closed: the input has ended.
@@ -423,17 +475,51 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
     return false;
   }
   got = read;
+  readSoFar_ += read;
   return true;
 }
 
-bool Input::IsStandardOutput() const {
+Input::Sameness Input::SameFileAsStandardOutput() const {
   const HANDLE in = AsHandle(handle_);
   const HANDLE out = StandardOutput().handle;
   // A console or a pipe is never the same file.
-  if (!IsDiskFile(in) || !IsDiskFile(out)) return false;
+  if (!IsDiskFile(in) || !IsDiskFile(out)) return Sameness::kNo;
+  // Any identity the system gives both handles decides: the file's number with
+  // its volume, then the final path, then the number alone (the same number
+  // on two volumes unknown would be two files, which the path tells apart).
   FileIdentity a, b;
-  if (IdentityById(in, a) && IdentityById(out, b)) return a == b;
-  if (IdentityByIndex(in, a) && IdentityByIndex(out, b)) return a == b;
+  bool sameNumber = false;
+  for (const auto identity : {IdentityById, IdentityByIndex}) {
+    if (!identity(in, a) || !identity(out, b)) continue;
+    const FileIdentity::Sameness same = a.Compare(b);
+    if (same != FileIdentity::kUndecided) return same == FileIdentity::kSame ? Sameness::kYes : Sameness::kNo;
+    sameNumber = a.SameNumber(b);
+  }
+  const std::wstring inPath = FinalPath(in), outPath = FinalPath(out);
+  if (!inPath.empty() && !outPath.empty())
+    return CompareStringOrdinal(inPath.c_str(), -1, outPath.c_str(), -1, TRUE) == CSTR_EQUAL ? Sameness::kYes
+                                                                                               : Sameness::kNo;
+  return sameNumber ? Sameness::kYes : Sameness::kCannotTell;
+}
+
+bool Input::IsStandardOutput() {
+  switch (SameFileAsStandardOutput()) {
+    case Sameness::kYes:
+      return true;
+    case Sameness::kNo:
+      return false;
+    case Sameness::kCannotTell:
+      break;
+  }
+  // The last resort: a disk file that grows past its size at the start while
+  // it is read, with standard output a disk file too, is taken to be the
+  // output coming back, and reading stops there.
+  LARGE_INTEGER size{}, at{};
+  if (GetFileSizeEx(AsHandle(handle_), &size) &&
+      SetFilePointerEx(AsHandle(handle_), LARGE_INTEGER{}, &at, FILE_CURRENT)) {
+    watchGrowth_ = true;
+    unreadAtStart_ = static_cast<std::uint64_t>(size.QuadPart - at.QuadPart);
+  }
   return false;
 }
 
@@ -454,7 +540,7 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
   if (code == ERROR_NO_DATA || code == ERROR_BROKEN_PIPE || code == ERROR_PIPE_NOT_CONNECTED)
     return Written::kReaderGone;
   error = {code};
-  return Written::kFailed;
+  return Written::kError;
 }
 
 [[noreturn]] void EndForGoneReader() {
@@ -481,18 +567,6 @@ void DrawProgressLine(std::string_view line) {
   if (line.empty()) WriteStandardError({"\r", std::string_view(padding, spaces), "\r"});
   else WriteStandardError({"\r", line, std::string_view(padding, spaces)});
   drawn = line.size();
-}
-
-std::string ProgramPath() {
-  // The module's name is as long as the path is: the buffer grows until it holds it whole.
-  std::wstring wide(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
-    if (length == 0) return {};
-    if (length < wide.size()) return Utf8(wide.data(), static_cast<int>(length));
-    if (wide.size() >= 32768) return {};  // longer than any path Windows makes
-    wide.resize(wide.size() * 2);
-  }
 }
 
 }  // namespace os

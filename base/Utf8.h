@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-// Checks a byte stream for well-formed UTF-8 one byte at a time, so a sequence
-// may be split across input chunks. Overlong forms, surrogates and code points
+// One reader of UTF-8, used two ways.
+//
+// Strictly, byte by byte, so that a sequence may be split across chunks of a
+// stream (the batch tool's input): overlong forms, surrogates and code points
 // above U+10FFFF are refused.
 class Utf8Validator {
 public:
@@ -45,9 +48,20 @@ private:
 };
 
 // Whether all of `text` is well-formed UTF-8.
-inline bool IsWellFormedUtf8(std::string_view text) {
-  Utf8Validator utf8;
-  for (const char c : text)
-    if (!utf8.Accept(static_cast<std::uint8_t>(c))) return false;
-  return utf8.AtBoundary();
-}
+bool IsWellFormedUtf8(std::string_view text);
+
+// Leniently, character by character, for converters that replace what they
+// refuse rather than stop (the framework's code page 936):
+//
+// The length of the UTF-8 character at the start of `text` by its lead and
+// continuation bytes, or 1 when the bytes there form none, so a refused
+// character is stepped over whole. Overlong forms and surrogates pass here;
+// the converters refuse them.
+std::size_t Utf8SequenceLength(std::string_view text);
+
+// Whether `text` is the start of a character cut off by the end of the text.
+bool IsCutUtf8Sequence(std::string_view text);
+
+// How many bytes of `text` end on a whole character: all but a character cut
+// off by its end, which is left for the text that follows.
+std::size_t WholeUtf8Prefix(std::string_view text);

@@ -1,9 +1,9 @@
-#include "platform/ProgramNames.h"
+#include "base/ProgramPath.h"
 
 #include <filesystem>
 #include <system_error>
 
-std::string AfxProgramPath() {
+std::string ProgramPath() {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::string() : path.string();

@@ -1,4 +1,4 @@
-#include "platform/Utf8Sequence.h"
+#include "base/Utf8.h"
 
 namespace {
 
@@ -29,4 +29,21 @@ bool IsCutUtf8Sequence(std::string_view text) {
   if (text.empty()) return false;
   const std::size_t length = AnnouncedLength(static_cast<unsigned char>(text[0]));
   return length > text.size() && ContinuationsFrom1(text, text.size());
+}
+
+std::size_t WholeUtf8Prefix(std::string_view text) {
+  // A cut character starts at most three bytes before the end.
+  for (std::size_t back = 1; back <= 3 && back <= text.size(); ++back) {
+    const auto byte = static_cast<unsigned char>(text[text.size() - back]);
+    if ((byte & 0xC0) == 0x80) continue;  // a continuation: its lead is further back
+    return IsCutUtf8Sequence(text.substr(text.size() - back)) ? text.size() - back : text.size();
+  }
+  return text.size();
+}
+
+bool IsWellFormedUtf8(std::string_view text) {
+  Utf8Validator utf8;
+  for (const char c : text)
+    if (!utf8.Accept(static_cast<std::uint8_t>(c))) return false;
+  return utf8.AtBoundary();
 }

@@ -1,12 +1,12 @@
-#include "platform/ProgramNames.h"
+#include "base/ProgramPath.h"
 
-#include "platform/windows/Utf16.h"
+#include "base/windows/Utf16.h"
 
 #include <windows.h>
 
 #include <vector>
 
-std::string AfxProgramPath() {
+std::string ProgramPath() {
   // The module's name is as long as the path is: the buffer grows until it holds it whole.
   std::vector<wchar_t> wide(MAX_PATH);
   for (;;) {
