@@ -1,0 +1,165 @@
+#include "calc/FormulaSolvers.h"
+
+#include "calc/FirstHoldingIndex.h"
+#include "calc/FormulaPower.h"
+#include "calc/HazenWilliams.h"
+#include "calc/RefusedSolveInputs.h"
+#include "calc/SmallestStandardSize.h"
+#include "calc/SolveDiameter.h"
+#include "calc/WaterViscosity.h"
+#include "form/FieldDecimalGrid.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+
+namespace {
+
+// How the head loss grows with the diameter, the flow and the coefficient, near
+// enough for the place a search starts: h ~ D^-diameter Q^flow c^coefficient.
+struct Growth {
+  double diameter, flow, coefficient;
+};
+
+Growth GrowthOf(Formula formula) {
+  switch (formula) {
+    case Formula::kKorvale: return {5.333, 2, 2};
+    case Formula::kHazenWilliams: return {hazen_williams::kDiameterExponent, 1.852, -1.852};
+    case Formula::kHazenWilliamsBuilding: return {hazen_williams::kDiameterExponent, 1.85, -1.85};
+    case Formula::kManning: return {16.0 / 3, 2, 2};
+    case Formula::kDarcyWeisbach: return {5, 1.9, 0.3};
+  }
+  return {5, 2, 2};
+}
+
+// ratio^(1/exponent), for an estimate only.
+double Root(double ratio, double exponent) { return FormulaPower(ratio, {1 / exponent, 0}); }
+
+std::optional<SolveFailure> RefusedTemperature(const FormulaChoice& choice) {
+  if (choice.formula == Formula::kDarcyWeisbach && WaterKinematicViscosity(choice.temperature) !=
+                                                       WaterKinematicViscosity(choice.temperature))
+    return SolveFailure::kTemperatureOutsideTable;
+  return std::nullopt;
+}
+
+// The first index of `kind`'s grid from which on headLoss(value) <= limit holds,
+// for a head loss that does not rise with the index.
+template <typename HeadLoss>
+FieldDecimalGrid::Index FirstWithin(FieldKind kind, double limit, double estimate, HeadLoss headLoss) {
+  const FieldDecimalGrid& grid = FieldGridOf(kind);
+  auto meets = [&](FieldDecimalGrid::Index i) { return headLoss(grid.ValueAt(i)) <= limit; };
+  return FirstHoldingIndex(grid.first(), grid.last(), grid.IndexNear(estimate), meets);
+}
+
+// The smallest value of the grid within the limit, for a falling head loss.
+template <typename HeadLoss>
+Solved<double> SmallestWithin(FieldKind kind, double limit, double estimate, HeadLoss headLoss) {
+  const FieldDecimalGrid& grid = FieldGridOf(kind);
+  const FieldDecimalGrid::Index first = FirstWithin(kind, limit, estimate, headLoss);
+  if (first == grid.first()) return SolveFailure::kEveryValueMeets;
+  if (first > grid.last()) return SolveFailure::kNoValueMeets;
+  return grid.ValueAt(first);
+}
+
+// The largest value of the double grid within the limit, for a rising head loss.
+template <typename HeadLoss>
+Solved<double> LargestWithin(double limit, double estimate, HeadLoss headLoss) {
+  const FieldDecimalGrid& grid = FieldGridOf(FieldKind::kDouble);
+  auto exceeds = [&](FieldDecimalGrid::Index i) { return !(headLoss(grid.ValueAt(i)) <= limit); };
+  const FieldDecimalGrid::Index firstExceeding =
+      FirstHoldingIndex(grid.first(), grid.last(), grid.IndexNear(estimate), exceeds);
+  if (firstExceeding == grid.first()) return SolveFailure::kNoValueMeets;
+  if (firstExceeding > grid.last()) return SolveFailure::kEveryValueMeets;
+  return grid.ValueAt(firstExceeding - 1);
+}
+
+Solved<double> HeadLossWith(const FormulaChoice& choice, double c, double L, float D, double Q) {
+  if (const auto refused = RefusedComputedInputs({c, L, static_cast<double>(D), Q}, 0)) return *refused;
+  if (const auto refused = RefusedTemperature(choice)) return *refused;
+  const double h = FormulaHeadLoss(choice.formula, c, L, D, Q, choice.temperature);
+  if (h != h && choice.formula == Formula::kDarcyWeisbach) return SolveFailure::kNoFrictionFactor;
+  return h;
+}
+
+}  // namespace
+
+Solved<float> SolveDiameterWith(const FormulaChoice& choice, double coefficient, double L, double Q, double h) {
+  if (choice.formula == Formula::kKorvale) return SolveDiameter(L, coefficient, Q, h);
+  if (const auto refused = RefusedSolveInputs({L, coefficient, Q}, h)) return *refused;
+  if (const auto refused = RefusedTemperature(choice)) return *refused;
+  auto headLoss = [&](double D) {
+    return FormulaHeadLoss(choice.formula, coefficient, L, static_cast<float>(D), Q, choice.temperature);
+  };
+  const double estimate = Root(headLoss(1.0) / h, GrowthOf(choice.formula).diameter);
+  const Solved<double> d = SmallestWithin(FieldKind::kSingle, h, estimate, headLoss);
+  if (!d) return *d.failure;
+  return static_cast<float>(d.value);
+}
+
+Solved<int> SmallestStandardSizeWith(const FormulaChoice& choice, std::span<const int> series, double coefficient,
+                                     double L, double Q, double h) {
+  if (choice.formula == Formula::kKorvale) return SmallestStandardSize(series, L, coefficient, Q, h);
+  if (const auto refused = RefusedComputedInputs({L, coefficient, Q}, h)) return *refused;
+  if (const auto refused = RefusedTemperature(choice)) return *refused;
+  if (series.empty()) return SolveFailure::kNoStandardSizeMeets;
+  auto meets = [&](std::int64_t i) {
+    const float D = StandardSizeDiameter(series[static_cast<std::size_t>(i)]);
+    return FormulaHeadLoss(choice.formula, coefficient, L, D, Q, choice.temperature) <= h;
+  };
+  const double loss = FormulaHeadLoss(choice.formula, coefficient, L, 1.0f, Q, choice.temperature);
+  const double estimateDN = Root(loss / h, GrowthOf(choice.formula).diameter) * 1000.0;
+  const auto last = static_cast<std::int64_t>(series.size()) - 1;
+  const auto start = std::lower_bound(series.begin(), series.end(), estimateDN) - series.begin();
+  const std::int64_t first = FirstHoldingIndex(0, last, start, meets);
+  if (first > last) return SolveFailure::kNoStandardSizeMeets;
+  return series[static_cast<std::size_t>(first)];
+}
+
+Solved<double> SolveMissingQuantityWith(const FormulaChoice& choice, Quantity unknown, const QuantityValues& known) {
+  if (choice.formula == Formula::kKorvale) return SolveMissingQuantity(unknown, known);
+  auto at = [&](Quantity q) { return known[static_cast<std::size_t>(q)]; };
+  const double L = at(Quantity::kLength), c = at(Quantity::kManningN), Q = at(Quantity::kFlow);
+  const double h = at(Quantity::kHeadLoss);
+  const auto D = static_cast<float>(at(Quantity::kDiameter));
+  const auto d = static_cast<double>(D);
+  const Formula f = choice.formula;
+  const double T = choice.temperature;
+  const Growth growth = GrowthOf(f);
+
+  switch (unknown) {
+    case Quantity::kHeadLoss: return HeadLossWith(choice, c, L, D, Q);
+    case Quantity::kDiameter: {
+      const Solved<float> solved = SolveDiameterWith(choice, c, L, Q, h);
+      if (!solved) return *solved.failure;
+      return static_cast<double>(solved.value);
+    }
+    default: break;
+  }
+  // The known ones, refused as the calculator's solvers refuse them.
+  const std::optional<SolveFailure> refused = unknown == Quantity::kLength     ? RefusedSolveInputs({c, d, Q}, h)
+                                              : unknown == Quantity::kManningN ? RefusedSolveInputs({L, d, Q}, h)
+                                                                               : RefusedSolveInputs({L, c, d}, h);
+  if (refused) return *refused;
+  if (const auto refused = RefusedTemperature(choice)) return *refused;
+
+  switch (unknown) {
+    case Quantity::kLength: {
+      auto loss = [&](double x) { return FormulaHeadLoss(f, c, x, D, Q, T); };
+      return LargestWithin(h, h / loss(1.0), loss);
+    }
+    case Quantity::kFlow: {
+      auto loss = [&](double x) { return FormulaHeadLoss(f, c, L, D, x, T); };
+      return LargestWithin(h, Root(h / loss(1.0), growth.flow), loss);
+    }
+    case Quantity::kManningN: {
+      auto loss = [&](double x) { return FormulaHeadLoss(f, x, L, D, Q, T); };
+      const double estimate = Root(h / loss(1.0), growth.coefficient);
+      if (InfoOf(f).coefficient == CoefficientKind::kHazenWilliamsC)
+        return SmallestWithin(FieldKind::kDouble, h, estimate, loss);
+      return LargestWithin(h, estimate, loss);
+    }
+    default: break;
+  }
+  return SolveFailure::kNotAFieldValue;
+}

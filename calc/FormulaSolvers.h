@@ -1,0 +1,35 @@
+#pragma once
+
+#include "calc/Formula.h"
+#include "calc/SolveMissingQuantity.h"
+#include "calc/Solved.h"
+
+#include <span>
+
+// A section's formula and the water temperature Darcy-Weisbach reads.
+struct FormulaChoice {
+  Formula formula = Formula::kKorvale;
+  double temperature = kDefaultWaterTemperature;
+};
+
+// As SolveMissingQuantity, by `choice.formula`, with the formula's coefficient
+// (C, n or e in mm) in the slot of Quantity::kManningN. With korvale every
+// answer is SolveMissingQuantity's. With the others:
+//   h: FormulaHeadLoss, after refusing NaN and negative inputs and, for
+//      Darcy-Weisbach, a temperature outside the table or a roughness with no
+//      friction factor;
+//   D: the smallest value the D field can show whose head loss is at most h;
+//   Q, L: the largest value a double field can show within h;
+//   the coefficient: the largest n or e, or the smallest C (the head loss
+//      falls as C grows), within h.
+// Every answer, written with the precision of its field, reads back to itself.
+Solved<double> SolveMissingQuantityWith(const FormulaChoice& choice, Quantity unknown, const QuantityValues& known);
+
+// The diameter alone, as SolveDiameter gives it for korvale.
+Solved<float> SolveDiameterWith(const FormulaChoice& choice, double coefficient, double L, double Q, double h);
+
+// The smallest nominal size of `series` whose diameter (StandardSizeDiameter)
+// keeps the head loss by `choice` within h, as SmallestStandardSize does for
+// korvale (a computed, subnormal h is taken).
+Solved<int> SmallestStandardSizeWith(const FormulaChoice& choice, std::span<const int> series, double coefficient,
+                                     double L, double Q, double h);
