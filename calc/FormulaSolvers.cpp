@@ -1,5 +1,6 @@
 #include "calc/FormulaSolvers.h"
 
+#include "calc/ColebrookWhite.h"
 #include "calc/FirstHoldingIndex.h"
 #include "calc/FormulaPower.h"
 #include "calc/HazenWilliams.h"
@@ -36,10 +37,14 @@ Growth GrowthOf(Formula formula) {
 // ratio^(1/exponent), for an estimate only.
 double Root(double ratio, double exponent) { return FormulaPower(ratio, {1 / exponent, 0}); }
 
+bool TemperatureOutsideTable(const FormulaChoice& choice) {
+  const double nu = WaterKinematicViscosity(choice.temperature);
+  return choice.formula == Formula::kDarcyWeisbach && nu != nu;
+}
+
+// A temperature the formula cannot take is not a value any field holds.
 std::optional<SolveFailure> RefusedTemperature(const FormulaChoice& choice) {
-  if (choice.formula == Formula::kDarcyWeisbach && WaterKinematicViscosity(choice.temperature) !=
-                                                       WaterKinematicViscosity(choice.temperature))
-    return SolveFailure::kTemperatureOutsideTable;
+  if (TemperatureOutsideTable(choice)) return SolveFailure::kNotAFieldValue;
   return std::nullopt;
 }
 
@@ -77,12 +82,20 @@ Solved<double> LargestWithin(double limit, double estimate, HeadLoss headLoss) {
 Solved<double> HeadLossWith(const FormulaChoice& choice, double c, double L, float D, double Q) {
   if (const auto refused = RefusedComputedInputs({c, L, static_cast<double>(D), Q}, 0)) return *refused;
   if (const auto refused = RefusedTemperature(choice)) return *refused;
-  const double h = FormulaHeadLoss(choice.formula, c, L, D, Q, choice.temperature);
-  if (h != h && choice.formula == Formula::kDarcyWeisbach) return SolveFailure::kNoFrictionFactor;
-  return h;
+  return FormulaHeadLoss(choice.formula, c, L, D, Q, choice.temperature);
 }
 
 }  // namespace
+
+std::optional<std::string_view> FormulaRefusal(const FormulaChoice& choice, double coefficient, double D) {
+  if (choice.formula != Formula::kDarcyWeisbach) return std::nullopt;
+  if (TemperatureOutsideTable(choice))
+    return "the water temperature is outside the viscosity table (0 to 39 degrees Celsius)";
+  // a = (e / 1000) / (3.7 d) as Darcy-Weisbach computes it: no root from 1 on.
+  const double a = (coefficient / 1000.0) / (colebrook_white::kRoughnessDivisor * static_cast<double>(static_cast<float>(D)));
+  if (a >= 1) return "the roughness is 3.7 diameters or more: Colebrook-White has no friction factor";
+  return std::nullopt;
+}
 
 Solved<float> SolveDiameterWith(const FormulaChoice& choice, double coefficient, double L, double Q, double h) {
   if (choice.formula == Formula::kKorvale) return SolveDiameter(L, coefficient, Q, h);

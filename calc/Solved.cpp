@@ -8,10 +8,6 @@ std::string_view SolveFailureText(SolveFailure failure) {
     case SolveFailure::kEveryValueMeets: return "every value the field can show keeps within the limit";
     case SolveFailure::kNoValueMeets: return "no value the field can show keeps within the limit";
     case SolveFailure::kNoStandardSizeMeets: return "no standard size keeps within the limit";
-    case SolveFailure::kTemperatureOutsideTable:
-      return "the water temperature is outside the viscosity table (0 to 39 degrees Celsius)";
-    case SolveFailure::kNoFrictionFactor:
-      return "the roughness is 3.7 diameters or more: Colebrook-White has no friction factor";
   }
   return "unknown reason";
 }

@@ -11,8 +11,6 @@ enum class SolveFailure {
   kEveryValueMeets,       // every value the unknown's field can show keeps within the limit
   kNoValueMeets,          // no value the unknown's field can show keeps within the limit
   kNoStandardSizeMeets,   // even the largest standard size exceeds the limit
-  kTemperatureOutsideTable,  // Darcy-Weisbach: no viscosity for the water's temperature
-  kNoFrictionFactor,      // Darcy-Weisbach: a roughness so large Colebrook-White has no root
 };
 
 // One line of English for diagnostics, without a full stop.

@@ -128,13 +128,19 @@ TEST(FormulaSolver, KorvaleIsTheCalculatorsSolvers) {
 TEST(FormulaSolver, RefusesWhatNoPipeHas) {
   const QuantityValues v{1000, 0.1, 0.2, 20, 3};
   EXPECT_EQ(*SolveMissingQuantityWith({Formula::kDarcyWeisbach, 45}, Quantity::kHeadLoss, v).failure,
-            SolveFailure::kTemperatureOutsideTable);
+            SolveFailure::kNotAFieldValue);
   EXPECT_EQ(*SolveMissingQuantityWith({Formula::kDarcyWeisbach, 45}, Quantity::kDiameter, v).failure,
-            SolveFailure::kTemperatureOutsideTable);
+            SolveFailure::kNotAFieldValue);
+  EXPECT_TRUE(FormulaRefusal({Formula::kDarcyWeisbach, 45}, 0.1, 0.2).has_value());
+  EXPECT_FALSE(FormulaRefusal({Formula::kDarcyWeisbach, 39}, 0.1, 0.2).has_value());
+  EXPECT_FALSE(FormulaRefusal({Formula::kHazenWilliams, 45}, 130, 0.2).has_value());
+  // 0.8 m of roughness in a 0.2 m pipe: no friction factor.
+  EXPECT_TRUE(FormulaRefusal({Formula::kDarcyWeisbach}, 800, 0.2).has_value());
   QuantityValues rough = v;
-  rough[Slot(Quantity::kManningN)] = 800;  // 0.8 m of roughness in a 0.2 m pipe
-  EXPECT_EQ(*SolveMissingQuantityWith({Formula::kDarcyWeisbach}, Quantity::kHeadLoss, rough).failure,
-            SolveFailure::kNoFrictionFactor);
+  rough[Slot(Quantity::kManningN)] = 800;
+  const Solved<double> h = SolveMissingQuantityWith({Formula::kDarcyWeisbach}, Quantity::kHeadLoss, rough);
+  ASSERT_TRUE(h);
+  EXPECT_EQ(std::bit_cast<std::uint64_t>(h.value), std::uint64_t{0xFFF8000000000000});
   QuantityValues negative = v;
   negative[Slot(Quantity::kFlow)] = -20;
   EXPECT_EQ(*SolveMissingQuantityWith({Formula::kHazenWilliams}, Quantity::kHeadLoss, negative).failure,

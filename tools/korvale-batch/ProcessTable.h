@@ -2,6 +2,7 @@
 
 #include "AddedColumns.h"
 #include "CsvReader.h"
+#include "calc/FormulaSolvers.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,7 @@ struct TableOptions {
   std::size_t chunkBytes = 1 << 18;  // the input a worker takes at a time
   std::size_t maxRecordBytes = CsvReader::kMaxRowBytes;  // longer records are copied through
   std::vector<AddedColumn> added;    // columns appended after the computed one
+  FormulaChoice choice;              // the head-loss formula and the water temperature
 };
 
 // The most memory one job holds, whatever the records hold (bench/tools/batch-memory):

@@ -2,8 +2,8 @@
 
 #include "ShownText.h"
 #include "calc/FlowVelocityAndGradient.h"
+#include "calc/FormulaSolvers.h"
 #include "calc/SmallestStandardSize.h"
-#include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
 #include "res/StandardSizes.h"
@@ -17,7 +17,8 @@ namespace {
 double Of(const QuantityValues& values, Quantity quantity) { return values[static_cast<std::size_t>(quantity)]; }
 
 // The text of an added column; false, with `problem`, when the cell stays empty.
-bool AddedCellText(AddedColumn column, const QuantityValues& values, FieldText& text, std::string& problem) {
+bool AddedCellText(const SectionColumns& columns, AddedColumn column, const QuantityValues& values, FieldText& text,
+                   std::string& problem) {
   const double L = Of(values, Quantity::kLength), n = Of(values, Quantity::kManningN);
   const double Q = Of(values, Quantity::kFlow), h = Of(values, Quantity::kHeadLoss);
   const auto D = static_cast<float>(Of(values, Quantity::kDiameter));
@@ -25,7 +26,7 @@ bool AddedCellText(AddedColumn column, const QuantityValues& values, FieldText& 
     case AddedColumn::kVelocity: text = FormatFieldNumber(FlowVelocity(D, Q), kDoubleFieldPrecision); return true;
     case AddedColumn::kGradient: text = FormatFieldNumber(HydraulicGradient(L, h), kDoubleFieldPrecision); return true;
     case AddedColumn::kStandardSize: {
-      const Solved<int> dn = SmallestStandardSize(kStandardSizes, L, n, Q, h);
+      const Solved<int> dn = SmallestStandardSizeWith(columns.choice, kStandardSizes, n, L, Q, h);
       if (!dn) {
         // h is NaN only where it was computed: the calculator's own "-1.#IND".
         problem = "no answer for dn: ";
@@ -88,16 +89,25 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     if (ParseShownFieldNumber(text, kQuantityFields[k].kind, value[k], texts[k], formatted[k])) continue;
     problem += problem.empty() ? "not a number: " : ", ";
     problem += "column ";
-    problem += kQuantityFields[k].name;
+    problem += columns.names[k];
     problem += ' ';
     problem += ShownText(text);
   }
   if (!problem.empty()) return copyUnchanged(true);
 
-  const Solved<double> answer = SolveMissingQuantity(columns.unknown, value);
+  const bool diameterKnown = columns.unknown != Quantity::kDiameter;
+  if (const auto refusal = FormulaRefusal(columns.choice, value[static_cast<std::size_t>(Quantity::kManningN)],
+                                          diameterKnown ? value[static_cast<std::size_t>(Quantity::kDiameter)] : 0.0)) {
+    problem = "no answer for ";
+    problem += columns.names[unknown];
+    problem += ": ";
+    problem += *refusal;
+    return copyUnchanged(true);
+  }
+  const Solved<double> answer = SolveMissingQuantityWith(columns.choice, columns.unknown, value);
   if (!answer) {
     problem = "no answer for ";
-    problem += kQuantityFields[unknown].name;
+    problem += columns.names[unknown];
     problem += ": ";
     problem += SolveFailureText(*answer.failure);
     return copyUnchanged(true);
@@ -130,7 +140,7 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     value[unknown] = answer.value;
     for (const AddedColumn column : columns.added) {
       FieldText text;
-      if (!AddedCellText(column, value, text, problem)) outcome = RowOutcome::kIncomplete;
+      if (!AddedCellText(columns, column, value, text, problem)) outcome = RowOutcome::kIncomplete;
       out.PlainCell(text.view());
     }
   }

@@ -4,6 +4,9 @@
 #include "ProcessTable.h"
 #include "ProgressLine.h"
 #include "ShownText.h"
+#include "calc/Formula.h"
+#include "calc/WaterViscosity.h"
+#include "form/ParseFieldNumber.h"
 #include "res/Version.h"
 
 #include "OperatingSystem.h"
@@ -65,6 +68,18 @@ constexpr const char* kUsage =
     "              standard size DN 15 to 2000 whose head loss keeps within h (left\n"
     "              empty and reported when none does); each name once, and a list\n"
     "              given twice is joined; a header that has such a column is refused\n"
+    "  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
+    "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
+    "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
+    "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
+    "              kPa/m), manning (full pipe, 10.2936 n^2 Q^2 L / D^(16/3)) or\n"
+    "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
+    "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
+    "              or e (the wall's roughness in mm) in n's place\n"
+    "  --temperature T\n"
+    "              the water's temperature for darcy-weisbach, 0 to 39 degrees\n"
+    "              Celsius (default 10): its viscosity, from the International\n"
+    "              Critical Tables\n"
     "  --jobs N    compute on N threads (default: the cores this process may use),\n"
     "              at most one for each 32 MiB of the machine's memory; the output\n"
     "              is the same for every N; memory grows with N, never with the\n"
@@ -96,7 +111,19 @@ struct Options {
   unsigned jobs = 0;                // 0 until chosen
   bool quiet = false;
   std::vector<AddedColumn> added;
+  Formula formula = Formula::kKorvale;
+  double temperature = kDefaultWaterTemperature;
 };
+
+// The formulas' names as a list for a diagnostic: "korvale, ... or darcy-weisbach".
+std::string FormulaNames() {
+  std::string names;
+  for (std::size_t i = 0; i < kFormulas.size(); ++i) {
+    if (i > 0) names += i + 1 == kFormulas.size() ? " or " : ", ";
+    names += InfoOf(kFormulas[i]).name;
+  }
+  return names;
+}
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
 int Show(std::string_view text) {
@@ -164,6 +191,26 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
         return kFailed;
       }
       options.jobs = *jobs;
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--formula", args, i, value)) {
+      const std::optional<Formula> formula = value ? FormulaNamed(*value) : std::nullopt;
+      if (!formula) {
+        Complain("--formula takes " + FormulaNames() +
+                 (value ? ", not " + ShownText(*value, '\'') : std::string()) + " (try --help)");
+        return kFailed;
+      }
+      options.formula = *formula;
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--temperature", args, i, value)) {
+      const std::optional<double> celsius = value ? ParseFieldNumber(*value) : std::nullopt;
+      if (!celsius || !(*celsius >= kLowestWaterTemperature && *celsius <= kHighestWaterTemperature)) {
+        Complain("--temperature takes the water's temperature in degrees Celsius, 0 to 39" +
+                 (value ? ", not " + ShownText(*value, '\'') : std::string()) + " (try --help)");
+        return kFailed;
+      }
+      options.temperature = *celsius;
       continue;
     }
     if (!endOfOptions && OptionValue("--add", args, i, value)) {
@@ -286,6 +333,7 @@ int Run(const std::vector<std::string>& args) {
   TableOptions table;
   table.jobs = JobsMemoryHolds(options.jobs, os::PhysicalMemory());
   table.added = options.added;
+  table.choice = {options.formula, options.temperature};
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
   return status;
