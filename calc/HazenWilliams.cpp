@@ -10,6 +10,7 @@ using namespace hazen_williams;
 // i = (k q^x) / (C^x d^y), step by step.
 double Gradient(double k, double x, double C, float D, double Q) {
   if (C != C || Q != Q || D != D || C < 0 || Q < 0 || D < 0) return DefaultNaN();
+  if (Q == 0) return 0;  // no flow, no loss, whatever the pipe
   const double q = Q / 1000.0;
   const double numerator = k * FormulaPower(q, {x, 0});
   const double denominator = FormulaPower(C, {x, 0}) * FormulaPower(static_cast<double>(D), {kDiameterExponent, 0});

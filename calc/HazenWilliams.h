@@ -18,7 +18,7 @@ inline constexpr double kKilopascalsPerMetreOfWater = 9.80665;
 }  // namespace hazen_williams
 
 // i in m/m (outdoor mains) and kPa/m (building supply): NaN or negative
-// inputs give the default NaN.
+// inputs give the default NaN, Q = 0 gives 0.
 double HazenWilliamsMainsGradient(double C, float D, double Q);
 double HazenWilliamsBuildingGradient(double C, float D, double Q);
 

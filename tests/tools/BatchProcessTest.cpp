@@ -36,6 +36,21 @@ const FixtureCase kFixtureCases[] = {
     {"solve-roughness.csv", "solve-roughness.expected.csv", "solve-roughness.expected.err", 1},
     {"solve-diameter.csv", "solve-diameter-added.expected.csv", "solve-diameter-added.expected.err", 1,
      {"--add", "v,i,dn"}},
+    // The calculator's formula by name is the default, byte for byte; then each of the codes' formulas.
+    {"worked-examples.csv", "worked-examples.expected.csv", nullptr, 0, {"--formula", "korvale"}},
+    {"solve-diameter.csv", "solve-diameter-added.expected.csv", "solve-diameter-added.expected.err", 1,
+     {"--formula=korvale", "--add", "v,i,dn", "--temperature", "25"}},
+    {"formula-hazen-williams.csv", "formula-hazen-williams.expected.csv", "formula-hazen-williams.expected.err", 1,
+     {"--formula", "hazen-williams"}},
+    {"formula-hazen-williams-solve-C.csv", "formula-hazen-williams-solve-C.expected.csv",
+     "formula-hazen-williams-solve-C.expected.err", 1, {"--formula", "hazen-williams"}},
+    {"formula-hazen-williams-building-solve-D.csv", "formula-hazen-williams-building-solve-D.expected.csv", nullptr,
+     0, {"--formula", "hazen-williams-building", "--add", "v,i,dn"}},
+    {"formula-manning-solve-Q.csv", "formula-manning-solve-Q.expected.csv", nullptr, 0, {"--formula", "manning"}},
+    {"formula-darcy-weisbach.csv", "formula-darcy-weisbach.expected.csv", "formula-darcy-weisbach.expected.err", 1,
+     {"--formula", "darcy-weisbach", "--temperature", "20"}},
+    {"formula-darcy-weisbach-solve-e.csv", "formula-darcy-weisbach-solve-e.expected.csv", nullptr, 0,
+     {"--formula", "darcy-weisbach"}},
 };
 
 TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
