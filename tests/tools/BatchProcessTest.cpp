@@ -49,6 +49,8 @@ const FixtureCase kFixtureCases[] = {
     {"formula-manning-solve-Q.csv", "formula-manning-solve-Q.expected.csv", nullptr, 0, {"--formula", "manning"}},
     {"formula-darcy-weisbach.csv", "formula-darcy-weisbach.expected.csv", "formula-darcy-weisbach.expected.err", 1,
      {"--formula", "darcy-weisbach", "--temperature", "20"}},
+    {"formula-darcy-weisbach-solve-D.csv", "formula-darcy-weisbach-solve-D.expected.csv", nullptr, 0,
+     {"--formula", "darcy-weisbach", "--add", "v,i,dn", "--temperature", "5"}},
     {"formula-darcy-weisbach-solve-e.csv", "formula-darcy-weisbach-solve-e.expected.csv", nullptr, 0,
      {"--formula", "darcy-weisbach"}},
 };

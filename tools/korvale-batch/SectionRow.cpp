@@ -10,6 +10,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <string_view>
 
 namespace {
@@ -97,7 +98,8 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
 
   const bool diameterKnown = columns.unknown != Quantity::kDiameter;
   if (const auto refusal = FormulaRefusal(columns.choice, value[static_cast<std::size_t>(Quantity::kManningN)],
-                                          diameterKnown ? value[static_cast<std::size_t>(Quantity::kDiameter)] : 0.0)) {
+                                          diameterKnown ? value[static_cast<std::size_t>(Quantity::kDiameter)]
+                                                        : std::numeric_limits<double>::quiet_NaN())) {
     problem = "no answer for ";
     problem += columns.names[unknown];
     problem += ": ";
