@@ -1,5 +1,8 @@
+#include "calc/ColebrookWhite.h"
 #include "calc/ComputePressureDrop.h"
+#include "calc/DarcyWeisbach.h"
 #include "calc/Formula.h"
+#include "calc/FormulaPowerTables.h"
 #include "calc/WaterViscosity.h"
 #include "numeric/IeeeDouble.h"
 
@@ -108,3 +111,37 @@ TEST(Formula, HeadLossIsTheGradientTimesTheLength) {
 }
 
 }  // namespace
+
+// Published worked examples, each to the digits its source prints (the sources
+// round; the formulas' own digits are checked against mpmath elsewhere).
+namespace published {
+
+TEST(Formula, PublishedWorkedExamples) {
+  // The Engineering ToolBox, "Hazen-Williams Friction Loss Equation", example:
+  // 200 US gal/min in a 3.048 in bore, C = 140, gives 9 ft per 100 ft (its
+  // exponent of d is 4.8655; the codes' 4.87 gives 8.87).
+  const double usGallonsPerMinute = 200 * 3.785411784 / 60;  // L/s
+  const auto bore = static_cast<float>(3.048 * 0.0254);
+  EXPECT_NEAR(FormulaGradient(Formula::kHazenWilliams, 140, bore, usGallonsPerMinute) * 100, 9, 0.5);
+
+  // Colebrook's equation for e/D = 0.005 at Re = 100,000: f = 0.031 (Colebrook
+  // formula calculator, calculator.7search.cc, worked example); the Moody chart reads the same.
+  const double x = ColebrookWhiteRoot(0.005 / 3.7, 2.51 / 100000);
+  EXPECT_NEAR(1 / (x * x), 0.031, 0.0005);
+
+  // Laminar flow: f = 64 / Re (Hagen-Poiseuille). 0.05 L/s of water at 10 °C in a
+  // 0.1 m pipe: v = 6.366e-3 m/s, Re = 485.9, f = 0.1317.
+  EXPECT_NEAR(DarcyFrictionFactor(0.1, 0.1f, 0.05, 10), 0.1317, 0.0001);
+
+  // Manning's full-pipe constant: GB 50013 prints 10.29 for 4^(10/3) / pi^2.
+  EXPECT_NEAR(formula_power::kManningFullPipeConstant, 10.29, 0.005);
+  EXPECT_EQ(formula_power::kManningFullPipeConstant, 0x1.4965182a143dp+3);
+
+  // The building form is the mains form in kPa: 105 against 10.67 * 9.80665 = 104.6,
+  // so the two agree within the codes' rounding, 0.4 % and the exponents' difference.
+  const double mains = FormulaHeadLoss(Formula::kHazenWilliams, 130, 100, 0.1f, 10);
+  const double building = FormulaHeadLoss(Formula::kHazenWilliamsBuilding, 130, 100, 0.1f, 10);
+  EXPECT_NEAR(building / mains, 1.0, 0.03);
+}
+
+}  // namespace published
