@@ -15,12 +15,16 @@
 // slows the last steps to a factor 2^-50 each but never moves the root.
 //
 // Stopping rule, the same steps on every processor: start at x0 = 1, halved
-// while F(x0) >= 0 (a root below 1 needs f > 1); then Newton steps until one
-// moves x by at most 2^-100 x, or stops rising, or after kMostNewtonSteps.
-// The root, within about 2^-100 of x, is then rounded once: x.hi, the double
-// nearest x.hi + x.lo. Unless the root lies within 2^-99 of the middle between
-// two doubles that is the double nearest the root; the tests count the
-// sections where it is not decided so (none in their samples).
+// while F(x0) >= 0 (a root below 1 needs f > 1); then Newton steps with the
+// fast path's logarithm (within 2^-76, so the root within about 2^-75.5) until
+// one moves x by at most 2^-90 x, or stops rising, or after kMostNewtonSteps.
+// If every value within 2^-74 of x rounds to one double, that is the answer.
+// Otherwise (about one section in 10^6) the same Newton steps go on with the
+// accurate logarithm (within 2^-104) until a step is at most 2^-100 x, and the
+// root, within about 2^-100 of x, is rounded once: x.hi, the double nearest
+// x.hi + x.lo. Unless the root lies within 2^-99 of the middle between two
+// doubles that is the double nearest the root; the tests count the sections
+// where it is not decided so (none in their samples).
 
 namespace {
 
@@ -34,25 +38,19 @@ struct Value {
   double s;  // a + b x, rounded
 };
 
+template <Log2Parts (*Log2)(double)>
 Value Evaluate(double a, double b, DoubleDouble x) {
   const DoubleDouble s = Sum(Product(x, b), a);
-  const Log2Parts log2 = Log2Accurate(s.hi);
+  const Log2Parts log2 = Log2(s.hi);
   DoubleDouble l = Sum(log2.rest, log2.whole);
   l = Sum(l, (s.lo / s.hi) * kInverseLn2.hi);
   return {Sum(x, Product(l, kTwoLog10Of2)), s.hi};
 }
 
-}  // namespace
-
-double ColebrookWhiteRoot(double a, double b) {
-  if (!(a >= 0 && b > 0 && a < 1) || std::isinf(b)) return DefaultNaN();
-  DoubleDouble x{1, 0};
-  Value v = Evaluate(a, b, x);
-  for (int k = 0; k < 1100 && v.F.hi >= 0; ++k) {
-    x.hi *= 0.5;
-    v = Evaluate(a, b, x);
-  }
-  if (v.F.hi >= 0) return DefaultNaN();  // b so large the root lies below 2^-1100
+// Newton's steps from x (F(x) < 0) until one moves x by at most `tolerance` x.
+template <Log2Parts (*Log2)(double)>
+DoubleDouble Climb(double a, double b, DoubleDouble x, double tolerance) {
+  Value v = Evaluate<Log2>(a, b, x);
   for (int step = 0; step < colebrook_white::kMostNewtonSteps; ++step) {
     const double slope = 1 + (kTwoLog10Of2.hi * b) / (v.s * kLn2);
     // -F / F' as a double-double: the quotient and its remainder's quotient.
@@ -62,10 +60,23 @@ double ColebrookWhiteRoot(double a, double b) {
     const DoubleDouble delta = FastTwoSum(q, qlo);
     if (!(delta.hi > 0)) break;
     x = Sum(x, delta);
-    if (delta.hi <= 0x1p-100 * x.hi) break;
-    v = Evaluate(a, b, x);
+    if (delta.hi <= tolerance * x.hi) break;
+    v = Evaluate<Log2>(a, b, x);
   }
-  return x.hi;
+  return x;
+}
+
+}  // namespace
+
+double ColebrookWhiteRoot(double a, double b) {
+  if (!(a >= 0 && b > 0 && a < 1) || std::isinf(b)) return DefaultNaN();
+  DoubleDouble x{1, 0};
+  for (int k = 0; k < 1100 && Evaluate<Log2Quick>(a, b, x).F.hi >= 0; ++k) x.hi *= 0.5;
+  if (Evaluate<Log2Quick>(a, b, x).F.hi >= 0) return DefaultNaN();  // b so large the root lies below 2^-1100
+  x = Climb<Log2Quick>(a, b, x, 0x1p-90);
+  const double margin = 0x1p-74 * (x.hi > 1 ? x.hi : 1);  // the error is absolute: 2^-75.5
+  if (x.hi + (x.lo + margin) == x.hi + (x.lo - margin)) return x.hi + x.lo;
+  return Climb<Log2Accurate>(a, b, x, 0x1p-100).hi;
 }
 
 double ColebrookWhiteFrictionFactor(double a, double b) {

@@ -10,26 +10,32 @@
 #include <limits>
 
 // p = 2^z, z = y log2 x. x = 2^e m, m in [1, 2), and with c the table's
-// inverse for the first 7 fraction bits of m,
+// inverse for the first 8 fraction bits of m (a multiple of 2^-12),
 //   log2 x = (e + high) + low + lower + log2(1 + r),  r = m c - 1,
-// where high + low + lower = -log2 c, high a multiple of 2^-42 so that
-// whole = e + high is exact, and r = (p - 1) + q from the exact product
-// m c = p + q (Dekker): |r| < 2^-7.98, held exactly as a double-double.
-// Then z = y whole + y (rest), y whole exact as a double-double (Dekker), and
+// where high + low + lower = -log2 c, high a multiple of 2^-15 so that
+// whole = e + high has at most 26 bits, and r = (mh c - 1) + ml c from m's
+// halves (26 and 27 bits, their products with c exact): |r| < 2^-8.8, held
+// exactly as a double-double. No product here needs Veltkamp's splitting:
+// every exact one has a factor of at most 26 bits, by masking (Halves).
+// Then z = y whole + y (rest): y's halves times whole exact, and
 //   z = N/128 + f,  |f| <= 2^-8 (a hair more),  p = 2^(N >> 7) 2^((N & 127)/128) 2^f,
 // the table of 2^(j/128) the diameter's power uses, in three parts.
 //
 // Fast path, its error in z (absolute), each from the rounding named:
-//   log2(1 + r): r^2 exact (Dekker), r r.lo, the cubic's product and series
-//   cut after r^9 (2^-25.5 * 2^-51.5 at most), its sum and the product by
-//   1/ln 2 in two parts: below 2^-76 in log2, times |y| <= 8 .......... 2^-73
-//   lower left out (2^-97), y.lo times rest and the sums of the low terms . 2^-88
-//   f = (y whole - N/128) + ..., its first sum held exactly (two-sum) ... 0
-// so below 2^-72.9 in z, 2^-73.4 relative after times ln 2; 2^f: t = f ln 2
-// in two parts, t^2 exact, the cubic's series to t^7 (cut 2^-83, roundings
-// 2^-80), the table's three parts and the products: below 2^-77. In all
-// below 2^-73.2 of p; kFastBound = 2^-70 leaves room for the rounding test
-// (bound times 1 + 2^-51, plus 2^-105). Measured against MPFR: see the test.
+//   log2(1 + r): r^2 as (its first half)^2 exact plus the rest within 2^-78
+//   of it, r r.lo, the cubic's product and series cut after r^8 (2^-82), its
+//   roundings (2^-80), the product by 1/ln 2 in halves (2^-78 of it), the
+//   table's low part joined exactly: below 2^-77.5 in log2 (measured 2^-78.5),
+//   times |y| <= 8 ....................................................... 2^-74.5
+//   y whole exact; y times rest by halves (2^-78 of it), y.lo's terms and the
+//   sums of the low terms ................................................ 2^-82
+//   f = (y whole - N/128) + ..., its first sums held exactly (two-sums) . 0
+// so below 2^-74.4 in z, 2^-74.9 relative after times ln 2; 2^f: t = f ln 2
+// by halves, normalised, t^2 as above, the cubic's series to t^7 (cut 2^-83,
+// roundings 2^-80), the table's three parts and E's halves times the table's
+// 25-bit part (exact): below 2^-77. In all below 2^-74.5 of p; kFastBound =
+// 2^-70 leaves room for the rounding test (bound times 1 + 2^-51, plus
+// 2^-105). Measured against MPFR: at most 2^-75.8 (see the test).
 //
 // Accurate path: the same reduction, ln(1 + r) to r^16 in double-double
 // (the cut below 2^-136), every table third part, y times log2 x as
@@ -64,10 +70,30 @@ using diameter_power::kLn2Accurate;
 constexpr double kRoundToInteger = 0x1.8p52;
 
 struct Reduction {
-  double whole;     // e + high, exact
+  double whole;     // e + high, exact, at most 26 bits
   DoubleDouble r;   // m c - 1, exact
   const Log2Step* step;
 };
+
+// a = hi + lo, hi the first 26 bits of a's significand and lo the rest (27
+// bits): their products with numbers of at most 27 and 26 bits are exact.
+[[gnu::always_inline]] inline DoubleDouble Halves(double a) {
+  const double hi = std::bit_cast<double>(std::bit_cast<std::uint64_t>(a) & 0xFFFFFFFFF8000000);
+  return {hi, a - hi};
+}
+
+// a b as hi + lo for b given in halves (b.hi of 26 bits): hi = a.hi b.hi
+// exact, lo within 2^-78 of a b.
+[[gnu::always_inline]] inline DoubleDouble ProductByHalves(double a, DoubleDouble b) {
+  const DoubleDouble x = Halves(a);
+  return {x.hi * b.hi, x.lo * b.hi + a * b.lo};
+}
+
+// a^2 as hi + lo: hi = (a's first 26 bits)^2 exact, lo within 2^-78 of the rest.
+[[gnu::always_inline]] inline DoubleDouble Square(double a) {
+  const DoubleDouble x = Halves(a);
+  return {x.hi * x.hi, x.lo * (a + x.hi)};
+}
 
 [[gnu::always_inline]] inline Reduction Reduce(double x) {
   std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
@@ -77,10 +103,11 @@ struct Reduction {
     e = static_cast<int>(bits >> 52) - 1023 - 64;
   }
   const double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFF) | 0x3FF0000000000000);
-  const Log2Step& step = kLog2Steps[(bits >> 45) & 127];
-  const DoubleDouble product = TwoProduct(m, step.inverse);
-  // p - 1 exact (p within 2^-7.9 of 1); |q| below half its last place.
-  const DoubleDouble r = FastTwoSum(product.hi - 1, product.lo);
+  const Log2Step& step = kLog2Steps[(bits >> 44) & 255];
+  // m c = mh c + ml c, each exact (26 + 13 and 27 + 13 bits); mh c - 1 exact
+  // (within 2^-8.8 of 1), and the sum held exactly.
+  const DoubleDouble halves = Halves(m);
+  const DoubleDouble r = TwoSum(halves.hi * step.inverse - 1, halves.lo * step.inverse);
   return {static_cast<double>(e) + step.high, r, &step};
 }
 
@@ -96,50 +123,66 @@ double PowerOfTwo(int k) { return std::bit_cast<double>(static_cast<std::uint64_
   return Sum(Sum(log2, x.step->low), x.step->lower);
 }
 
-}  // namespace
+// The fast path's logarithm: log2 x = whole + w.hi + wl, below 2^-76 absolute.
+struct QuickLog2 {
+  Reduction reduced;
+  DoubleDouble w;  // w.hi, and wl with the table's low part
+};
 
-Approximation FastApproximation(double x, DoubleDouble y) {
+[[gnu::always_inline]] inline QuickLog2 QuickLog(double x) {
   const Reduction reduced = Reduce(x);
   const double rh = reduced.r.hi, rl = reduced.r.lo;
 
-  // ln(1 + r) = a.hi + small.
-  const DoubleDouble square = TwoProduct(rh, rh);
+  // ln(1 + r) = a.hi + small; |r| < 2^-8.8, the series cut after r^8 (2^-82).
+  const DoubleDouble square = Square(rh);
   const DoubleDouble a = FastTwoSum(rh, -0.5 * square.hi);
-  double poly = kLog1pSeriesFast[7];
-  for (int k = 6; k >= 1; --k) poly = poly * rh + kLog1pSeriesFast[k];
-  const double cubic = (square.hi * rh) * poly;
+  double poly = kLog1pSeriesFast[6];
+  for (int k = 5; k >= 1; --k) poly = poly * rh + kLog1pSeriesFast[k];
+  const double cubic = ((square.hi + square.lo) * rh) * poly;
   const double small = a.lo + (((rl - rh * rl) - 0.5 * square.lo) + cubic);
   // log2(1 + r) = w.hi + w.lo; with the table's low part, the rest of log2 x.
-  const DoubleDouble w0 = TwoProduct(a.hi, kInverseLn2.hi);
-  const double wl = w0.lo + (a.hi * kInverseLn2.lo + small * kInverseLn2.hi) + reduced.step->low;
+  const DoubleDouble w = ProductByHalves(a.hi, kInverseLn2Halves);
+  // The table's low part (below 2^-16) joins exactly: y times it must be exact too.
+  const DoubleDouble rest = TwoSum(w.hi, reduced.step->low);
+  return {reduced, {rest.hi, rest.lo + ((w.lo + small * kInverseLn2.hi) + reduced.step->lower)}};
+}
 
-  // z = y whole + y (w0.hi + wl).
-  const DoubleDouble yw = TwoProduct(y.hi, reduced.whole);
-  const DoubleDouble yr = TwoProduct(y.hi, w0.hi);
-  const double kd = ((yw.hi + yr.hi) * 128 + kRoundToInteger) - kRoundToInteger;
-  // yw.hi - N/128 is exact when |yw.hi| >= 2^-7, and its error caught otherwise.
-  const DoubleDouble g = TwoSum(yw.hi, -kd * 0x1p-7);
-  const DoubleDouble f0 = TwoSum(g.hi, yr.hi);
-  // Normalised: the two parts of f may nearly cancel, and e^t needs t.lo small.
-  const DoubleDouble f =
-      TwoSum(f0.hi, (f0.lo + g.lo) + (((yw.lo + yr.lo) + y.hi * wl) + y.lo * (reduced.whole + w0.hi)));
+}  // namespace
+
+Approximation FastApproximation(double x, DoubleDouble y) {
+  const QuickLog2 log = QuickLog(x);
+  const double whole = log.reduced.whole;
+
+  // z = y whole + y (w.hi + w.lo): y's halves times whole (26 bits) exact.
+  const DoubleDouble yh = Halves(y.hi);
+  const double P1 = yh.hi * whole, P2 = yh.lo * whole;
+  const DoubleDouble q = ProductByHalves(log.w.hi, yh);
+  const double kd = ((P1 + (P2 + q.hi)) * 128 + kRoundToInteger) - kRoundToInteger;
+  // f = z - N/128, summed exactly down to its small terms.
+  const DoubleDouble g = TwoSum(P1, -kd * 0x1p-7);
+  const DoubleDouble f0 = TwoSum(g.hi, q.hi);
+  const DoubleDouble f1 = TwoSum(f0.hi, P2);
+  const double fl = ((f0.lo + f1.lo) + g.lo) + ((q.lo + y.hi * log.w.lo) + y.lo * (whole + log.w.hi));
+  // Normalised: e^t needs t.lo small.
+  const DoubleDouble f = TwoSum(f1.hi, fl);
 
   // 2^f - 1 = e^t - 1 = E, t = f ln 2.
-  const DoubleDouble t0 = TwoProduct(f.hi, kLn2Accurate.hi);
-  const double th = t0.hi;
-  const double tl = t0.lo + (f.hi * kLn2Accurate.lo + f.lo * kLn2Accurate.hi);
-  const DoubleDouble t2 = TwoProduct(th, th);
+  const DoubleDouble t0 = ProductByHalves(f.hi, kLn2Halves);
+  const DoubleDouble t = FastTwoSum(t0.hi, t0.lo + f.lo * kLn2Accurate.hi);
+  const double th = t.hi, tl = t.lo;
+  const DoubleDouble t2 = Square(th);
   const DoubleDouble e0 = FastTwoSum(th, 0.5 * t2.hi);
   double tail = kExpSeriesAccurate[5].hi;
   for (int k = 4; k >= 1; --k) tail = tail * th + kExpSeriesAccurate[k].hi;
-  const DoubleDouble E = FastTwoSum(e0.hi, e0.lo + ((tl + th * tl) + (0.5 * t2.lo + (t2.hi * th) * tail)));
+  const double cubic = ((t2.hi + t2.lo) * th) * tail;
+  const DoubleDouble E = FastTwoSum(e0.hi, e0.lo + ((tl + th * tl) + (0.5 * t2.lo + cubic)));
 
-  // p = T (1 + E), T = 2^(j/128) in three parts.
+  // p = T (1 + E), T = 2^(j/128) in three parts, T's first part of 25 bits.
   const auto N = static_cast<int>(kd);
   const diameter_power::ExpStep& s = kExpSteps[N & 127];
-  const DoubleDouble m = TwoProduct(s.high, E.hi);
-  const DoubleDouble p0 = FastTwoSum(s.high, m.hi);
-  const double lo = p0.lo + (m.lo + ((s.low + s.lower) + (s.low * E.hi + s.high * E.lo)));
+  const DoubleDouble e = Halves(E.hi);
+  const DoubleDouble p0 = FastTwoSum(s.high, s.high * e.hi);
+  const double lo = p0.lo + (s.high * e.lo + ((s.low + s.lower) + (s.low * E.hi + s.high * E.lo)));
   const DoubleDouble p = FastTwoSum(p0.hi, lo);
   return {p.hi, p.lo, N >> 7};
 }
@@ -203,6 +246,12 @@ bool RoundsAlike(double hi, double lo, double bound, double& rounded) {
 }
 
 }  // namespace formula_power
+
+Log2Parts Log2Quick(double x) {
+  using namespace formula_power;
+  const QuickLog2 log = QuickLog(x);
+  return {log.reduced.whole, FastTwoSum(log.w.hi, log.w.lo)};
+}
 
 Log2Parts Log2Accurate(double x) {
   using namespace formula_power;

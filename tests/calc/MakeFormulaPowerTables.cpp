@@ -13,8 +13,9 @@
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 400;
-constexpr int kIndexBits = 7;  // the table's steps: the first 7 fraction bits
-constexpr int kGrid = 42;      // the high parts of the logarithm: multiples of 2^-42
+constexpr int kIndexBits = 8;    // the table's steps: the first 8 fraction bits
+constexpr int kInverseBits = 12; // their inverses: multiples of 2^-12, 13 bits at most
+constexpr int kGrid = 15;        // the high parts of the logarithm: multiples of 2^-15
 
 struct Big {
   mpfr_t v;
@@ -64,25 +65,22 @@ int main() {
   std::printf("#include \"numeric/ExactArithmetic.h\"\n\n");
   std::printf("namespace formula_power {\n\n");
 
-  // m in [1 + i/128, 1 + (i+1)/128): the nearest double to the inverse of the
-  // middle, and -log2 of that inverse in three parts.
-  std::printf("// m in [1 + i/128, 1 + (i + 1)/128): inverse, the nearest double to the inverse of the\n");
-  std::printf("// middle, and -log2(inverse) = high + low + lower, high a multiple of 2^-%d.\n", kGrid);
+  // m in [1 + i/256, 1 + (i+1)/256): the inverse of the middle as a multiple of
+  // 2^-12, and -log2 of that inverse in three parts.
+  std::printf("// m in [1 + i/256, 1 + (i + 1)/256): inverse, the inverse of the middle rounded to a\n");
+  std::printf("// multiple of 2^-%d (so that its products with 27-bit halves are exact), and\n", kInverseBits);
+  std::printf("// -log2(inverse) = high + low + lower, high a multiple of 2^-%d (so that e + high\n", kGrid);
+  std::printf("// has at most 26 bits and its products with the halves of y are exact).\n");
   std::printf("struct Log2Step {\n  double inverse, high, low, lower;\n};\n");
   std::printf("inline constexpr Log2Step kLog2Steps[%d] = {\n", 1 << kIndexBits);
   double largest = 0;
   for (int i = 0; i < (1 << kIndexBits); ++i) {
-    Big middle;
-    mpfr_set_si(middle.v, 2 * i + 1, MPFR_RNDN);
-    mpfr_div_2si(middle.v, middle.v, kIndexBits + 1, MPFR_RNDN);
-    mpfr_add_ui(middle.v, middle.v, 1, MPFR_RNDN);
-    Big inverse;
-    mpfr_ui_div(inverse.v, 1, middle.v, MPFR_RNDN);
-    const double c = Nearest(inverse);
-    // The reduced argument m c - 1 at both ends of the interval.
+    const double middle = 1 + (i + 0.5) / (1 << kIndexBits);
+    const double c = std::ldexp(std::nearbyint(std::ldexp(1 / middle, kInverseBits)), -kInverseBits);
+    // The reduced argument m c - 1 at both ends of the interval (exact in long double: 9 + 13 bits).
     for (int end = 0; end <= 1; ++end) {
       const double m = 1 + std::ldexp(i + end, -kIndexBits);
-      largest = std::fmax(largest, static_cast<double>(std::fabs(static_cast<long double>(m) * c - 1)));  // exact
+      largest = std::fmax(largest, static_cast<double>(std::fabs(static_cast<long double>(m) * c - 1)));
     }
     Big t(c);
     mpfr_log2(t.v, t.v, MPFR_RNDN);
@@ -93,11 +91,11 @@ int main() {
                 Hex(Rest(t, high, low)).c_str());
   }
   std::printf("};\n");
-  if (largest >= 0x1.02p-8) {
+  if (largest >= 0x1.2p-9) {
     std::fprintf(stderr, "MakeFormulaPowerTables: a reduced argument reaches %a\n", largest);
     return 1;
   }
-  std::printf("// Every reduced argument m inverse - 1 is below %s in magnitude.\n\n", Hex(0x1.02p-8).c_str());
+  std::printf("// Every reduced argument m inverse - 1 is below %s in magnitude.\n\n", Hex(0x1.2p-9).c_str());
 
   std::printf("// (-1)^(k+1) / k for k = 2 to 16: ln(1 + r) = r - r^2/2 + r^3/3 ...\n");
   std::printf("inline constexpr DoubleDouble kLog1pSeries[15] = {\n");
@@ -109,9 +107,9 @@ int main() {
     std::printf("    {%s, %s},\n", Hex(hi).c_str(), Hex(Rest(t, hi)).c_str());
   }
   std::printf("};\n");
-  std::printf("// (-1)^(k+1) / k for k = 2 to 9, for the fast path.\n");
-  std::printf("inline constexpr double kLog1pSeriesFast[8] = {");
-  for (int k = 2; k <= 9; ++k) {
+  std::printf("// (-1)^(k+1) / k for k = 2 to 8, for the fast path.\n");
+  std::printf("inline constexpr double kLog1pSeriesFast[7] = {");
+  for (int k = 2; k <= 8; ++k) {
     Big t;
     mpfr_set_si(t.v, (k % 2 == 0) ? -1 : 1, MPFR_RNDN);
     mpfr_div_si(t.v, t.v, k, MPFR_RNDN);
@@ -124,6 +122,17 @@ int main() {
   Big t;
   mpfr_ui_div(t.v, 1, ln2.v, MPFR_RNDN);
   PrintDoubleDouble("1 / ln 2.", "kInverseLn2", t);
+  {
+    // Its first 26 bits and the rest (27 bits and below), for products with halves.
+    const double hi = OnGrid(t, 25);
+    std::printf("// 1 / ln 2 = the first 26 bits + the rest, rounded.\n");
+    std::printf("inline constexpr DoubleDouble kInverseLn2Halves = {%s, %s};\n", Hex(hi).c_str(), Hex(Rest(t, hi)).c_str());
+    Big l;
+    mpfr_const_log2(l.v, MPFR_RNDN);
+    const double lh = OnGrid(l, 26);
+    std::printf("// ln 2 = the first 26 bits + the rest, rounded.\n");
+    std::printf("inline constexpr DoubleDouble kLn2Halves = {%s, %s};\n", Hex(lh).c_str(), Hex(Rest(l, lh)).c_str());
+  }
   Big ln10;
   mpfr_set_ui(ln10.v, 10, MPFR_RNDN);
   mpfr_log(ln10.v, ln10.v, MPFR_RNDN);
