@@ -23,8 +23,8 @@
 // accurate logarithm (within 2^-104) until a step is at most 2^-100 x, and the
 // root, within about 2^-100 of x, is rounded once: x.hi, the double nearest
 // x.hi + x.lo. Unless the root lies within 2^-99 of the middle between two
-// doubles that is the double nearest the root; the tests count the sections
-// where it is not decided so (none in their samples).
+// doubles that is the double nearest the root: the 50-digit reference
+// (tests/calc/formula-reference.py) finds no section where it is not.
 
 namespace {
 

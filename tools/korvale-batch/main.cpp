@@ -72,7 +72,7 @@ constexpr const char* kUsage =
     "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
     "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
     "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
-    "              kPa/m), manning (full pipe, 10.2936 n^2 Q^2 L / D^(16/3)) or\n"
+    "              kPa/m), manning (full pipe, 10.2936 n^2 (Q^2/10^6) L/D^(16/3)) or\n"
     "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
     "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
     "              or e (the wall's roughness in mm) in n's place\n"
