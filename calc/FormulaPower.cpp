@@ -247,6 +247,16 @@ bool RoundsAlike(double hi, double lo, double bound, double& rounded) {
 
 }  // namespace formula_power
 
+double Log2Rough(double x) {
+  using namespace formula_power;
+  const Reduction reduced = Reduce(x);
+  const double r = reduced.r.hi;
+  // ln(1 + r) to r^5: the cut below 2^-53 of it for |r| < 2^-8.8.
+  const double series = r * (1 + r * (kLog1pSeriesFast[0] + r * (kLog1pSeriesFast[1] + r * (kLog1pSeriesFast[2] +
+                                                                                              r * kLog1pSeriesFast[3]))));
+  return reduced.whole + (reduced.step->low + series * kInverseLn2.hi);
+}
+
 Log2Parts Log2Quick(double x) {
   using namespace formula_power;
   const QuickLog2 log = QuickLog(x);

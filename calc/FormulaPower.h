@@ -25,6 +25,9 @@ Log2Parts Log2Accurate(double x);
 // The same with the fast path's logarithm: rest within 2^-76 of its value.
 Log2Parts Log2Quick(double x);
 
+// log2 x within a few units in the last place, for a place to start from.
+double Log2Rough(double x);
+
 // Its two evaluations, for the tests. Each takes a finite positive x and gives
 // hi + lo, normalised, within bound * hi of the exact power times 2^-scale
 // (the scale keeps hi in [1, 2) whatever the range of the result).
