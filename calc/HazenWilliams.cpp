@@ -7,14 +7,14 @@ namespace {
 
 using namespace hazen_williams;
 
-// i = (k q^x) / (C^x d^y), step by step.
+// i = (k (q / C)^x) / d^4.87, step by step.
 double Gradient(double k, double x, double C, float D, double Q) {
   if (C != C || Q != Q || D != D || C < 0 || Q < 0 || D < 0) return DefaultNaN();
   if (Q == 0) return 0;  // no flow, no loss, whatever the pipe
   const double q = Q / 1000.0;
-  const double numerator = k * FormulaPower(q, {x, 0});
-  const double denominator = FormulaPower(C, {x, 0}) * FormulaPower(static_cast<double>(D), {kDiameterExponent, 0});
-  const double i = numerator / denominator;
+  const double ratio = q / C;
+  const double numerator = k * FormulaPower(ratio, {x, 0});
+  const double i = numerator / FormulaPower(static_cast<double>(D), {kDiameterExponent, 0});
   return i == i ? i : DefaultNaN();
 }
 

@@ -4,7 +4,8 @@
 // and d = D (m), with each power correctly rounded (FormulaPower):
 //   outdoor mains (GB 50013): i = 10.67 q^1.852 / (C^1.852 d^4.87)   (m/m)
 //   building supply (GB 50015): i = 105 C^-1.85 d^-4.87 q^1.85       (kPa/m)
-// computed as i = (k q^x) / (C^x d^4.87), and the head loss h = i L (m), the
+// computed as i = (k (q / C)^x) / d^4.87, the same value with one power and
+// one rounding fewer, and the head loss h = i L (m), the
 // building form's kPa turned to metres of water by 9.80665 kPa/m (1000 kg/m^3
 // at standard gravity, 9.80665 m/s^2). The exponents are the doubles nearest
 // to the printed decimals.

@@ -39,7 +39,7 @@ const std::vector<Section>& Sections() {
 
 double LibraryHazenWilliams(const Section& s, double k, double x) {
   const double q = s.Q / 1000.0;
-  const double i = (k * std::pow(q, x)) / (std::pow(s.C, x) * std::pow(static_cast<double>(s.D), 4.87));
+  const double i = (k * std::pow(q / s.C, x)) / std::pow(static_cast<double>(s.D), 4.87);
   return i * s.L;
 }
 

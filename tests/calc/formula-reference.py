@@ -68,9 +68,9 @@ def hazen_williams(k, x, C, L, D, Q):
     if Q == 0:
         return 0.0
     q = Q / 1000.0
-    numerator = k * power(q, mpmath.mpf(x))
-    denominator = power(C, mpmath.mpf(x)) * power(D, mpmath.mpf(4.87))
-    return (numerator / denominator) * L
+    ratio = q / C
+    numerator = k * power(ratio, mpmath.mpf(x))
+    return (numerator / power(D, mpmath.mpf(4.87))) * L
 
 
 def manning(n, L, D, Q, T):
