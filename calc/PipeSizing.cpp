@@ -1,7 +1,6 @@
 #include "calc/PipeSizing.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/DiameterEstimate.h"
 #include "calc/FirstHoldingIndex.h"
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/RefusedSolveInputs.h"
@@ -30,9 +29,11 @@ std::int64_t FirstSizeFrom(const PipeSeries& series, double D) {
 }  // namespace
 
 PipeSizeCheck CheckPipeSize(const PipeSeries& series, const PipeSize& size, double L, double n, double Q, double h,
-                            const VelocityLimit& limit) {
+                            const VelocityLimit& limit, const FormulaChoice& choice) {
   PipeSizeCheck check;
-  check.headLoss = ComputePressureDrop(L, n, size.D, Q);
+  check.headLoss = choice.formula == Formula::kKorvale
+                       ? ComputePressureDrop(L, n, size.D, Q)
+                       : FormulaHeadLoss(choice.formula, n, L, size.D, Q, choice.temperature);
   check.velocity = FlowVelocity(size.D, Q);
   check.maxVelocity = MaximumVelocity(limit, series, size);
   check.verdict = VerdictOf(!(check.headLoss <= h), !(check.velocity <= check.maxVelocity),
@@ -41,9 +42,13 @@ PipeSizeCheck CheckPipeSize(const PipeSeries& series, const PipeSize& size, doub
 }
 
 PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double Q, double h,
-                            const VelocityLimit& limit) {
+                            const VelocityLimit& limit, const FormulaChoice& choice) {
   PipeSizing sizing;
   if (const auto refused = RefusedComputedInputs({L, n, Q}, h)) {
+    sizing.failure = *refused;
+    return sizing;
+  }
+  if (const auto refused = RefusedFormulaChoice(choice)) {
     sizing.failure = *refused;
     return sizing;
   }
@@ -60,7 +65,7 @@ PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double
 
   // The search starts at the larger of the bores the head loss and the highest
   // allowed velocity roughly call for; the last size found to qualify is the answer.
-  std::int64_t start = FirstSizeFrom(series, DiameterEstimate(L, n, Q, h));
+  std::int64_t start = FirstSizeFrom(series, DiameterEstimateWith(choice, n, L, Q, h));
   if (limit.kind != VelocityLimit::Kind::kNone) {
     const double highest = limit.kind == VelocityLimit::Kind::kMaximum ? limit.maximum : 1.8;
     const double area = Q / 1000.0 / highest;  // m^2 at the highest velocity
@@ -72,7 +77,7 @@ PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double
   }
   PipeSizeCheck lastQualifying;
   auto qualifies = [&](std::int64_t i) {
-    const PipeSizeCheck check = CheckPipeSize(series, series.sizes[static_cast<std::size_t>(i)], L, n, Q, h, limit);
+    const PipeSizeCheck check = CheckPipeSize(series, series.sizes[static_cast<std::size_t>(i)], L, n, Q, h, limit, choice);
     if (!Qualifies(check.verdict)) return false;
     lastQualifying = check;
     return true;
@@ -80,7 +85,7 @@ PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double
   const auto last = static_cast<std::int64_t>(series.sizes.size()) - 1;
   const std::int64_t first = FirstHoldingIndex(0, last, start, qualifies);
   if (first > last) {
-    const PipeSizeCheck largest = CheckPipeSize(series, series.sizes.back(), L, n, Q, h, limit);
+    const PipeSizeCheck largest = CheckPipeSize(series, series.sizes.back(), L, n, Q, h, limit, choice);
     sizing.failure = SolveFailure::kNoStandardSizeMeets;
     sizing.unmet = largest.verdict == SizeVerdict::kBothExceed       ? UnmetLimit::kHeadLossAndVelocity
                    : largest.verdict == SizeVerdict::kVelocityExceeds ? UnmetLimit::kVelocity

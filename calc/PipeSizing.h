@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/FormulaSolvers.h"
 #include "calc/PipeSeries.h"
 #include "calc/Solved.h"
 #include "calc/VelocityLimit.h"
@@ -21,8 +22,8 @@ constexpr bool Qualifies(SizeVerdict verdict) {
   return verdict == SizeVerdict::kMeets || verdict == SizeVerdict::kVelocityLow;
 }
 
-// A size checked: its head loss by the calculator's formula with D = its inner
-// diameter as the D field holds it, its velocity 4Q / (pi d_j^2), the maximum
+// A size checked: its head loss by the chosen formula (the calculator's by
+// default) with D = its inner diameter as the D field holds it, its velocity 4Q / (pi d_j^2), the maximum
 // velocity allowed it (+infinity without a limit) and the verdict.
 struct PipeSizeCheck {
   double headLoss = 0;     // m
@@ -31,10 +32,11 @@ struct PipeSizeCheck {
   SizeVerdict verdict = SizeVerdict::kMeets;
 };
 
-// Checks `size` of `series` for a section of length L (m), roughness n and flow
-// Q (L/s) that may lose at most h (m). Inputs are not checked: see SmallestPipeSize.
+// Checks `size` of `series` for a section of length L (m), roughness n (the
+// formula's coefficient: n, C or e in mm) and flow Q (L/s) that may lose at most
+// h (m). Inputs are not checked: see SmallestPipeSize.
 PipeSizeCheck CheckPipeSize(const PipeSeries& series, const PipeSize& size, double L, double n, double Q, double h,
-                            const VelocityLimit& limit);
+                            const VelocityLimit& limit, const FormulaChoice& choice = {});
 
 // Which limit the largest size of a series fails, when no size qualifies.
 enum class UnmetLimit { kNone, kHeadLoss, kVelocity, kHeadLossAndVelocity };
@@ -52,8 +54,8 @@ struct PipeSizing {
 // The smallest size of `series` that qualifies for the section (CheckPipeSize).
 // Refuses inputs as SmallestStandardSize does (a NaN, a negative L, n or Q, a
 // negative h; a subnormal h is taken), and a NaN or negative maximum velocity
-// likewise. kNoStandardSizeMeets, with `unmet`, when even the largest size fails:
+// likewise, and a formula choice RefusedFormulaChoice refuses. kNoStandardSizeMeets, with `unmet`, when even the largest size fails:
 // the sizes that meet each limit are the tail of the series (the bores
 // increase, the bands' limits never fall), so the largest one tells which.
 PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double Q, double h,
-                            const VelocityLimit& limit);
+                            const VelocityLimit& limit, const FormulaChoice& choice = {});

@@ -104,6 +104,25 @@ std::vector<BadInputCase> Cases() {
        .err = "korvale-batch: --add names v twice (try --help)\n"});
   add({.name = "AddRepeatedAcrossOptions", .args = {"--add", "dn", "--add=i,dn", "{in}"},
        .err = "korvale-batch: --add names dn twice (try --help)\n"});
+  // --formula takes the five names exactly; --temperature a number of the viscosity table's range.
+  const std::string formulas = "korvale, hazen-williams, hazen-williams-building, manning or darcy-weisbach";
+  add({.name = "FormulaUnknown", .args = {"--formula", "hazen", "{in}"},
+       .err = "korvale-batch: --formula takes " + formulas + ", not 'hazen' (try --help)\n"});
+  add({.name = "FormulaNamesAreCaseSensitive", .args = {"--formula=Manning", "{in}"},
+       .err = "korvale-batch: --formula takes " + formulas + ", not 'Manning' (try --help)\n"});
+  add({.name = "FormulaWithoutName", .args = {"--formula"},
+       .err = "korvale-batch: --formula takes " + formulas + " (try --help)\n"});
+  add({.name = "TemperatureAboveTable", .args = {"--temperature", "40", "{in}"},
+       .err = "korvale-batch: --temperature takes the water's temperature in degrees Celsius, 0 to 39, not '40' "
+              "(try --help)\n"});
+  add({.name = "TemperatureNotANumber", .args = {"--temperature=warm", "{in}"},
+       .err = "korvale-batch: --temperature takes the water's temperature in degrees Celsius, 0 to 39, not 'warm' "
+              "(try --help)\n"});
+  // The coefficient's column is the formula's: n is no Hazen-Williams C.
+  add({.name = "FormulaWantsItsCoefficientColumn", .input = header + good,
+       .args = {"--formula", "hazen-williams", "{in}"},
+       .err = "korvale-batch: '{in}': the header names only L, D and Q; four of L, C, D, Q and h are needed to "
+              "compute the fifth (add one of C or h)\n"});
   add({.name = "MissingFile", .args = {"{in}.missing"},
        .err = "korvale-batch: cannot open '{in}.missing': No such file or directory\n"});
   add({.name = "Directory", .args = {"/"}, .err = "korvale-batch: cannot read '/': Is a directory\n"});

@@ -39,6 +39,23 @@ const FixtureCase kFixtureCases[] = {
     // 0 / 0 and inf / inf in v and i: the program's "-1.#IND" whatever the processor.
     {"invalid-operations.csv", "invalid-operations.expected.csv", "invalid-operations.expected.err", 1,
      {"--add", "v,i,dn"}},
+    // The calculator's formula by name is the default, byte for byte; then each of the codes' formulas.
+    {"worked-examples.csv", "worked-examples.expected.csv", nullptr, 0, {"--formula", "korvale"}},
+    {"solve-diameter.csv", "solve-diameter-added.expected.csv", "solve-diameter-added.expected.err", 1,
+     {"--formula=korvale", "--add", "v,i,dn", "--temperature", "25"}},
+    {"formula-hazen-williams.csv", "formula-hazen-williams.expected.csv", "formula-hazen-williams.expected.err", 1,
+     {"--formula", "hazen-williams"}},
+    {"formula-hazen-williams-solve-C.csv", "formula-hazen-williams-solve-C.expected.csv",
+     "formula-hazen-williams-solve-C.expected.err", 1, {"--formula", "hazen-williams"}},
+    {"formula-hazen-williams-building-solve-D.csv", "formula-hazen-williams-building-solve-D.expected.csv", nullptr,
+     0, {"--formula", "hazen-williams-building", "--add", "v,i,dn"}},
+    {"formula-manning-solve-Q.csv", "formula-manning-solve-Q.expected.csv", nullptr, 0, {"--formula", "manning"}},
+    {"formula-darcy-weisbach.csv", "formula-darcy-weisbach.expected.csv", "formula-darcy-weisbach.expected.err", 1,
+     {"--formula", "darcy-weisbach", "--temperature", "20"}},
+    {"formula-darcy-weisbach-solve-D.csv", "formula-darcy-weisbach-solve-D.expected.csv", nullptr, 0,
+     {"--formula", "darcy-weisbach", "--add", "v,i,dn", "--temperature", "5"}},
+    {"formula-darcy-weisbach-solve-e.csv", "formula-darcy-weisbach-solve-e.expected.csv", nullptr, 0,
+     {"--formula", "darcy-weisbach"}},
 };
 
 TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {

@@ -28,6 +28,8 @@ def number(name):
     value = {
         "L": 10 ** (4 * rng.random()),
         "n": 0.009 + 0.021 * rng.random(),
+        "C": 60 + 90 * rng.random(),
+        "e": 0.0015 * 10 ** (3.5 * rng.random()),
         "D": 0.02 * 10 ** (2 * rng.random()),
         "Q": 0.01 * 10 ** (5.7 * rng.random()),
         "h": 10 ** (4 * rng.random() - 2),
@@ -49,9 +51,11 @@ def cell(text):
     return text
 
 
-def table(missing, rows, extras, nasty=0.05, line_end="\n", bom=False):
-    """A table whose header leaves out `missing`, with `extras` text columns."""
-    columns = [q for q in QUANTITIES if q != missing] + ["c%d" % i for i in range(extras)]
+def table(missing, rows, extras, nasty=0.05, line_end="\n", bom=False, coefficient="n"):
+    """A table whose header leaves out `missing`, with `extras` text columns; the
+    roughness column is named `coefficient` (n, C or e, as the formula names it)."""
+    quantities = [coefficient if q == "n" else q for q in QUANTITIES]
+    columns = [q for q in quantities if q != missing] + ["c%d" % i for i in range(extras)]
     rng.shuffle(columns)
     lines = [",".join(columns)]
     for _ in range(rows):
@@ -61,7 +65,7 @@ def table(missing, rows, extras, nasty=0.05, line_end="\n", bom=False):
             continue
         cells = []
         for name in columns:
-            if name in QUANTITIES:
+            if name in quantities:
                 cells.append(cell(rng.choice(NASTY_NUMBERS)) if rng.random() < nasty else number(name))
             else:
                 cells.append(cell(rng.choice(NASTY_TEXTS)))
@@ -91,6 +95,15 @@ def cases():
         big = table(missing, 60000, 1, nasty=0.002).encode()
         add("large-%s" % missing, ["--add", "v,i,dn"], big, "large-%s.csv" % missing)
     add("large-h-plain", [], table("h", 150000, 0, nasty=0.001).encode(), "large-h-plain.csv")
+    # The codes' formulas: every unknown, the coefficient in the column each names.
+    for formula, coefficient in (("hazen-williams", "C"), ("hazen-williams-building", "C"), ("manning", "n"),
+                                 ("darcy-weisbach", "e")):
+        extra = ["--temperature", "17.5"] if formula == "darcy-weisbach" else []
+        for missing in QUANTITIES:
+            missing = coefficient if missing == "n" else missing
+            name = "formula-%s-%s" % (formula, missing)
+            data = table(missing, 4000, 1, nasty=0.01, coefficient=coefficient).encode()
+            add(name, ["--formula", formula, "--add", "v,i,dn"] + extra, data, name + ".csv")
     add("reader gone | gone", [], table("h", 100000, 0).encode(), "gone.csv")
     add("added-in-another-order", ["--add", "dn,i", "--add=v"], table("D", 2000, 2).encode(), "order.csv")
     add("from-standard-input", [], table("h", 3000, 2, line_end="\r\n").encode())
@@ -130,6 +143,7 @@ def cases():
                        ("add-unknown", ["--add", "v,D"]), ("add-twice", ["--add", "dn", "--add=i,dn"]),
                        ("add-on-two-lines", ["--add", "v\ni"]), ("add-spaced", ["--add", "v, i"]),
                        ("pipe-unknown", ["--pipe", "no such series"]), ("vmax-zero", ["--vmax", "0"]),
+                       ("formula-unknown", ["--formula", "darcy"]), ("temperature-hot", ["--temperature=60"]),
                        ("too-many-files", ["a.csv", "b.csv"]), ("missing", ["missing.csv"]),
                        ("missing-chinese", ["管网 不在.csv"]), ("directory", ["."])]:
         add("usage-" + name, args)

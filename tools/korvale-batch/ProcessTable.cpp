@@ -57,10 +57,11 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
                       " bytes");
         return false;
       case CsvReader::Status::kEnd:
-        sink.Complain(inputName + " is empty: a header row naming four of L, n, D, Q and h is needed");
+        sink.Complain(inputName + " is empty: a header row naming four of L, " +
+                      std::string(InfoOf(options.choice.formula).coefficientColumn) + ", D, Q and h is needed");
         return false;
       case CsvReader::Status::kRow:
-        if (!FindSectionColumns(row, options.added, header.columns, problem)) {
+        if (!FindSectionColumns(row, options.added, header.columns, problem, options.choice)) {
           sink.Complain(inputName + ": " + problem);
           return false;
         }

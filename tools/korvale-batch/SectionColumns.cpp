@@ -90,12 +90,16 @@ std::string OneCellHint(const CsvRow& header) {
 }  // namespace
 
 bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& added, SectionColumns& columns,
-                        std::string& problem) {
+                        std::string& problem, const FormulaChoice& choice) {
   std::array<bool, kQuantityCount> found{};
   columns.count = header.size();
   columns.quantityOf.assign(header.size(), SectionColumns::kNotAQuantity);
+  columns.choice = choice;
+  columns.names = SectionColumns::QuantityNames(choice.formula);
+  const auto& names = columns.names;
   if (header.blank()) {
-    problem = "the first line is empty: the header, naming four of L, n, D, Q and h, must be the first line";
+    problem = "the first line is empty: the header, naming four of " +
+              Listed(std::vector<std::string_view>(names.begin(), names.end()), " and ") + ", must be the first line";
     return false;
   }
   bool refused = false;
@@ -108,7 +112,7 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
     std::string_view nearName;
     if (const NearMiss miss = NearMissOf(name, nearName); miss != NearMiss::kNone)
       for (std::size_t k = 0; k < kQuantityCount; ++k)
-        if (nearName == kQuantityFields[k].name && spaced[k].empty()) {
+        if (nearName == names[k] && spaced[k].empty()) {
           spaced[k] = name;
           why[k] = miss;
         }
@@ -120,7 +124,7 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
       return;
     }
     for (std::size_t k = 0; k < kQuantityCount; ++k) {
-      if (name != kQuantityFields[k].name) continue;
+      if (name != names[k]) continue;
       if (found[k]) {
         problem = "the header names column " + std::string(name) + " twice";
         refused = true;
@@ -135,8 +139,8 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
 
   std::vector<std::string_view> named, missing, quantities;
   for (std::size_t k = 0; k < kQuantityCount; ++k) {
-    (found[k] ? named : missing).push_back(kQuantityFields[k].name);
-    quantities.push_back(kQuantityFields[k].name);
+    (found[k] ? named : missing).push_back(names[k]);
+    quantities.push_back(names[k]);
     if (found[k]) spaced[k] = {};  // another column, beside the quantity's own
   }
   const std::string all = Listed(quantities, " and ");
@@ -164,7 +168,7 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
 
 void WriteHeader(const CsvRow& header, const SectionColumns& columns, CsvWriter& out) {
   header.ForEachCell([&](std::string_view cell) { out.Cell(cell); });
-  out.Cell(FieldOf(columns.unknown).name);
+  out.Cell(columns.names[static_cast<std::size_t>(columns.unknown)]);
   for (const AddedColumn column : columns.added) out.Cell(AddedColumnName(column));
   out.EndRow();
 }

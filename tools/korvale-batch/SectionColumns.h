@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/FormulaSolvers.h"
 #include "calc/PipeSeries.h"
 #include "calc/VelocityLimit.h"
 #include "form/CalculatorQuantity.h"
@@ -28,17 +29,28 @@ struct SectionColumns {
   // The series dn and the size's columns choose from (null: the nominal one), and the velocity rule.
   const PipeSeries* series = nullptr;
   VelocityLimit velocity;
+  FormulaChoice choice;   // the formula the rows are computed by
+  // The columns' names: L, D, Q, h, and the formula's coefficient (n, C or e) in n's place.
+  std::array<std::string_view, kQuantityCount> names = QuantityNames(Formula::kKorvale);
+
+  static std::array<std::string_view, kQuantityCount> QuantityNames(Formula formula) {
+    std::array<std::string_view, kQuantityCount> names{};
+    for (std::size_t k = 0; k < kQuantityCount; ++k) names[k] = kQuantityFields[k].name;
+    names[static_cast<std::size_t>(Quantity::kManningN)] = InfoOf(formula).coefficientColumn;
+    return names;
+  }
 
   // The cells a record that lines up with the header gains.
   std::size_t appended() const { return 1 + added.size(); }
 };
 
-// Finds the columns named exactly L, n, D, Q and h: four of them must be there,
+// Finds the columns named exactly L, n, D, Q and h (C or e for n as `choice`'s
+// formula names its coefficient): four of them must be there,
 // each once. False, with a one-line `problem`, when a name is there twice, when
 // all five or fewer than four are there, or when the header already has a
 // column that `added` would append.
 bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& added, SectionColumns& columns,
-                        std::string& problem);
+                        std::string& problem, const FormulaChoice& choice = {});
 
 // Writes the header with the computed column and the added ones appended.
 void WriteHeader(const CsvRow& header, const SectionColumns& columns, CsvWriter& out);

@@ -1,6 +1,7 @@
 #include "tools/korvale-batch/SectionRow.h"
 
 #include "calc/FlowVelocityAndGradient.h"
+#include "calc/FormulaSolvers.h"
 #include "calc/PipeCatalogue.h"
 #include "calc/PipeSizing.h"
 #include "calc/SolveMissingQuantity.h"
@@ -11,6 +12,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -58,7 +60,7 @@ bool AddedCellText(const SectionColumns& columns, AddedColumn column, const Quan
     default: break;
   }
   const PipeSeries& series = columns.series == nullptr ? NominalSeries() : *columns.series;
-  if (!chosen.sizing) chosen.sizing = SmallestPipeSize(series, L, n, Q, h, columns.velocity);
+  if (!chosen.sizing) chosen.sizing = SmallestPipeSize(series, L, n, Q, h, columns.velocity, columns.choice);
   const PipeSizing& sizing = *chosen.sizing;
   if (!sizing) {
     // h is NaN only where it was computed: the calculator's own "-1.#IND".
@@ -131,16 +133,26 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     if (ParseShownFieldNumber(text, kQuantityFields[k].kind, value[k], texts[k], formatted[k])) continue;
     problem += problem.empty() ? "not a number: " : ", ";
     problem += "column ";
-    problem += kQuantityFields[k].name;
+    problem += columns.names[k];
     problem += ' ';
     problem += ShownText(text);
   }
   if (!problem.empty()) return copyUnchanged(true);
 
-  const Solved<double> answer = SolveMissingQuantity(columns.unknown, value);
+  const bool diameterKnown = columns.unknown != Quantity::kDiameter;
+  if (const auto refusal = FormulaRefusal(columns.choice, value[static_cast<std::size_t>(Quantity::kManningN)],
+                                          diameterKnown ? value[static_cast<std::size_t>(Quantity::kDiameter)]
+                                                        : std::numeric_limits<double>::quiet_NaN())) {
+    problem = "no answer for ";
+    problem += columns.names[unknown];
+    problem += ": ";
+    problem += *refusal;
+    return copyUnchanged(true);
+  }
+  const Solved<double> answer = SolveMissingQuantityWith(columns.choice, columns.unknown, value);
   if (!answer) {
     problem = "no answer for ";
-    problem += kQuantityFields[unknown].name;
+    problem += columns.names[unknown];
     problem += ": ";
     problem += SolveFailureText(*answer.failure);
     return copyUnchanged(true);

@@ -4,6 +4,7 @@
 // the table comes from, where it goes, how it is run and how it ends. Below
 // ProcessTable and the pipeline, so that they include this, not each other.
 
+#include "calc/FormulaSolvers.h"
 #include "calc/PipeSeries.h"
 #include "calc/VelocityLimit.h"
 #include "tools/korvale-batch/AddedColumns.h"
@@ -50,4 +51,5 @@ struct TableOptions {
   std::vector<AddedColumn> added;    // columns appended after the computed one
   const PipeSeries* series = nullptr;  // the series dn chooses from; null: "nominal"
   VelocityLimit velocity;              // the velocity rule dn applies beside h
+  FormulaChoice choice;                // the head-loss formula and the water temperature
 };

@@ -1,6 +1,8 @@
 // korvale-batch: computes the missing quantity of every pipe section in a CSV table.
 
+#include "calc/Formula.h"
 #include "calc/PipeCatalogue.h"
+#include "calc/WaterViscosity.h"
 #include "catalogue/ReadPipeCatalogue.h"
 #include "form/ParseFieldNumber.h"
 #include "res/StandardSizes.h"
@@ -91,6 +93,18 @@ constexpr const char* kUsage =
     "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
     "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
     "              reported with its line, and the other series stay usable\n"
+  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
+    "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
+    "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
+    "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
+    "              kPa/m), manning (full pipe, 10.2936 n^2 (Q^2/10^6) L/D^(16/3)) or\n"
+    "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
+    "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
+    "              or e (the wall's roughness in mm) in n's place\n"
+    "  --temperature T\n"
+    "              the water's temperature for darcy-weisbach, 0 to 39 degrees\n"
+    "              Celsius (default 10): its viscosity, from the International\n"
+    "              Critical Tables\n"
     "  --jobs N    compute on N threads (default: the cores this process may use),\n"
     "              at most one for each 32 MiB of the machine's memory (or of\n"
     "              ulimit -v); the output is the same for every N; memory grows\n"
@@ -126,6 +140,8 @@ struct Options {
   std::string pipe = "nominal";         // the series dn chooses from
   std::vector<std::string> catalogues;  // --catalogue files
   VelocityLimit velocity;
+  Formula formula = Formula::kKorvale;
+  double temperature = kDefaultWaterTemperature;
 };
 
 // The catalogue, read only when a run asks for more than the built-in series:
@@ -166,6 +182,16 @@ std::optional<VelocityLimit> ParseVelocityLimit(std::string_view text) {
   const std::optional<double> value = ParseFieldNumber(text);
   if (!value || !(*value > 0) || *value == std::numeric_limits<double>::infinity()) return std::nullopt;
   return VelocityLimit{VelocityLimit::Kind::kMaximum, *value};
+}
+
+// The formulas' names as a list for a diagnostic: "korvale, ... or darcy-weisbach".
+std::string FormulaNames() {
+  std::string names;
+  for (std::size_t i = 0; i < kFormulas.size(); ++i) {
+    if (i > 0) names += i + 1 == kFormulas.size() ? " or " : ", ";
+    names += InfoOf(kFormulas[i]).name;
+  }
+  return names;
 }
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
@@ -234,6 +260,26 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
         return kFailed;
       }
       options.jobs = *jobs;
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--formula", args, i, value)) {
+      const std::optional<Formula> formula = value ? FormulaNamed(*value) : std::nullopt;
+      if (!formula) {
+        Complain("--formula takes " + FormulaNames() +
+                 (value ? ", not " + ShownText(*value, '\'') : std::string()) + " (try --help)");
+        return kFailed;
+      }
+      options.formula = *formula;
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--temperature", args, i, value)) {
+      const std::optional<double> celsius = value ? ParseFieldNumber(*value) : std::nullopt;
+      if (!celsius || !(*celsius >= kLowestWaterTemperature && *celsius <= kHighestWaterTemperature)) {
+        Complain("--temperature takes the water's temperature in degrees Celsius, 0 to 39" +
+                 (value ? ", not " + ShownText(*value, '\'') : std::string()) + " (try --help)");
+        return kFailed;
+      }
+      options.temperature = *celsius;
       continue;
     }
     if (!endOfOptions && OptionValue("--add", args, i, value)) {
@@ -406,6 +452,7 @@ int Run(const std::vector<std::string>& args) {
   table.added = options.added;
   table.series = series;
   table.velocity = options.velocity;
+  table.choice = {options.formula, options.temperature};
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
   return status;
