@@ -18,7 +18,7 @@ namespace {
 // What the process holds before any table: Wine's own libraries and heaps
 // under Wine.
 #if defined(_WIN32)
-constexpr long kProgramKiB = 48 << 10;
+constexpr long kProgramKiB = 16 << 10;
 #else
 constexpr long kProgramKiB = 4 << 10;
 #endif
@@ -49,7 +49,9 @@ TEST(BatchMemory, RefusedTinyRecordsKeepWithinTheBoundOfAJob) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), kRecords);
     EXPECT_EQ(result.out.size(), std::string("L,n,D,Q,h\n").size() + 2 * kRecords);
-    if (result.peakKiB == 0) continue;  // not told by this system
+    // Wine tells nothing of a process that has ended; bench/tools/batch-memory
+    // measures the Windows build from outside.
+    if (result.peakKiB == 0) GTEST_SKIP() << "this system does not tell a finished process's peak memory";
     EXPECT_LE(result.peakKiB, kProgramKiB + kJobKiB * jobs) << "peak memory in KiB";
   }
   std::filesystem::remove(path);

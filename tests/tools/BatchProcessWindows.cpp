@@ -181,7 +181,21 @@ BatchResult RunBatch(const BatchRun& run) {
   CloseHandle(process.hThread);
   std::thread feeder;
   if (run.stdinPipe) feeder = std::thread(Feed, feedEnd.release(), std::cref(*run.stdinPipe));
-  if (WaitForSingleObject(process.hProcess, 120'000) != WAIT_OBJECT_0) {
+  // Its peak working set, read while it runs as well: Wine tells nothing of a
+  // process that has ended.
+  std::size_t peak = 0;
+  auto notePeak = [&] {
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory) && memory.PeakWorkingSetSize > peak)
+      peak = memory.PeakWorkingSetSize;
+  };
+  DWORD waited = WAIT_TIMEOUT;
+  for (int ms = 0; ms < 120'000 && waited == WAIT_TIMEOUT; ms += run.measurePeak ? 10 : 120'000) {
+    waited = WaitForSingleObject(process.hProcess, run.measurePeak ? 10 : 120'000);
+    if (run.measurePeak) notePeak();
+  }
+  if (waited != WAIT_OBJECT_0) {
     TerminateProcess(process.hProcess, 1);
     WaitForSingleObject(process.hProcess, INFINITE);
     ADD_FAILURE() << "korvale-batch did not end within 120 s";
@@ -189,10 +203,7 @@ BatchResult RunBatch(const BatchRun& run) {
     DWORD code = 0;
     GetExitCodeProcess(process.hProcess, &code);
     result.status = static_cast<int>(code);
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    if (GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory))
-      result.peakKiB = static_cast<long>(memory.PeakWorkingSetSize / 1024);
+    result.peakKiB = static_cast<long>(peak / 1024);
   }
   CloseHandle(process.hProcess);
   if (feeder.joinable()) feeder.join();
