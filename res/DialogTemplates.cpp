@@ -63,6 +63,8 @@ const DialogItemTemplate kSizingItems[] = {
     {.kind = Drawing, .id = IDC_HEAD_LOSS_CURVE, .x = 160, .y = 20, .cx = 290, .cy = 112,
      .style = WS_CHILD | WS_VISIBLE},
     {.kind = Static, .id = IDC_STATIC, .text = "标准管径：", .x = 10, .y = 140, .cx = 100, .cy = 8, .style = kLabel},
+    {.kind = Static, .id = IDC_SIZE_TABLE_NOTE, .x = 112, .y = 140, .cx = 338, .cy = 8,
+     .style = kLabel | SS_NOPREFIX},
     {.kind = ListView, .id = IDC_SIZE_TABLE, .x = 10, .y = 150, .cx = 440, .cy = 110,
      .style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP},
     {.kind = Button, .id = IDOK, .text = "确定", .x = 340, .y = 268, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},

@@ -50,4 +50,6 @@ inline constexpr int IDC_CHOOSE_SIZE = 1010;
 inline constexpr int IDC_SMALLEST_DIAMETER = 1011;  // read-only
 inline constexpr int IDC_SIZE_TABLE = 1012;
 inline constexpr int IDC_HEAD_LOSS_CURVE = 1013;
+// Beside the table's heading: why no size is selected, once for the table.
+inline constexpr int IDC_SIZE_TABLE_NOTE = 1014;  // read-only
 inline constexpr int IDC_STATIC = -1;
