@@ -9,6 +9,7 @@
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
 #include "platform/CommandIds.h"
+#include "platform/DialogHost.h"
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
 #include "ui/LoadedString.h"
@@ -96,7 +97,9 @@ BOOL CSizingDlg::OnInitDialog() {
     MapDialogRect(&width);
     m_sizeTable.InsertColumn(column++, LoadedString(c.heading), c.format, width.right);
   }
-  return TRUE;
+  // The series and velocity row comes first in the tab order; the section's fields are where one starts.
+  if (DialogHost* host = GetHost(); host != nullptr) host->SetFocus(GetDlgItem(IDC_SIZING_LENGTH));
+  return FALSE;
 }
 
 void CSizingDlg::OnChoose() {
