@@ -34,6 +34,21 @@ inline constexpr unsigned IDS_CURVE_LIMIT = 147;
 inline constexpr unsigned IDS_CURVE_NOTHING_CHOSEN = 148;
 inline constexpr unsigned IDS_CURVE_NO_SIZE_SELECTED = 149;
 inline constexpr unsigned IDS_CURVE_NOT_DRAWABLE = 150;
+// The sizing window on a pipe series: its table's columns and verdicts, and the velocity rule.
+inline constexpr unsigned IDS_SIZE_COLUMN_NOMINAL = 151;
+inline constexpr unsigned IDS_SIZE_COLUMN_OUTSIDE_WALL = 152;
+inline constexpr unsigned IDS_SIZE_COLUMN_INNER = 153;
+inline constexpr unsigned IDS_SIZE_COLUMN_VERDICT = 154;
+inline constexpr unsigned IDS_VERDICT_HEAD_LOSS_EXCEEDS = 155;
+inline constexpr unsigned IDS_VERDICT_VELOCITY_EXCEEDS = 156;
+inline constexpr unsigned IDS_VERDICT_BOTH_EXCEED = 157;
+inline constexpr unsigned IDS_VERDICT_VELOCITY_LOW = 158;
+inline constexpr unsigned IDS_NO_SIZE_MEETS_VELOCITY = 159;
+inline constexpr unsigned IDS_NO_SIZE_MEETS_BOTH = 160;
+inline constexpr unsigned IDS_VELOCITY_RULE_MAXIMUM = 161;
+inline constexpr unsigned IDS_VELOCITY_RULE_BUILDING = 162;
+inline constexpr unsigned IDS_NEGATIVE_VELOCITY = 163;
+inline constexpr unsigned IDS_SIZE_LINING = 164;
 
 inline constexpr int IDC_PIPE_LENGTH = 1000;
 inline constexpr int IDC_MANNING_N = 1001;

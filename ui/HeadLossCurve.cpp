@@ -1,7 +1,6 @@
 #include "ui/HeadLossCurve.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/SmallestStandardSize.h"
 #include "form/FormatFieldNumber.h"
 #include "res/ResourceIds.h"
 #include "ui/AxisScale.h"
@@ -119,8 +118,8 @@ void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
   dc.TextOut((area.left + area.right) / 2, (area.top + area.bottom - extent.cy) / 2, text);
 }
 
-bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, int dn) {
-  const float diameter = StandardSizeDiameter(dn);
+bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, float diameter,
+                       std::string_view sizeName) {
   const auto headLoss = [&](double flow) {
     return ComputePressureDrop(section.length, section.manningN, diameter, flow);
   };
@@ -182,7 +181,7 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   dc.TextOut(area.left + kGap, area.top + kGap, LoadedString(IDS_CURVE_HEAD_LOSS_AXIS));
   dc.SetTextAlign(TA_RIGHT | TA_TOP);
   dc.TextOut(plot.right, plot.bottom + kGap + lineHeight + kGap, LoadedString(IDS_CURVE_FLOW_AXIS));
-  dc.TextOut(plot.right, area.top + kGap, LoadedString(IDS_SIZE_COLUMN_DN) + " " + std::to_string(dn));
+  dc.TextOut(plot.right, area.top + kGap, sizeName);
 
   // The allowed head loss.
   CPen limit(PS_DASH, 1, kLimit);

@@ -43,6 +43,13 @@ public:
     return static_cast<int>(at);
   }
 
+  bool DeleteColumn(int column) override {
+    if (!Holds(m_control.columns, column)) return false;
+    m_control.columns.erase(m_control.columns.begin() + column);
+    for (std::vector<std::string>& row : m_control.rows) row.erase(row.begin() + column);
+    return true;
+  }
+
   int InsertItem(int row, std::string_view text) override {
     if (row < 0 || m_control.columns.empty()) return -1;
     const auto at = std::min(static_cast<std::size_t>(row), m_control.rows.size());

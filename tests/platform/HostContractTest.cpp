@@ -307,6 +307,15 @@ const Row kRows[] = {
        EXPECT_FALSE(list.SetItemText(2, 3, "none"));
        EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
                                                   {"管径", "D", "h"}, {"450", "", ""}, {"500", "", ""}, {"600", "0.6", "0.5"}}));
+       // A column taken away takes its texts; the rest move on.
+       EXPECT_TRUE(list.DeleteColumn(1));
+       EXPECT_FALSE(list.DeleteColumn(2));
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
+                                                  {"管径", "h"}, {"450", ""}, {"500", ""}, {"600", "0.5"}}));
+       EXPECT_TRUE(list.DeleteColumn(0));
+       EXPECT_TRUE(list.DeleteColumn(0));
+       EXPECT_EQ(list.InsertColumn(0, "DN", LVCFMT_RIGHT, 60), 0);
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE).front(), (std::vector<std::string>{"DN"}));
        w.PressEscape();
      },
      IDCANCEL},
