@@ -6,6 +6,7 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "form/FormatFieldNumber.h"
+#include "platform/CWinApp.h"
 #include "platform/Resources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
@@ -13,11 +14,14 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -96,6 +100,8 @@ private slots:
     QTest::newRow("smallest D") << IDC_SMALLEST_DIAMETER << "满足限值的最小管径D（m）：";
     QTest::newRow("table") << IDC_SIZE_TABLE << "标准管径：";
     QTest::newRow("curve") << IDC_HEAD_LOSS_CURVE << "水头损失曲线：";
+    QTest::newRow("series") << IDC_PIPE_SERIES << "管材系列：";
+    QTest::newRow("velocity rule") << IDC_VELOCITY_RULE << "流速限值：";
   }
 
   void namedByTheirLabels() {
@@ -266,6 +272,51 @@ private slots:
       Keys(host.Widget(), Qt::Key_Escape);
     });
     QCOMPARE(result, IDCANCEL);
+  }
+
+  // A real series chosen by keyboard from the box's list: its sizes on their
+  // real bores, its inner diameter back, and the choice in the settings file.
+  void aSeriesChosenByKeyboardListsItsRealBores() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    const int result = RunAsMainWindow(sizing, [&](QtDialogHost&) {
+      auto* box = qobject_cast<QComboBox*>(ControlOf(sizing, IDC_PIPE_SERIES));
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->currentText(), QString("名义直径 DN/1000"));
+      const int pe100 = box->findText("PE100 给水管 SDR17 PN1.0");
+      QVERIFY2(pe100 > 0, "the shipped series are not beside the test program");
+      box->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box), kWaitMs);
+      QTest::keyClick(box, Qt::Key_F4);
+      QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), kWaitMs);
+      for (int i = 0; i < pe100; ++i) QTest::keyClick(box->view(), Qt::Key_Down);
+      QTest::keyClick(box->view(), Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!box->view()->isVisible(), kWaitMs);
+      QCOMPARE(box->currentIndex(), pe100);
+      QCOMPARE(TableOf(sizing)->headerItem()->text(2), QString("d_j（mm）"));
+
+      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "3");
+      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
+      QCOMPARE(SelectedDn(sizing), QString("630"));
+      QTreeWidgetItem* row = TableOf(sizing)->selectedItems().value(0);
+      QCOMPARE(row->text(1), QString("630 × 37.4"));
+      QCOMPARE(row->text(2), QString("555.2"));
+      QCOMPARE(row->text(6), QString("满足"));
+      QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kWaitMs));
+      QTest::mouseClick(ControlOf(sizing, IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(result, IDOK);
+    QVERIFY(sizing.m_chosenDiameter);
+    QCOMPARE(*sizing.m_chosenDiameter, 0.5552f);
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("Sizing/Series").toString(), QString("PE100 SDR17"));
+    // The next window opens on it; the tests after this one start from the nominal series again.
+    CSizingDlg again(1000.0, 0.013, 200.0);
+    RunAsMainWindow(again, [&](QtDialogHost& host) {
+      QCOMPARE(qobject_cast<QComboBox*>(ControlOf(again, IDC_PIPE_SERIES))->currentText(),
+               QString("PE100 给水管 SDR17 PN1.0"));
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+    QVERIFY(AfxGetApp()->WriteProfileString("Sizing", "Series", "nominal"));
   }
 };
 
