@@ -49,6 +49,16 @@ inline constexpr unsigned IDS_VELOCITY_RULE_MAXIMUM = 161;
 inline constexpr unsigned IDS_VELOCITY_RULE_BUILDING = 162;
 inline constexpr unsigned IDS_NEGATIVE_VELOCITY = 163;
 inline constexpr unsigned IDS_SIZE_LINING = 164;
+// The formulas as the sizing window offers them (in calc/Formula.h's order), and their coefficients' labels.
+inline constexpr unsigned IDS_FORMULA_KORVALE = 165;
+inline constexpr unsigned IDS_FORMULA_HAZEN_WILLIAMS = 166;
+inline constexpr unsigned IDS_FORMULA_HAZEN_WILLIAMS_BUILDING = 167;
+inline constexpr unsigned IDS_FORMULA_MANNING = 168;
+inline constexpr unsigned IDS_FORMULA_DARCY_WEISBACH = 169;
+inline constexpr unsigned IDS_COEFFICIENT_N = 170;
+inline constexpr unsigned IDS_COEFFICIENT_C = 171;
+inline constexpr unsigned IDS_COEFFICIENT_ROUGHNESS = 172;
+inline constexpr unsigned IDS_EXACT_D_CALCULATOR_FORMULA_ONLY = 173;
 
 inline constexpr int IDC_PIPE_LENGTH = 1000;
 inline constexpr int IDC_MANNING_N = 1001;
@@ -70,4 +80,6 @@ inline constexpr int IDC_SIZE_TABLE_NOTE = 1014;  // read-only
 inline constexpr int IDC_PIPE_SERIES = 1015;      // the series the table lists
 inline constexpr int IDC_VELOCITY_RULE = 1016;    // a typed maximum, or the building-supply bands
 inline constexpr int IDC_MAX_VELOCITY = 1017;     // m/s; empty for none
+inline constexpr int IDC_FORMULA = 1018;          // the head-loss formula
+inline constexpr int IDC_COEFFICIENT_LABEL = 1019;  // names the coefficient the second field holds
 inline constexpr int IDC_STATIC = -1;

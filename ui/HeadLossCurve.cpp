@@ -108,6 +108,12 @@ void Frame(CDC& dc, const CRect& area) {
 
 }  // namespace
 
+double SectionHeadLoss(const SizingSection& section, float D, double Q) {
+  // The calculator's formula through its own function, bit for bit as before.
+  if (section.formula == Formula::kKorvale) return ComputePressureDrop(section.length, section.manningN, D, Q);
+  return FormulaHeadLoss(section.formula, section.manningN, section.length, D, Q);
+}
+
 void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
   dc.FillSolidRect(area, kPaper);
   Frame(dc, area);
@@ -120,9 +126,7 @@ void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
 
 bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, float diameter,
                        std::string_view sizeName) {
-  const auto headLoss = [&](double flow) {
-    return ComputePressureDrop(section.length, section.manningN, diameter, flow);
-  };
+  const auto headLoss = [&](double flow) { return SectionHeadLoss(section, diameter, flow); };
   const double lastFlow = 2.0 * section.flowRate;
   const double lastHeadLoss = headLoss(lastFlow);
   const std::optional<AxisScale> flowAxis = ChooseAxisScaleInRange(lastFlow, kAxisSteps);

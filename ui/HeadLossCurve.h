@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/Formula.h"
 #include "platform/CDC.h"
 #include "platform/CRect.h"
 #include "platform/Types.h"
@@ -9,10 +10,14 @@
 // A section as the sizing window read it when it listed the sizes.
 struct SizingSection {
   double length;         // L, m
-  double manningN;       // n
+  double manningN;       // n, or the coefficient of `formula` (C, or the roughness in mm)
   double flowRate;       // Q, L/s
   double headLossLimit;  // the allowed h, m
+  Formula formula = Formula::kKorvale;
 };
+
+// The head loss of `section` in a pipe of diameter D (m) at flow Q (L/s), by its formula.
+double SectionHeadLoss(const SizingSection& section, float D, double Q);
 
 // Draws in `area` of `dc` the head loss of `section` in the pipe of diameter
 // `diameter` (m, as the D field holds it), named `sizeName` at the top right, against the flow, from 0 to twice the section's flow: axes with

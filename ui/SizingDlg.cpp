@@ -1,6 +1,7 @@
 #include "ui/SizingDlg.h"
 
 #include "calc/ComputePressureDrop.h"
+#include "calc/Formula.h"
 #include "calc/PipeSizing.h"
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/SmallestStandardSize.h"
@@ -20,6 +21,7 @@
 #include "ui/LoadedString.h"
 
 #include <cstddef>
+#include <iterator>
 #include <span>
 #include <string>
 
@@ -95,6 +97,54 @@ std::string OutsideAndWall(const PipeSize& size) {
   return Utf8ToCp936(text);
 }
 
+// The formulas in the order of the window's list, their names as it shows them.
+constexpr UINT kFormulaNames[] = {IDS_FORMULA_KORVALE, IDS_FORMULA_HAZEN_WILLIAMS, IDS_FORMULA_HAZEN_WILLIAMS_BUILDING,
+                                  IDS_FORMULA_MANNING, IDS_FORMULA_DARCY_WEISBACH};
+static_assert(std::size(kFormulaNames) == kFormulas.size());
+
+// A size checked by the section's formula: the calculator's through the
+// catalogue's sizing, any other with the same rules on its head loss.
+PipeSizeCheck CheckSize(const PipeSeries& series, const PipeSize& size, const SizingSection& section,
+                        const VelocityLimit& limit) {
+  if (section.formula == Formula::kKorvale)
+    return CheckPipeSize(series, size, section.length, section.manningN, section.flowRate, section.headLossLimit,
+                         limit);
+  PipeSizeCheck check;
+  check.headLoss = SectionHeadLoss(section, size.D, section.flowRate);
+  check.velocity = FlowVelocity(size.D, section.flowRate);
+  check.maxVelocity = MaximumVelocity(limit, series, size);
+  const bool h = !(check.headLoss <= section.headLossLimit), v = !(check.velocity <= check.maxVelocity);
+  check.verdict = h && v ? SizeVerdict::kBothExceed
+                  : h    ? SizeVerdict::kHeadLossExceeds
+                  : v    ? SizeVerdict::kVelocityExceeds
+                         : (check.velocity < limit.minimum ? SizeVerdict::kVelocityLow : SizeVerdict::kMeets);
+  return check;
+}
+
+// The smallest size that qualifies by the section's formula; the refusals are the calculator's formula's.
+PipeSizing SmallestSize(const PipeSeries& series, const SizingSection& section, const VelocityLimit& limit) {
+  PipeSizing sizing = SmallestPipeSize(series, section.length, section.manningN, section.flowRate,
+                                       section.headLossLimit, limit);
+  if (section.formula == Formula::kKorvale || (!sizing && *sizing.failure != SolveFailure::kNoStandardSizeMeets))
+    return sizing;
+  sizing = PipeSizing{};
+  for (std::size_t i = 0; i < series.sizes.size(); ++i) {
+    const PipeSizeCheck check = CheckSize(series, series.sizes[i], section, limit);
+    if (Qualifies(check.verdict)) {
+      sizing.index = i;
+      sizing.check = check;
+      return sizing;
+    }
+  }
+  sizing.failure = SolveFailure::kNoStandardSizeMeets;
+  const SizeVerdict largest =
+      series.sizes.empty() ? SizeVerdict::kHeadLossExceeds : CheckSize(series, series.sizes.back(), section, limit).verdict;
+  sizing.unmet = largest == SizeVerdict::kBothExceed       ? UnmetLimit::kHeadLossAndVelocity
+                 : largest == SizeVerdict::kVelocityExceeds ? UnmetLimit::kVelocity
+                                                            : UnmetLimit::kHeadLoss;
+  return sizing;
+}
+
 // Whether the solver refused the section itself: then no size has a verdict.
 bool IsRefusal(SolveFailure failure) {
   return failure == SolveFailure::kNotAFieldValue || failure == SolveFailure::kNegativeInput ||
@@ -123,6 +173,7 @@ CSizingDlg::CSizingDlg(std::optional<double> length, std::optional<double> manni
 MESSAGE_MAP(CSizingDlg, CDialog,
             OnMessage(WM_COMMAND, BN_CLICKED, IDC_CHOOSE_SIZE, &CSizingDlg::OnChoose),
             OnMessage(WM_COMMAND, CBN_SELCHANGE, IDC_PIPE_SERIES, &CSizingDlg::OnSeriesChange),
+            OnMessage(WM_COMMAND, CBN_SELCHANGE, IDC_FORMULA, &CSizingDlg::OnFormulaChange),
             OnMessage(WM_NOTIFY, LVN_ITEMCHANGED, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableItemChanged),
             OnMessage(WM_NOTIFY, NM_RETURN, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableReturn),
             OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem))
@@ -136,6 +187,8 @@ void CSizingDlg::DoDataExchange(CDataExchange* pDX) {
   DDX_Control(pDX, IDC_PIPE_SERIES, m_seriesBox);
   DDX_Control(pDX, IDC_VELOCITY_RULE, m_velocityRuleBox);
   DDX_CBIndex(pDX, IDC_VELOCITY_RULE, m_velocityRule);
+  DDX_Control(pDX, IDC_FORMULA, m_formulaBox);
+  DDX_CBIndex(pDX, IDC_FORMULA, m_formula);
   // The maximum velocity: empty for none, read only for the rule that takes it.
   if (pDX->m_bSaveAndValidate) {
     CString text;
@@ -175,6 +228,9 @@ BOOL CSizingDlg::OnInitDialog() {
   m_velocityRuleBox.AddString(LoadedString(IDS_VELOCITY_RULE_BUILDING));
   m_velocityRuleBox.SetCurSel(m_velocityRule);
   SetDlgItemText(IDC_MAX_VELOCITY, "");
+  for (const UINT name : kFormulaNames) m_formulaBox.AddString(LoadedString(name));
+  m_formulaBox.SetCurSel(m_formula);
+  ApplySeriesFormula();
   ShowColumns();
   // The series and velocity row comes first in the tab order; the section's fields are where one starts.
   if (DialogHost* host = GetHost(); host != nullptr) host->SetFocus(GetDlgItem(IDC_SIZING_LENGTH));
@@ -186,7 +242,9 @@ void CSizingDlg::OnChoose() {
   // with its text selected; the table keeps what it listed before.
   if (!UpdateData(TRUE)) return;
   UpdateData(FALSE);
-  m_listed = SizingSection{m_pipeLength, m_manningN, m_flowRate, m_headLossLimit};
+  if (m_formula < 0 || static_cast<std::size_t>(m_formula) >= kFormulas.size()) m_formula = 0;
+  m_listed = SizingSection{m_pipeLength, m_manningN, m_flowRate, m_headLossLimit,
+                           kFormulas[static_cast<std::size_t>(m_formula)]};
   m_listedRule = m_velocityRule;
   m_listedMaxVelocity = m_velocityRule == 0 ? m_maxVelocity : std::nullopt;
   ListSizes();
@@ -199,14 +257,45 @@ void CSizingDlg::OnSeriesChange() {
   // Remembered for the next run; a profile that cannot be written only forgets.
   if (CWinApp* app = AfxGetApp())
     app->WriteProfileString(kProfileSection, kProfileSeries, Utf8ToCp936(Series().name).c_str());
+  ApplySeriesFormula();
   ShowColumns();
   // The section listed before, on the new series' sizes.
   if (m_listed) ListSizes();
   m_headLossCurve.Invalidate();
 }
 
+void CSizingDlg::OnFormulaChange() {
+  const int chosen = m_formulaBox.GetCurSel();
+  if (chosen < 0 || static_cast<std::size_t>(chosen) >= kFormulas.size()) return;
+  m_formula = chosen;
+  // The series' own coefficient for its own formula; any other stays for the user to type.
+  const std::optional<Formula> own = FormulaNamed(Series().formula);
+  if (own && *own == kFormulas[static_cast<std::size_t>(m_formula)] && !Series().coefficient.empty())
+    SetDlgItemText(IDC_SIZING_MANNING_N, Series().coefficient);
+  ShowCoefficientLabel();
+}
+
+void CSizingDlg::ApplySeriesFormula() {
+  if (const std::optional<Formula> own = FormulaNamed(Series().formula)) {
+    for (std::size_t i = 0; i < kFormulas.size(); ++i)
+      if (kFormulas[i] == *own) m_formula = static_cast<int>(i);
+    m_formulaBox.SetCurSel(m_formula);
+    if (!Series().coefficient.empty()) SetDlgItemText(IDC_SIZING_MANNING_N, Series().coefficient);
+  }
+  ShowCoefficientLabel();
+}
+
+void CSizingDlg::ShowCoefficientLabel() {
+  const Formula formula = kFormulas[static_cast<std::size_t>(m_formula)];
+  UINT label = IDS_COEFFICIENT_N;
+  if (InfoOf(formula).coefficient == CoefficientKind::kHazenWilliamsC) label = IDS_COEFFICIENT_C;
+  if (InfoOf(formula).coefficient == CoefficientKind::kRoughnessMm) label = IDS_COEFFICIENT_ROUGHNESS;
+  SetDlgItemText(IDC_COEFFICIENT_LABEL, LoadedString(label));
+}
+
 bool CSizingDlg::ListsTodaysTable() const {
-  return Series().name == kNominalSeries && m_listedRule == 0 && !m_listedMaxVelocity;
+  return Series().name == kNominalSeries && m_listedRule == 0 && !m_listedMaxVelocity &&
+         m_listed->formula == Formula::kKorvale;
 }
 
 VelocityLimit CSizingDlg::Limit() const {
@@ -249,14 +338,12 @@ void CSizingDlg::ListSeriesSizes(const SizingSection& section) {
   m_sizeTable.DeleteAllItems();
   const PipeSeries& series = Series();
   const VelocityLimit limit = Limit();
-  const PipeSizing sizing =
-      SmallestPipeSize(series, section.length, section.manningN, section.flowRate, section.headLossLimit, limit);
+  const PipeSizing sizing = SmallestSize(series, section, limit);
   const bool refused = !sizing && *sizing.failure != SolveFailure::kNoStandardSizeMeets;
   const bool nominal = series.name == kNominalSeries;
   for (std::size_t i = 0; i < series.sizes.size(); ++i) {
     const PipeSize& size = series.sizes[i];
-    const PipeSizeCheck check = CheckPipeSize(series, size, section.length, section.manningN, section.flowRate,
-                                              section.headLossLimit, limit);
+    const PipeSizeCheck check = CheckSize(series, size, section, limit);
     const int row = m_sizeTable.InsertItem(static_cast<int>(i), std::to_string(size.nominal));
     int column = 1;
     if (nominal) {
@@ -273,9 +360,12 @@ void CSizingDlg::ListSeriesSizes(const SizingSection& section) {
   }
   if (sizing) m_sizeTable.SelectItem(static_cast<int>(sizing.index));
 
-  // The exact smallest D keeps to the head loss alone, as the calculator's D field would take it.
+  // The exact smallest D keeps to the head loss alone, as the calculator's D field would take it;
+  // its solver is the calculator's formula's.
   const Solved<float> exact = SolveDiameter(section.length, section.manningN, section.flowRate, section.headLossLimit);
-  if (exact)
+  if (section.formula != Formula::kKorvale)
+    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(IDS_EXACT_D_CALCULATOR_FORMULA_ONLY));
+  else if (exact)
     SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
   else
     SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));

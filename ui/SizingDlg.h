@@ -38,6 +38,8 @@ public:
   // The velocity rule: 0 a maximum (none while its field is empty), 1 the building-supply bands.
   int m_velocityRule = 0;
   std::optional<double> m_maxVelocity;
+  // The head-loss formula, an index into kFormulas; the coefficient is m_manningN's field.
+  int m_formula = 0;
 
   // After OK: the inner diameter of the size selected then, as the D field
   // holds it; none when no size was selected.
@@ -47,6 +49,7 @@ public:
   void OnOK() override;
   void OnChoose();
   void OnSeriesChange();
+  void OnFormulaChange();
   void OnSizeTableItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnSizeTableReturn(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct);
@@ -58,6 +61,7 @@ protected:
   CDialogItem m_headLossCurve;
   CComboBox m_seriesBox;
   CComboBox m_velocityRuleBox;
+  CComboBox m_formulaBox;
 
 private:
   const PipeSeries& Series() const { return m_catalogue.series[m_series]; }
@@ -67,6 +71,8 @@ private:
   void ListStandardSizes(const SizingSection& section);
   void ListSeriesSizes(const SizingSection& section);
   VelocityLimit Limit() const;
+  void ApplySeriesFormula();    // the series' own formula and coefficient, where it names them
+  void ShowCoefficientLabel();  // what the second field holds for the chosen formula
 
   const PipeCatalogue& m_catalogue;
   std::size_t m_series = 0;  // into m_catalogue.series

@@ -3,7 +3,9 @@
 // the velocity rules, and the inner diameter OK hands back.
 #include "tests/platform/FrameworkTest.h"
 
+#include "calc/Formula.h"
 #include "catalogue/ReadPipeCatalogue.h"
+#include "form/FormatFieldNumber.h"
 #include "platform/Cp936.h"
 #include "platform/Resources.h"
 #include "platform/memory/MemoryControlHost.h"
@@ -244,6 +246,59 @@ TEST_F(SizingSeriesTest, TheCurveNamesTheSizeAsItsSeriesDoes) {
   EXPECT_TRUE(std::any_of(drawn.begin(), drawn.end(), [](const MemoryControlHost::Shape& s) {
     return s.kind == MemoryControlHost::Shape::Kind::Text && s.text == "dn 630";
   }));
+}
+
+// The formula list: the coefficient's label follows it, and the table's head
+// losses are that formula's on each size's bore.
+TEST_F(SizingSeriesTest, AnotherFormulaSizesByItsOwnHeadLoss) {
+  EXPECT_EQ(Text(IDC_FORMULA), "计算器公式（系数 10.67）");
+  EXPECT_EQ(Text(IDC_COEFFICIENT_LABEL), "曼宁系数n");
+  host->Focus(IDC_FORMULA);
+  host->PressDown();
+  EXPECT_EQ(Text(IDC_FORMULA), "海曾-威廉公式（室外管网）");
+  EXPECT_EQ(Text(IDC_COEFFICIENT_LABEL), "海曾-威廉系数C");
+  ChooseSeries("PE100 SDR17");
+  Section("1000", "130", "200", "3");
+  Choose();
+  ASSERT_TRUE(desktop.boxes.empty());
+  const PipeSeries& series = ShippedCatalogue().series[static_cast<std::size_t>(SeriesIndex("PE100 SDR17"))];
+  int first = -1;
+  for (std::size_t i = 0; i < series.sizes.size(); ++i) {
+    const double h = FormulaHeadLoss(Formula::kHazenWilliams, 130.0, 1000.0, series.sizes[i].D, 200.0);
+    const std::vector<std::string> row = RowOf(series.sizes[i].nominal);
+    EXPECT_EQ(row.at(3), std::string(FormatFieldNumber(h, 15).view())) << series.sizes[i].nominal;
+    EXPECT_EQ(row.at(6), h <= 3.0 ? "满足" : "h 超出") << series.sizes[i].nominal;
+    if (first < 0 && h <= 3.0) first = series.sizes[i].nominal;
+  }
+  EXPECT_EQ(SelectedNominal(), std::to_string(first));
+  EXPECT_EQ(Text(IDC_SMALLEST_DIAMETER), "仅计算器公式求精确管径");
+  // Darcy-Weisbach takes the wall's roughness.
+  host->Focus(IDC_FORMULA);
+  host->PressDown();
+  host->PressDown();
+  host->PressDown();
+  EXPECT_EQ(Text(IDC_COEFFICIENT_LABEL), "当量粗糙度（mm）");
+}
+
+TEST_F(SizingSeriesTest, ASeriesThatNamesItsFormulaBringsItAndItsCoefficient) {
+  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
+  AddCatalogueFile(catalogue, "supplier.csv",
+                   "name,supplier steel\ntitle,供应商钢管\nmaterial,steel\nstandard,GB/T 3091-2015\nsize,DN\n"
+                   "formula,hazen-williams\ncoefficient,120\ncoefficient source,the supplier's sheet\n"
+                   "source,the supplier's sheet\nnominal,outside,wall,lining,inner\n"
+                   "100,114.3,4.5,,105.3\n150,168.3,5.0,,158.3\n");
+  ASSERT_TRUE(catalogue.problems.empty()) << CatalogueProblemLine(catalogue.problems.front());
+  CSizingDlg own(1000.0, 0.013, 20.0, nullptr, &catalogue);
+  MemoryControlHost ownHost{*FindDialogTemplate(IDD_SIZING_DIALOG)};
+  app.m_pMainWnd = &own;
+  ownHost.Open(own);
+  ownHost.Focus(IDC_PIPE_SERIES);
+  ownHost.PressDown();
+  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_PIPE_SERIES)), "供应商钢管");
+  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_FORMULA)), "海曾-威廉公式（室外管网）");
+  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_SIZING_MANNING_N)), "120");
+  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_COEFFICIENT_LABEL)), "海曾-威廉系数C");
+  app.m_pMainWnd = dlg.get();
 }
 
 }  // namespace

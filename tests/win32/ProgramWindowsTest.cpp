@@ -144,7 +144,7 @@ TEST(ProgramWindows, TheSizingWindowsRoundTripWritesDBack) {
 }
 
 // A real series chosen by keyboard from the system's combo box: Shift+Tab up
-// from the L field to the box, F4, the arrows and Enter in its list; the
+// from the L field to the box (past the formula, the maximum velocity and the rule), F4, the arrows and Enter in its list; the
 // table on the series' bores, the inner diameter back, the choice in the registry.
 TEST(ProgramWindows, TheSizingWindowOnASeriesChosenByKeyboard) {
   CSizingDlg sizing(1000.0, 0.013, 200.0);
@@ -158,7 +158,7 @@ TEST(ProgramWindows, TheSizingWindowOnASeriesChosenByKeyboard) {
     HWND box = GetDlgItem(window, IDC_PIPE_SERIES);
     EXPECT_EQ(ShownText(box), "名义直径 DN/1000");
     EXPECT_EQ(FocusedControlId(window), IDC_SIZING_LENGTH);
-    for (int i = 0; i < 3; ++i) PressKey(VK_TAB, {VK_SHIFT});
+    for (int i = 0; i < 4; ++i) PressKey(VK_TAB, {VK_SHIFT});
     EXPECT_EQ(FocusedControlId(window), IDC_PIPE_SERIES);
     PressKey(VK_F4);
     EXPECT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }));

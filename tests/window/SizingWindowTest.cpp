@@ -73,11 +73,11 @@ class SizingWindowTest : public QObject {
 private slots:
   void layoutInPixels() {
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_SIZING_DIALOG), nullptr);
-    // The series and velocity row on top: 22 dialog units more than before it.
-    QCOMPARE(host.Widget()->size(), QSize(690, 468));
+    // The series, velocity and formula rows on top: 44 dialog units more than before them.
+    QCOMPARE(host.Widget()->size(), QSize(690, 501));
     QCOMPARE(host.Widget()->windowTitle(), QString("管径选择"));
-    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 63, 435, 168));
-    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 258, 660, 165));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 96, 435, 168));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 291, 660, 165));
   }
 
   // The exact smallest D is shown, never typed.
@@ -102,6 +102,7 @@ private slots:
     QTest::newRow("curve") << IDC_HEAD_LOSS_CURVE << "水头损失曲线：";
     QTest::newRow("series") << IDC_PIPE_SERIES << "管材系列：";
     QTest::newRow("velocity rule") << IDC_VELOCITY_RULE << "流速限值：";
+    QTest::newRow("formula") << IDC_FORMULA << "计算公式：";
   }
 
   void namedByTheirLabels() {
@@ -119,7 +120,7 @@ private slots:
       QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, IDC_SIZING_LENGTH), kWaitMs);
       for (int id : {IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT, IDC_CHOOSE_SIZE,
                      IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_PIPE_SERIES, IDC_VELOCITY_RULE,
-                     IDC_MAX_VELOCITY, IDC_SIZING_LENGTH}) {
+                     IDC_MAX_VELOCITY, IDC_FORMULA, IDC_SIZING_LENGTH}) {
         Keys(host.Widget(), Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, id), kWaitMs);
       }
