@@ -232,6 +232,13 @@ BOOL CSizingDlg::OnInitDialog() {
   m_formulaBox.SetCurSel(m_formula);
   ApplySeriesFormula();
   ShowColumns();
+  // A catalogue file refused: the first problem with its file and line, and how many there are.
+  if (const std::vector<PipeCatalogue::FileProblem>& problems = m_catalogue.problems; !problems.empty()) {
+    std::string note = LoadedString(IDS_CATALOGUE_FILE_REFUSED) + Utf8ToCp936(CatalogueProblemLine(problems.front()));
+    if (problems.size() > 1)
+      note += "; " + std::to_string(problems.size()) + " " + LoadedString(IDS_CATALOGUE_PROBLEMS_IN_ALL);
+    SetDlgItemText(IDC_SIZE_TABLE_NOTE, note);
+  }
   // The series and velocity row comes first in the tab order; the section's fields are where one starts.
   if (DialogHost* host = GetHost(); host != nullptr) host->SetFocus(GetDlgItem(IDC_SIZING_LENGTH));
   return FALSE;

@@ -21,11 +21,11 @@ class SectionKeyHandle {
 public:
   SectionKeyHandle(const ProfileOwner& owner, std::string_view section, bool create, REGSAM access = KEY_READ) {
     const std::wstring path = SectionKey(owner, section);
-    const LSTATUS status =
+    m_status =
         create ? RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
                                  KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr)
                : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, &m_key);
-    if (status != ERROR_SUCCESS) m_key = nullptr;
+    if (m_status != ERROR_SUCCESS) m_key = nullptr;
   }
   ~SectionKeyHandle() {
     if (m_key != nullptr) RegCloseKey(m_key);
@@ -33,9 +33,11 @@ public:
   SectionKeyHandle(const SectionKeyHandle&) = delete;
   SectionKeyHandle& operator=(const SectionKeyHandle&) = delete;
   HKEY Get() const { return m_key; }
+  LSTATUS Status() const { return m_status; }  // of the opening or making
 
 private:
   HKEY m_key = nullptr;
+  LSTATUS m_status = ERROR_SUCCESS;
 };
 
 // A value of the section's key of the given type, as its bytes; none when absent or of another type.
@@ -66,7 +68,7 @@ bool WriteValue(const ProfileOwner& owner, std::string_view section, std::string
 
 bool DeleteValue(const ProfileOwner& owner, std::string_view section, std::string_view entry) {
   const SectionKeyHandle key(owner, section, false, KEY_SET_VALUE);
-  if (key.Get() == nullptr) return true;  // nothing to remove
+  if (key.Get() == nullptr) return key.Status() == ERROR_FILE_NOT_FOUND;  // no section: nothing to remove
   const LSTATUS status = RegDeleteValueW(key.Get(), Cp936ToUtf16(entry).c_str());
   return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }

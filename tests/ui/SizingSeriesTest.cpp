@@ -301,4 +301,25 @@ TEST_F(SizingSeriesTest, ASeriesThatNamesItsFormulaBringsItAndItsCoefficient) {
   app.m_pMainWnd = dlg.get();
 }
 
+// A bad file of the user's is named with its line beside the table; the other series stay.
+TEST_F(SizingSeriesTest, ARefusedCatalogueFileIsNamedWithItsLine) {
+  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
+  AddCatalogueFile(catalogue, "mine.csv", "name,mine\nnominal,outside,wall,lining,inner\n100,114.3,4.5,,999\n");
+  ASSERT_FALSE(catalogue.problems.empty());
+  CSizingDlg own(1000.0, 0.013, 200.0, nullptr, &catalogue);
+  MemoryControlHost ownHost{*FindDialogTemplate(IDD_SIZING_DIALOG)};
+  app.m_pMainWnd = &own;
+  ownHost.Open(own);
+  const std::string note = Cp936ToUtf8(ownHost.Text(IDC_SIZE_TABLE_NOTE));
+  EXPECT_EQ(note.rfind("管材目录文件未读入：mine.csv", 0), 0u) << note;
+  EXPECT_NE(note.find(CatalogueProblemLine(catalogue.problems.front())), std::string::npos) << note;
+  EXPECT_EQ(ownHost.FindById(IDC_PIPE_SERIES)->items.size(), 1u);
+  // The nominal series still sizes, and the note then says what it does.
+  ownHost.Type(IDC_HEAD_LOSS_LIMIT, "3");
+  ownHost.Click(IDC_CHOOSE_SIZE);
+  EXPECT_EQ(ownHost.FindById(IDC_SIZE_TABLE)->rows.size(), kStandardSizes.size());
+  EXPECT_EQ(ownHost.Text(IDC_SIZE_TABLE_NOTE), "");
+  app.m_pMainWnd = dlg.get();
+}
+
 }  // namespace
