@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -296,32 +297,30 @@ TEST_F(HeadLossCurveLimitLabelTest, ACrampedPictureGivesTheLabelABackground) {
 }
 
 class HeadLossCurveLimitLabelRowsTest : public HeadLossCurveLimitLabelTest,
-                                        public testing::WithParamInterface<Section> {};
+                                        public testing::WithParamInterface<Section> {
+protected:
+  // Lists the section's sizes, then selects each row in turn and runs `check`.
+  void ForEveryRow(const std::function<void()>& check) {
+    const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
+    for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
+    host.Click(IDC_CHOOSE_SIZE);
+    ASSERT_TRUE(desktop.boxes.empty());
+    for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
+      SCOPED_TRACE("DN " + std::to_string(kStandardSizes[static_cast<std::size_t>(row)]));
+      host.ClickRow(IDC_SIZE_TABLE, row);
+      check();
+    }
+  }
+};
 
 TEST_P(HeadLossCurveLimitLabelRowsTest, NoLineRunsThroughTheLimitsLabel) {
-  const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
-  for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
-  host.Click(IDC_CHOOSE_SIZE);
-  ASSERT_TRUE(desktop.boxes.empty());
-  for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
-    SCOPED_TRACE("DN " + std::to_string(kStandardSizes[static_cast<std::size_t>(row)]));
-    host.ClickRow(IDC_SIZE_TABLE, row);
-    // The window's own picture has room to place the label clear.
-    EXPECT_FALSE(PaintAndCheckTheLabel());
-  }
+  // The window's own picture has room to place the label clear.
+  ForEveryRow([&] { EXPECT_FALSE(PaintAndCheckTheLabel()); });
 }
 
 // The head loss at the flow stands clear too: no line, not even the limit's, runs through it.
 TEST_P(HeadLossCurveLimitLabelRowsTest, NoLineRunsThroughTheFlowsLabel) {
-  const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
-  for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
-  host.Click(IDC_CHOOSE_SIZE);
-  ASSERT_TRUE(desktop.boxes.empty());
-  for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
-    SCOPED_TRACE("DN " + std::to_string(kStandardSizes[static_cast<std::size_t>(row)]));
-    host.ClickRow(IDC_SIZE_TABLE, row);
-    EXPECT_FALSE(PaintAndCheck(IsFlowLabel, false));
-  }
+  ForEveryRow([&] { EXPECT_FALSE(PaintAndCheck(IsFlowLabel, false)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -43,9 +43,9 @@ class SizingSeriesTest : public FrameworkTest {
 protected:
   SizingSeriesTest() { Open(); }
 
-  void Open() {
+  void Open(const PipeCatalogue& catalogue = ShippedCatalogue(), double flowRate = 200.0) {
     host = std::make_unique<MemoryControlHost>(*FindDialogTemplate(IDD_SIZING_DIALOG));
-    dlg = std::make_unique<CSizingDlg>(1000.0, 0.013, 200.0, nullptr, &ShippedCatalogue());
+    dlg = std::make_unique<CSizingDlg>(1000.0, 0.013, flowRate, nullptr, &catalogue);
     app.m_pMainWnd = dlg.get();
     host->Open(*dlg);
   }
@@ -93,6 +93,8 @@ protected:
     return row < 0 ? "(none)" : Table().rows.at(static_cast<std::size_t>(row)).at(0);
   }
 
+  // A test's own catalogue, made before the window that lists it and gone after it.
+  PipeCatalogue own = CatalogueWithNominalSeries(kStandardSizes);
   std::unique_ptr<MemoryControlHost> host;
   std::unique_ptr<CSizingDlg> dlg;
 };
@@ -281,45 +283,37 @@ TEST_F(SizingSeriesTest, AnotherFormulaSizesByItsOwnHeadLoss) {
 }
 
 TEST_F(SizingSeriesTest, ASeriesThatNamesItsFormulaBringsItAndItsCoefficient) {
-  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
+  PipeCatalogue& catalogue = own;
   AddCatalogueFile(catalogue, "supplier.csv",
                    "name,supplier steel\ntitle,供应商钢管\nmaterial,steel\nstandard,GB/T 3091-2015\nsize,DN\n"
                    "formula,hazen-williams\ncoefficient,120\ncoefficient source,the supplier's sheet\n"
                    "source,the supplier's sheet\nnominal,outside,wall,lining,inner\n"
                    "100,114.3,4.5,,105.3\n150,168.3,5.0,,158.3\n");
   ASSERT_TRUE(catalogue.problems.empty()) << CatalogueProblemLine(catalogue.problems.front());
-  CSizingDlg own(1000.0, 0.013, 20.0, nullptr, &catalogue);
-  MemoryControlHost ownHost{*FindDialogTemplate(IDD_SIZING_DIALOG)};
-  app.m_pMainWnd = &own;
-  ownHost.Open(own);
-  ownHost.Focus(IDC_PIPE_SERIES);
-  ownHost.PressDown();
-  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_PIPE_SERIES)), "供应商钢管");
-  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_FORMULA)), "海曾-威廉公式（室外管网）");
-  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_SIZING_MANNING_N)), "120");
-  EXPECT_EQ(Cp936ToUtf8(ownHost.Text(IDC_COEFFICIENT_LABEL)), "海曾-威廉系数C");
-  app.m_pMainWnd = dlg.get();
+  Open(catalogue, 20.0);
+  host->Focus(IDC_PIPE_SERIES);
+  host->PressDown();
+  EXPECT_EQ(Text(IDC_PIPE_SERIES), "供应商钢管");
+  EXPECT_EQ(Text(IDC_FORMULA), "海曾-威廉公式（室外管网）");
+  EXPECT_EQ(Text(IDC_SIZING_MANNING_N), "120");
+  EXPECT_EQ(Text(IDC_COEFFICIENT_LABEL), "海曾-威廉系数C");
 }
 
 // A bad file of the user's is named with its line beside the table; the other series stay.
 TEST_F(SizingSeriesTest, ARefusedCatalogueFileIsNamedWithItsLine) {
-  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
+  PipeCatalogue& catalogue = own;
   AddCatalogueFile(catalogue, "mine.csv", "name,mine\nnominal,outside,wall,lining,inner\n100,114.3,4.5,,999\n");
   ASSERT_FALSE(catalogue.problems.empty());
-  CSizingDlg own(1000.0, 0.013, 200.0, nullptr, &catalogue);
-  MemoryControlHost ownHost{*FindDialogTemplate(IDD_SIZING_DIALOG)};
-  app.m_pMainWnd = &own;
-  ownHost.Open(own);
-  const std::string note = Cp936ToUtf8(ownHost.Text(IDC_SIZE_TABLE_NOTE));
+  Open(catalogue);
+  const std::string note = Text(IDC_SIZE_TABLE_NOTE);
   EXPECT_EQ(note.rfind("管材目录文件未读入：mine.csv", 0), 0u) << note;
   EXPECT_NE(note.find(CatalogueProblemLine(catalogue.problems.front())), std::string::npos) << note;
-  EXPECT_EQ(ownHost.FindById(IDC_PIPE_SERIES)->items.size(), 1u);
+  EXPECT_EQ(host->FindById(IDC_PIPE_SERIES)->items.size(), 1u);
   // The nominal series still sizes, and the note then says what it does.
-  ownHost.Type(IDC_HEAD_LOSS_LIMIT, "3");
-  ownHost.Click(IDC_CHOOSE_SIZE);
-  EXPECT_EQ(ownHost.FindById(IDC_SIZE_TABLE)->rows.size(), kStandardSizes.size());
-  EXPECT_EQ(ownHost.Text(IDC_SIZE_TABLE_NOTE), "");
-  app.m_pMainWnd = dlg.get();
+  host->Type(IDC_HEAD_LOSS_LIMIT, "3");
+  Choose();
+  EXPECT_EQ(Table().rows.size(), kStandardSizes.size());
+  EXPECT_EQ(Text(IDC_SIZE_TABLE_NOTE), "");
 }
 
 }  // namespace
