@@ -44,8 +44,10 @@ protected:
   SizingSeriesTest() { Open(); }
 
   void Open(const PipeCatalogue& catalogue = ShippedCatalogue(), double flowRate = 200.0) {
-    host = std::make_unique<MemoryControlHost>(*FindDialogTemplate(IDD_SIZING_DIALOG));
+    // The window goes before the dialog it holds.
+    host.reset();
     dlg = std::make_unique<CSizingDlg>(1000.0, 0.013, flowRate, nullptr, &catalogue);
+    host = std::make_unique<MemoryControlHost>(*FindDialogTemplate(IDD_SIZING_DIALOG));
     app.m_pMainWnd = dlg.get();
     host->Open(*dlg);
   }
@@ -95,8 +97,8 @@ protected:
 
   // A test's own catalogue, made before the window that lists it and gone after it.
   PipeCatalogue own = CatalogueWithNominalSeries(kStandardSizes);
-  std::unique_ptr<MemoryControlHost> host;
   std::unique_ptr<CSizingDlg> dlg;
+  std::unique_ptr<MemoryControlHost> host;  // after the dialog: it goes first
 };
 
 TEST_F(SizingSeriesTest, FirstStartShowsTheNominalSeriesNamedAsWhatItIs) {
