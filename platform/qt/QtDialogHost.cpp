@@ -4,6 +4,7 @@
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
+#include "platform/ControlLabels.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
 #include "platform/DialogKeys.h"
@@ -285,9 +286,17 @@ void QtDialogHost::SetText(HWND control, std::string_view text) {
     // nothing selected; QLineEdit would scroll to its end.
     edit->setText(utf16);
     edit->setCursorPosition(0);
-  } else if (auto* label = qobject_cast<QLabel*>(widget))
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(utf16);
-  else if (auto* button = qobject_cast<QPushButton*>(widget))
+    // The fields this label names are named anew, as a screen reader reads the label's text.
+    for (const Control& named : m_controls) {
+      if (!IsNamedByALabel(*named.item)) continue;
+      const DialogItemTemplate* by = FieldLabel(m_template, *named.item);
+      for (const Control& c : m_controls)
+        if (c.item == by && c.widget == widget)
+          named.widget->setAccessibleName(QString::fromStdString(StripMnemonics(Cp936ToUtf8(text))));
+    }
+  } else if (auto* button = qobject_cast<QPushButton*>(widget))
     button->setText(utf16);
 }
 

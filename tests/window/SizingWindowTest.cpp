@@ -115,6 +115,24 @@ private slots:
     QCOMPARE(control->text(QAccessible::Name), name);
   }
 
+  // The coefficient field is named by its label as the formula changes it.
+  void theCoefficientFieldIsNamedAfterItsFormula() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    RunAsMainWindow(sizing, [&](QtDialogHost& host) {
+      const auto name = [&] {
+        return QAccessible::queryAccessibleInterface(ControlOf(sizing, IDC_SIZING_MANNING_N))->text(QAccessible::Name);
+      };
+      QCOMPARE(name(), QString("曼宁系数n"));
+      auto* formula = qobject_cast<QComboBox*>(ControlOf(sizing, IDC_FORMULA));
+      formula->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(formula), kWaitMs);
+      QTest::keyClick(formula, Qt::Key_Down);
+      QCOMPARE(qobject_cast<QLabel*>(ControlOf(sizing, IDC_COEFFICIENT_LABEL))->text(), QString("海曾-威廉系数C"));
+      QCOMPARE(name(), QString("海曾-威廉系数C"));
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+  }
+
   void tabOrder() {
     CSizingDlg sizing(1000.0, 0.013, 200.0);
     const int result = RunAsMainWindow(sizing, [&](QtDialogHost& host) {
