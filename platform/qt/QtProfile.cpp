@@ -1,6 +1,7 @@
 #include "platform/qt/QtProfile.h"
 
 #include "platform/Cp936.h"
+#include "platform/Diagnostics.h"
 
 #include <QDir>
 #include <QSettings>
@@ -47,5 +48,12 @@ bool QtProfile::WriteString(const ProfileOwner& owner, std::string_view section,
   else
     settings.remove(KeyOf(section, entry));
   settings.sync();
-  return settings.status() == QSettings::NoError;
+  if (settings.status() != QSettings::FormatError) return settings.status() == QSettings::NoError;
+  // A file spoilt by hand is written anew with what could be read of it; the
+  // write holds when the entry reads back.
+  AfxDiagnostic("Warning: the settings file %s could not be read in full; it was written anew.",
+                settings.fileName().toLocal8Bit().constData());
+  const QSettings written(settings.fileName(), QSettings::IniFormat);
+  const QVariant back = written.value(KeyOf(section, entry));
+  return value ? back.isValid() && back.toString() == FromCp936(*value) : !back.isValid();
 }

@@ -73,7 +73,27 @@ bool DeleteValue(const ProfileOwner& owner, std::string_view section, std::strin
   return status == ERROR_SUCCESS || status == ERROR_FILE_NOT_FOUND;
 }
 
-std::wstring IniFile(const ProfileOwner& owner) { return Utf8ToUtf16(owner.profileName); }
+// The initialisation file: a bare name lies in the Windows folder, as the system's profile functions take it.
+std::wstring IniFile(const ProfileOwner& owner) {
+  std::wstring file = Utf8ToUtf16(owner.profileName);
+  if (file.find_first_of(L"\\/:") != std::wstring::npos) return file;
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = GetWindowsDirectoryW(folder, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::wstring(folder, length) + L"\\" + file : file;
+}
+
+// The system's profile functions write a file they make in the ANSI code page,
+// where Chinese becomes "?"; one that starts with a UTF-16 byte-order mark they
+// keep in UTF-16. So a file not there yet starts as that mark alone.
+void StartAsUtf16(const std::wstring& file) {
+  const HANDLE handle =
+      CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return;  // there already, or the write below reports the failure
+  const unsigned char mark[] = {0xFF, 0xFE};
+  DWORD written = 0;
+  WriteFile(handle, mark, sizeof mark, &written, nullptr);
+  CloseHandle(handle);
+}
 
 }  // namespace
 
@@ -114,6 +134,7 @@ bool Win32Profile::WriteString(const ProfileOwner& owner, std::string_view secti
   }
   const std::wstring file = IniFile(owner), s = Cp936ToUtf16(section), e = Cp936ToUtf16(entry);
   const std::wstring text = value ? Cp936ToUtf16(*value) : std::wstring();
+  if (value) StartAsUtf16(file);
   return WritePrivateProfileStringW(s.c_str(), e.c_str(), value ? text.c_str() : nullptr, file.c_str()) != FALSE;
 }
 

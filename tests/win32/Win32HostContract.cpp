@@ -7,6 +7,11 @@
 #include "platform/CDialog.h"
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
+#include "platform/win32/Win32Profile.h"
+#include "platform/windows/Utf16.h"
+
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +128,31 @@ TEST(Win32Profile, ValuesLieUnderTheRegistryKeyAndTheApplicationsName) {
   EXPECT_EQ(number, 12u);
   // A value of another type is no text.
   EXPECT_EQ(app.GetProfileString("Sizing", "Count", "none"), "none");
+}
+
+// Without a registry key the profile is the initialisation file the profile name names.
+TEST(Win32Profile, WithoutARegistryKeyAnInitialisationFileHoldsIt) {
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring file = std::wstring(folder) + L"korvale-profile-test.ini";
+  DeleteFileW(file.c_str());
+  const std::string name = Utf16ToUtf8(file);
+  const ProfileOwner owner{"", name, "korvale"};
+  Win32Profile profile;
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Series"), std::nullopt);
+  ASSERT_TRUE(profile.WriteString(owner, "Sizing", "Series", Utf8ToCp936("PE100 SDR17 管")));
+  ASSERT_TRUE(profile.WriteString(owner, "Sizing", "Empty", ""));
+  ASSERT_TRUE(profile.WriteInt(owner, "Sizing", "Count", -12));
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Series"), Utf8ToCp936("PE100 SDR17 管"));
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Empty"), "");
+  EXPECT_EQ(profile.ReadInt(owner, "Sizing", "Count"), -12);
+  ASSERT_TRUE(profile.WriteString(owner, "Sizing", "Series", std::nullopt));
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Series"), std::nullopt);
+  // Where other programs read it.
+  wchar_t count[16] = {};
+  GetPrivateProfileStringW(L"Sizing", L"Count", L"", count, 16, file.c_str());
+  EXPECT_EQ(std::wstring(count), L"-12");
+  DeleteFileW(file.c_str());
 }
 
 }  // namespace

@@ -239,6 +239,22 @@ TEST(QtProfile, TheSettingsFileIsTheProgramsOwnUnderXdgConfigHome) {
   EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("Sizing/Series").toString(), QString("PE100 SDR17 管"));
 }
 
+// A settings file spoilt by hand reads as what could be read of it; a write
+// makes it anew (with a diagnostic line that names it).
+TEST(QtProfile, ASpoiltSettingsFileIsWrittenAnew) {
+  const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
+  CWinApp& app = *AfxGetApp();
+  ASSERT_TRUE(app.WriteProfileString("Spoilt", "Entry", "before"));
+  QFile spoilt(file);
+  ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  spoilt.write("\xff\xfe[Spoilt\n=\n\0garbage\n", 23);
+  spoilt.close();
+  EXPECT_EQ(app.GetProfileString("Spoilt", "Entry", "none"), "none");
+  EXPECT_TRUE(app.WriteProfileString("Spoilt", "Entry", "after"));
+  EXPECT_EQ(app.GetProfileString("Spoilt", "Entry", "none"), "after");
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).status(), QSettings::NoError);
+}
+
 // A settings file that cannot be written (its folder is a file) is a failure, not a crash.
 TEST(QtProfile, AWriteThatCannotLandFails) {
   const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
