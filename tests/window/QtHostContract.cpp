@@ -247,7 +247,8 @@ TEST(QtProfile, ASpoiltSettingsFileIsWrittenAnew) {
   ASSERT_TRUE(app.WriteProfileString("Spoilt", "Entry", "before"));
   QFile spoilt(file);
   ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  spoilt.write("\xff\xfe[Spoilt\n=\n\0garbage\n", 23);
+  static constexpr char kSpoilt[] = "\xff\xfe[Spoilt\n=\n\0garbage\n";
+  spoilt.write(kSpoilt, sizeof kSpoilt - 1);
   spoilt.close();
   EXPECT_EQ(app.GetProfileString("Spoilt", "Entry", "none"), "none");
   EXPECT_TRUE(app.WriteProfileString("Spoilt", "Entry", "after"));
