@@ -93,7 +93,7 @@ constexpr const char* kUsage =
     "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
     "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
     "              reported with its line, and the other series stay usable\n"
-  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
+    "  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
     "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
     "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
     "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
