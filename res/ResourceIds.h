@@ -58,7 +58,6 @@ inline constexpr unsigned IDS_FORMULA_DARCY_WEISBACH = 169;
 inline constexpr unsigned IDS_COEFFICIENT_N = 170;
 inline constexpr unsigned IDS_COEFFICIENT_C = 171;
 inline constexpr unsigned IDS_COEFFICIENT_ROUGHNESS = 172;
-inline constexpr unsigned IDS_EXACT_D_CALCULATOR_FORMULA_ONLY = 173;
 inline constexpr unsigned IDS_CATALOGUE_FILE_REFUSED = 174;  // before the first problem's line
 inline constexpr unsigned IDS_CATALOGUE_PROBLEMS_IN_ALL = 175;  // after the count of them all
 

@@ -49,7 +49,6 @@ const StringResource kStringTable[] = {
     {IDS_COEFFICIENT_N, "曼宁系数n"},
     {IDS_COEFFICIENT_C, "海曾-威廉系数C"},
     {IDS_COEFFICIENT_ROUGHNESS, "当量粗糙度（mm）"},
-    {IDS_EXACT_D_CALCULATOR_FORMULA_ONLY, "仅计算器公式求精确管径"},
     {IDS_CATALOGUE_FILE_REFUSED, "管材目录文件未读入："},
     {IDS_CATALOGUE_PROBLEMS_IN_ALL, "处问题"},
     {IDS_NOT_SUPPORTED, "试图执行系统不支持的操作。"},

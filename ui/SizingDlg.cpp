@@ -102,47 +102,18 @@ constexpr UINT kFormulaNames[] = {IDS_FORMULA_KORVALE, IDS_FORMULA_HAZEN_WILLIAM
                                   IDS_FORMULA_MANNING, IDS_FORMULA_DARCY_WEISBACH};
 static_assert(std::size(kFormulaNames) == kFormulas.size());
 
-// A size checked by the section's formula: the calculator's through the
-// catalogue's sizing, any other with the same rules on its head loss.
+// The section's formula as the sizing takes it (Darcy-Weisbach at the default water temperature).
+FormulaChoice ChoiceOf(const SizingSection& section) { return FormulaChoice{section.formula}; }
+
 PipeSizeCheck CheckSize(const PipeSeries& series, const PipeSize& size, const SizingSection& section,
                         const VelocityLimit& limit) {
-  if (section.formula == Formula::kKorvale)
-    return CheckPipeSize(series, size, section.length, section.manningN, section.flowRate, section.headLossLimit,
-                         limit);
-  PipeSizeCheck check;
-  check.headLoss = SectionHeadLoss(section, size.D, section.flowRate);
-  check.velocity = FlowVelocity(size.D, section.flowRate);
-  check.maxVelocity = MaximumVelocity(limit, series, size);
-  const bool h = !(check.headLoss <= section.headLossLimit), v = !(check.velocity <= check.maxVelocity);
-  check.verdict = h && v ? SizeVerdict::kBothExceed
-                  : h    ? SizeVerdict::kHeadLossExceeds
-                  : v    ? SizeVerdict::kVelocityExceeds
-                         : (check.velocity < limit.minimum ? SizeVerdict::kVelocityLow : SizeVerdict::kMeets);
-  return check;
+  return CheckPipeSize(series, size, section.length, section.manningN, section.flowRate, section.headLossLimit, limit,
+                       ChoiceOf(section));
 }
 
-// The smallest size that qualifies by the section's formula; the refusals are the calculator's formula's.
 PipeSizing SmallestSize(const PipeSeries& series, const SizingSection& section, const VelocityLimit& limit) {
-  PipeSizing sizing = SmallestPipeSize(series, section.length, section.manningN, section.flowRate,
-                                       section.headLossLimit, limit);
-  if (section.formula == Formula::kKorvale || (!sizing && *sizing.failure != SolveFailure::kNoStandardSizeMeets))
-    return sizing;
-  sizing = PipeSizing{};
-  for (std::size_t i = 0; i < series.sizes.size(); ++i) {
-    const PipeSizeCheck check = CheckSize(series, series.sizes[i], section, limit);
-    if (Qualifies(check.verdict)) {
-      sizing.index = i;
-      sizing.check = check;
-      return sizing;
-    }
-  }
-  sizing.failure = SolveFailure::kNoStandardSizeMeets;
-  const SizeVerdict largest =
-      series.sizes.empty() ? SizeVerdict::kHeadLossExceeds : CheckSize(series, series.sizes.back(), section, limit).verdict;
-  sizing.unmet = largest == SizeVerdict::kBothExceed       ? UnmetLimit::kHeadLossAndVelocity
-                 : largest == SizeVerdict::kVelocityExceeds ? UnmetLimit::kVelocity
-                                                            : UnmetLimit::kHeadLoss;
-  return sizing;
+  return SmallestPipeSize(series, section.length, section.manningN, section.flowRate, section.headLossLimit, limit,
+                          ChoiceOf(section));
 }
 
 // Whether the solver refused the section itself: then no size has a verdict.
@@ -367,12 +338,11 @@ void CSizingDlg::ListSeriesSizes(const SizingSection& section) {
   }
   if (sizing) m_sizeTable.SelectItem(static_cast<int>(sizing.index));
 
-  // The exact smallest D keeps to the head loss alone, as the calculator's D field would take it;
-  // its solver is the calculator's formula's.
-  const Solved<float> exact = SolveDiameter(section.length, section.manningN, section.flowRate, section.headLossLimit);
-  if (section.formula != Formula::kKorvale)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(IDS_EXACT_D_CALCULATOR_FORMULA_ONLY));
-  else if (exact)
+  // The exact smallest D keeps to the head loss alone, as the calculator's D field would take it,
+  // by the section's formula.
+  const Solved<float> exact = SolveDiameterWith(ChoiceOf(section), section.manningN, section.length,
+                                                section.flowRate, section.headLossLimit);
+  if (exact)
     SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
   else
     SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));

@@ -2,6 +2,7 @@
 
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
+#include "platform/ProgramDescription.h"
 
 #include <QDir>
 #include <QSettings>
@@ -13,7 +14,9 @@ namespace {
 QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
 
 QString SettingsFile(const ProfileOwner& owner) {
-  const QString program = owner.exeName.empty() ? QStringLiteral("korvale") : FromCp936(owner.exeName);
+  const QString program = owner.exeName.empty() ? QString::fromUtf8(AfxProgramDescription().name.data(),
+                                                                     static_cast<qsizetype>(AfxProgramDescription().name.size()))
+                                                : FromCp936(owner.exeName);
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   return folder + QDir::separator() + program + QDir::separator() + program + QStringLiteral(".ini");
 }

@@ -4,6 +4,7 @@
 #include "tests/platform/FrameworkTest.h"
 
 #include "calc/Formula.h"
+#include "calc/FormulaSolvers.h"
 #include "catalogue/ReadPipeCatalogue.h"
 #include "form/FormatFieldNumber.h"
 #include "platform/Cp936.h"
@@ -275,7 +276,11 @@ TEST_F(SizingSeriesTest, AnotherFormulaSizesByItsOwnHeadLoss) {
     if (first < 0 && h <= 3.0) first = series.sizes[i].nominal;
   }
   EXPECT_EQ(SelectedNominal(), std::to_string(first));
-  EXPECT_EQ(Text(IDC_SMALLEST_DIAMETER), "仅计算器公式求精确管径");
+  // The exact smallest D by the same formula, as its solver gives it.
+  const Solved<float> exact = SolveDiameterWith(FormulaChoice{Formula::kHazenWilliams}, 130.0, 1000.0, 200.0, 3.0);
+  ASSERT_TRUE(exact);
+  EXPECT_EQ(Text(IDC_SMALLEST_DIAMETER), std::string(FormatFieldNumber(exact.value, 6).view()));
+  EXPECT_LE(FormulaHeadLoss(Formula::kHazenWilliams, 130.0, 1000.0, exact.value, 200.0), 3.0);
   // Darcy-Weisbach takes the wall's roughness.
   host->Focus(IDC_FORMULA);
   host->PressDown();
