@@ -2,7 +2,7 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "calc/FormulaConstants.h"
-#include "numeric/IeeeDouble.h"
+#include "numeric/DefinedArithmetic.h"
 
 #include <array>
 #include <cmath>
@@ -54,5 +54,5 @@ double RoughPower(double x, double exponent) {
 
 double DiameterEstimate(double L, double n, double Q, double h) {
   const double numerator = ComputePressureDrop(L, n, 1.0f, Q);
-  return RoughPower(numerator / h, 1 / kExponent);
+  return RoughPower(DefinedQuotient(numerator, h), 1 / kExponent);
 }

@@ -4,8 +4,8 @@
 #include "calc/FirstHoldingIndex.h"
 #include "calc/RefusedSolveInputs.h"
 #include "form/FieldDecimalGrid.h"
+#include "numeric/DefinedArithmetic.h"
 
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -38,8 +38,8 @@ template <typename HeadLoss>
 Solved<double> SolveDoubleQuantity(std::initializer_list<double> known, double limit, HeadLossGrowth growth,
                                    HeadLoss headLoss) {
   if (const auto refused = RefusedSolveInputs(known, limit)) return *refused;
-  const double ratio = limit / headLoss(1.0);
-  return LargestValueWithin(limit, growth == HeadLossGrowth::kSquare ? std::sqrt(ratio) : ratio, headLoss);
+  const double ratio = DefinedQuotient(limit, headLoss(1.0));
+  return LargestValueWithin(limit, growth == HeadLossGrowth::kSquare ? DefinedSquareRoot(ratio) : ratio, headLoss);
 }
 
 }  // namespace

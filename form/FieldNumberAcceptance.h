@@ -3,9 +3,9 @@
 #include "form/FieldCharClasses.h"
 #include "form/FieldNumberScanner.h"
 #include "form/FieldNumberValue.h"
+#include "numeric/IeeeDouble.h"
 
 #include <cstddef>
-#include <limits>
 #include <string_view>
 
 // Where the number scanner starts: after the blanks that lead the text.
@@ -20,7 +20,7 @@ inline std::size_t AfterLeadingBlanks(std::string_view text) {
 // the number, and zero comes only from a text that visibly starts with the
 // digit zero, and then as +0.
 inline double AcceptedFieldNumber(std::string_view text, std::size_t first, const ScannedNumber& number) {
-  constexpr double kRefused = std::numeric_limits<double>::quiet_NaN();
+  constexpr double kRefused = DefaultNaN();
   if (!number.blanksToEnd) return kRefused;
   const double value = FieldNumberValue(number);
   if (value == 0.0) return text[first] == '0' ? 0.0 : kRefused;

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr std::uint64_t kDefaultNaNBits = 0xFFF8000000000000;  // "-1.#IND" on every processor
+
+std::uint64_t Bits(double x) { return std::bit_cast<std::uint64_t>(x); }
 
 TEST(FlowVelocity, WorkedValues) {
   // 1000 L/s through D = 1 m: 1 / (pi / 4) = 4 / pi.
@@ -26,6 +33,26 @@ TEST(HydraulicGradient, WorkedValues) {
   // Divided first: 0.3 / 3 is 0.09999999999999999, so the gradient is just
   // under 100 (multiplying first would give exactly 100).
   EXPECT_EQ(HydraulicGradient(3, 0.3), 99.99999999999999);
+}
+
+// The invalid operations of each: the program's NaN, not the processor's.
+TEST(FlowVelocity, InvalidOperationsGiveTheDefaultNaN) {
+  EXPECT_EQ(Bits(FlowVelocity(0.0f, 0)), kDefaultNaNBits);
+  EXPECT_EQ(Bits(FlowVelocity(-0.0f, 0)), kDefaultNaNBits);
+  EXPECT_EQ(Bits(FlowVelocity(std::numeric_limits<float>::infinity(), kInf)), kDefaultNaNBits);
+  // A NaN operand is passed on quieted, sign and payload kept.
+  EXPECT_EQ(Bits(FlowVelocity(0.5f, std::bit_cast<double>(std::uint64_t{0x7FF0000000000001}))),
+            std::uint64_t{0x7FF8000000000001});
+}
+
+TEST(HydraulicGradient, InvalidOperationsGiveTheDefaultNaN) {
+  EXPECT_EQ(Bits(HydraulicGradient(0, 0)), kDefaultNaNBits);
+  EXPECT_EQ(Bits(HydraulicGradient(-0.0, 0)), kDefaultNaNBits);
+  EXPECT_EQ(Bits(HydraulicGradient(kInf, kInf)), kDefaultNaNBits);
+  // The head loss the calculator gives for L = 0 is itself the default NaN.
+  EXPECT_EQ(Bits(HydraulicGradient(0, std::bit_cast<double>(kDefaultNaNBits))), kDefaultNaNBits);
+  EXPECT_EQ(Bits(HydraulicGradient(std::bit_cast<double>(std::uint64_t{0x7FF8000000000007}), 1)),
+            std::uint64_t{0x7FF8000000000007});
 }
 
 }  // namespace

@@ -36,6 +36,9 @@ const FixtureCase kFixtureCases[] = {
     {"solve-roughness.csv", "solve-roughness.expected.csv", "solve-roughness.expected.err", 1},
     {"solve-diameter.csv", "solve-diameter-added.expected.csv", "solve-diameter-added.expected.err", 1,
      {"--add", "v,i,dn"}},
+    // 0 / 0 and inf / inf in v and i: the program's "-1.#IND" whatever the processor.
+    {"invalid-operations.csv", "invalid-operations.expected.csv", "invalid-operations.expected.err", 1,
+     {"--add", "v,i,dn"}},
 };
 
 TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
