@@ -31,6 +31,20 @@ bool Win32WindowSystem::WinHelp(HWND window, std::string_view helpFile, UINT com
   return started;
 }
 
+bool Win32WindowSystem::OpenDocument(std::string_view path) {
+  const std::wstring wide = Utf8ToUtf16(path);
+  if (wide.empty() || !IsFile(wide)) return false;
+  // shell32 is loaded only now: the program's start does not pay for it.
+  const HMODULE shell = LoadLibraryW(L"shell32.dll");
+  if (shell == nullptr) return false;
+  using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+  const auto execute = reinterpret_cast<ShellExecuteFunction>(
+      reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")));
+  // ShellExecuteW's success is a value above 32.
+  return execute != nullptr &&
+         reinterpret_cast<INT_PTR>(execute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL)) > 32;
+}
+
 int Win32WindowSystem::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
 HICON Win32WindowSystem::LoadIcon(UINT id) {

@@ -83,7 +83,7 @@ check_contents() {
   local deb="$KORVALE_SCRATCH/korvale.deb" id="$KORVALE_APP_ID"
 
   # Every file the package holds, and nothing else.
-  local expected=(usr/share/doc/korvale/changelog.gz usr/share/doc/korvale/copyright)
+  local expected=(usr/share/doc/korvale/changelog.gz usr/share/doc/korvale/copyright usr/share/doc/korvale/使用说明.txt)
   local programs=()
   [ "$KORVALE_HAS_BATCH" = 1 ] && programs+=(korvale-batch)
   if [ "$KORVALE_HAS_GUI" = 1 ]; then
