@@ -14,7 +14,8 @@ std::string StripMnemonics(std::string_view text) {
 }
 
 bool IsNamedByALabel(const DialogItemTemplate& item) {
-  return item.kind == ControlKind::Edit || item.kind == ControlKind::ListView || item.kind == ControlKind::Drawing;
+  return item.kind == ControlKind::Edit || item.kind == ControlKind::ListView || item.kind == ControlKind::Drawing ||
+         item.kind == ControlKind::Grid;
 }
 
 const DialogItemTemplate* FieldLabel(const DialogTemplate& tmpl, const DialogItemTemplate& field) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class CMenu;
+class GridHost;
 class ListHost;
 class PaintContext;
 
@@ -58,6 +59,9 @@ public:
 
   // -- Lists (ControlKind::ListView): the list behind `control`; null when it is none.
   virtual ListHost* List(HWND control) = 0;
+
+  // -- Grids (ControlKind::Grid): the grid behind `control`; null when it is none.
+  virtual GridHost* Grid(HWND control) = 0;
 };
 
 // What a host declares to realise every operation above, in one line of its class.
@@ -79,4 +83,5 @@ public:
   std::string GetText(HWND control) override; \
   void SetText(HWND control, std::string_view text) override; \
   void SelectAll(HWND edit) override; \
-  ListHost* List(HWND control) override;
+  ListHost* List(HWND control) override; \
+  GridHost* Grid(HWND control) override;

@@ -2,6 +2,7 @@
 
 #include "platform/CommandIds.h"
 #include "res/ResourceIds.h"
+#include "res/TableIds.h"
 
 // Sorted by id. The texts are UTF-8 here and reach the program as code page 936.
 const StringResource kStringTable[] = {
@@ -27,6 +28,7 @@ const StringResource kStringTable[] = {
     {IDS_CURVE_NOTHING_CHOSEN, "填写参数后按“选择”。"},
     {IDS_CURVE_NO_SIZE_SELECTED, "请在表中选择一个管径。"},
     {IDS_CURVE_NOT_DRAWABLE, "该管段画不出曲线。"},
+#include "res/TableStrings.h"  // rows of this table
     {IDS_NOT_SUPPORTED, "试图执行系统不支持的操作。"},
     {IDS_OUT_OF_MEMORY, "内存不足。"},
     {IDP_HELP_FAILED, "启动帮助失败。"},

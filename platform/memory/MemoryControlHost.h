@@ -6,6 +6,7 @@
 #include "platform/CRect.h"
 #include "platform/CSize.h"
 #include "platform/DialogKeys.h"
+#include "platform/GridHost.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CDialog;
+class GridCells;
 
 // A dialog window held in memory: the controls of a template with their texts,
 // the focus and selection, the window's flags, and a record of what the
@@ -93,6 +95,13 @@ public:
   void ClickRow(int id, int row);  // focuses the list and selects the row
   void PressDown();             // arrows move a focused list's selection by a row
   void PressUp();
+  // Grids: a key down at the focus as the keyboard gives it (a virtual-key
+  // code and kGridShift, kGridControl, kGridAlt), characters typed at the
+  // focus, a click or a double click on a cell.
+  void PressKey(UINT key, UINT modifiers = 0);
+  void TypeText(std::string_view cp936Text);
+  void ClickCell(int id, GridCell cell, bool shift = false);
+  void DoubleClickCell(int id, GridCell cell);
   // Asks the dialog for a drawing control's picture, as a window shown or
   // invalidated does; Drawn() then holds it. False when no handler drew.
   bool PaintControl(int id);
@@ -115,6 +124,9 @@ public:
   const std::vector<Shape>& Drawn() const { return m_drawn; }
   int OpenPaintContexts() const { return m_openPaintContexts; }
   const CMenuItems& SystemMenu() const { return m_systemMenu; }
+  // A grid's cells, and its open editor's text (null when no edit is open).
+  GridCells* GridCellsOf(int id);
+  const std::string* EditorText(int id);
 
   // Settable state of the window.
   void SetIconic(bool iconic) { m_iconic = iconic; }
@@ -166,12 +178,14 @@ public:
     if (Control* c = FromHandle(control)) c->wholeTextSelected = true;
   }
   ListHost* List(HWND control) override;
+  GridHost* Grid(HWND control) override;
 
   // ModalWindow
   void RunModal() override;
 
 private:
   class MemoryList;
+  class MemoryGrid;
   class MemoryPainting;
 
   bool TakesInput() const { return m_dialog != nullptr && m_enabled; }
@@ -179,6 +193,8 @@ private:
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
   MemoryList* ListOf(Control& control);
+  MemoryGrid* MemoryGridOf(const Control& control);
+  void TabFrom(Control& control, bool backwards);
   void MoveSelection(int step);
 
   const DialogTemplate& m_template;
@@ -204,5 +220,6 @@ private:
   int m_endDialogCount = 0;
   std::function<void()> m_run;
   std::vector<std::unique_ptr<MemoryList>> m_lists;  // one for each list control
+  std::vector<std::unique_ptr<MemoryGrid>> m_grids;  // one for each grid control
   std::unique_ptr<MemoryPainting> m_painting;
 };

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
 
 namespace {
@@ -60,6 +61,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
   for (const DialogItemTemplate& item : tmpl.items) {
     QWidget* widget = nullptr;
     std::unique_ptr<QtListView> list;
+    std::unique_ptr<QtGrid> grid;
     const QString text = FromUtf8(item.text);
     QRect rect = ToQRect(ItemPixels(units, item));
 
@@ -129,6 +131,13 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         widget = list->Widget();
         break;
       }
+      case ControlKind::Grid: {
+        grid = std::make_unique<QtGrid>(dialog, item.id, [send, id = item.id](NMHDR& notice) {
+          return send(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
+        });
+        widget = grid->Widget();
+        break;
+      }
       case ControlKind::Drawing: {
         widget = CreateDrawingControl(dialog, [send, id = item.id](QWidget* surface, QPainter& painter) {
           DRAWITEMSTRUCT draw = DrawItem(reinterpret_cast<HWND>(surface), id, reinterpret_cast<HDC>(&painter),
@@ -158,7 +167,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
     widget->installEventFilter(dialog);
-    controls.push_back({&item, widget, std::move(list)});
+    // The grid's own keys before the dialog's: filters run last installed first.
+    if (grid) grid->TakeInput();
+    controls.push_back({&item, widget, std::move(list), std::move(grid)});
   }
   // A mnemonic with no control after it has nothing to move to: show the text without marks.
   for (QLabel* label : labelsWithoutBuddy) label->setText(FromUtf8(StripMnemonics(label->text().toStdString())));

@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "platform/Types.h"
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/GridControl.h"
 #include "platform/qt/ListViewControl.h"
 
 #include <functional>
@@ -16,6 +17,7 @@ struct DialogControl {
   const DialogItemTemplate* item;
   QWidget* widget;
   std::unique_ptr<QtListView> list;
+  std::unique_ptr<QtGrid> grid;
 };
 
 // Called with the message a control sends its dialog: WM_COMMAND when an edit

@@ -309,6 +309,12 @@ void QtDialogHost::SelectAll(HWND control) {
   if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(control))) edit->selectAll();
 }
 
+GridHost* QtDialogHost::Grid(HWND control) {
+  for (const Control& c : m_controls)
+    if (ToHwnd(c.widget) == control && c.grid) return &c.grid->Cells();
+  return nullptr;
+}
+
 ListHost* QtDialogHost::List(HWND control) {
   for (const Control& c : m_controls)
     if (ToHwnd(c.widget) == control) return c.list.get();

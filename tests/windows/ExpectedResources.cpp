@@ -26,6 +26,7 @@ std::string ClassOf(ControlKind kind) {
     case ControlKind::Button: return "Button";
     case ControlKind::ListView: return "SysListView32";
     case ControlKind::Drawing: return "Static";
+    case ControlKind::Grid: return "KorvaleGrid";
   }
   throw std::logic_error("a control of no known kind");
 }

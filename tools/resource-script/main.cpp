@@ -85,6 +85,8 @@ ControlClass ClassOf(const DialogTemplate& dialog, const DialogItemTemplate& ite
     case ControlKind::Edit: return {"0x0081", 0};
     case ControlKind::Static: return {"0x0082", 0};
     case ControlKind::ListView: return {"\"SysListView32\"", kListViewStyles};
+    // The framework's own grid, a class the Win32 host registers before it makes a dialog.
+    case ControlKind::Grid: return {"\"KorvaleGrid\"", 0};
     case ControlKind::Drawing:
       if ((item.style & SS_TYPEMASK) != 0)
         throw Refusal("template " + std::to_string(dialog.id) + ": drawing control " + std::to_string(item.id) +
