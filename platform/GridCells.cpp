@@ -14,6 +14,13 @@ bool TypesACharacter(UINT key) {
          (key >= 0xBA && key <= 0xE2);
 }
 
+// Shift, Ctrl, Alt (either side), the Windows keys, Caps Lock and Num Lock on
+// their own: held for another key, never a key of the grid's.
+bool IsAModifier(UINT key) {
+  return (key >= 0x10 && key <= 0x12) || (key >= 0xA0 && key <= 0xA5) || key == 0x5B || key == 0x5C || key == 0x14 ||
+         key == 0x90 || key == 0x91;
+}
+
 constexpr int kPageRows = 10;
 
 }  // namespace
@@ -166,6 +173,7 @@ LRESULT GridCells::NotifyKey(UINT key, UINT modifiers) {
 GridCells::KeyAnswer GridCells::Classify(UINT key, UINT modifiers) const {
   const bool shift = (modifiers & kGridShift) != 0, control = (modifiers & kGridControl) != 0;
   const bool alt = (modifiers & kGridAlt) != 0;
+  if (IsAModifier(key)) return KeyAnswer::kHosts;
   if (alt) return KeyAnswer::kDialogs;
   const GridCell at = m_selection.current;
   const int lastRow = static_cast<int>(m_texts.size()) - 1, lastColumn = static_cast<int>(m_columns.size()) - 1;

@@ -4,6 +4,7 @@
 #include "platform/Cp936.h"
 #include "platform/Styles.h"
 #include "platform/UnexpectedFailure.h"
+#include "platform/win32/Win32Grid.h"
 #include "platform/win32/Win32Placement.h"
 
 #include <string>
@@ -42,6 +43,7 @@ Win32DialogHost::~Win32DialogHost() {
 Win32DialogHost* Win32DialogHost::InnermostRun() { return t_innermostRun; }
 
 bool Win32DialogHost::OpenModal(CDialog&) {
+  Win32Grid::Register();  // before the dialog manager makes a template's grid
   // The dialog manager makes the window and its controls from the exe's own
   // template and sends WM_INITDIALOG, which Opened hands to the dialog.
   const HWND made = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_template.id), m_owner,
@@ -281,6 +283,12 @@ void Win32DialogHost::SetText(HWND control, std::string_view text) {
 
 void Win32DialogHost::SelectAll(HWND edit) {
   if (edit != nullptr) SendMessageW(edit, EM_SETSEL, 0, -1);
+}
+
+GridHost* Win32DialogHost::Grid(HWND control) {
+  if (m_hwnd == nullptr || control == nullptr || GetParent(control) != m_hwnd) return nullptr;
+  Win32Grid* grid = Win32Grid::FromHandle(control);
+  return grid != nullptr ? &grid->Cells() : nullptr;
 }
 
 ListHost* Win32DialogHost::List(HWND control) {

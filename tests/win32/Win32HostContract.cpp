@@ -5,6 +5,9 @@
 #include "tests/win32/Win32User.h"
 
 #include "platform/CDialog.h"
+#include "platform/Cp936.h"
+#include "platform/GridNotices.h"
+#include "platform/win32/Win32Grid.h"
 
 #include <gtest/gtest.h>
 
@@ -14,9 +17,9 @@ class Win32UserWindow final : public UserWindow {
 public:
   Win32UserWindow(CDialog& dialog, Win32DialogHost& host) : m_dialog(dialog), m_window(host.Handle()) {}
 
-  void PressEnter() override { PressKey(VK_RETURN); }
-  void PressEscape() override { PressKey(VK_ESCAPE); }
-  void PressAltF4() override { PressKey(VK_F4, {VK_MENU}); }
+  void PressEnter() override { ::PressKey(VK_RETURN); }
+  void PressEscape() override { ::PressKey(VK_ESCAPE); }
+  void PressAltF4() override { ::PressKey(VK_F4, {VK_MENU}); }
   void ClickCloseBox() override {
     POINT point{};
     ASSERT_TRUE(CloseBoxPoint(m_window, point)) << "the window shows no close box";
@@ -49,7 +52,7 @@ public:
     ASSERT_NE(list, nullptr) << "no list " << id;
     ::Click(ListRowPoint(list, row));
   }
-  void PressDown() override { PressKey(VK_DOWN); }
+  void PressDown() override { ::PressKey(VK_DOWN); }
   std::vector<std::vector<std::string>> ListShown(int id) override {
     HWND list = Control(id);
     if (list == nullptr) return {};
@@ -72,6 +75,71 @@ public:
     const COLORREF colour = GetPixel(dc, x, y);
     ReleaseDC(control, dc);
     return colour;
+  }
+
+  void ClickCell(int id, int row, int column, bool shift) override {
+    HWND grid = Control(id);
+    Win32Grid* cells = Win32Grid::FromHandle(grid);
+    ASSERT_NE(cells, nullptr) << "no grid " << id;
+    const RECT cell = cells->CellRect(row, column);
+    POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(grid, &at);
+    if (shift) {
+      INPUT down{};
+      down.type = INPUT_KEYBOARD;
+      down.ki.wVk = VK_SHIFT;
+      SendInput(1, &down, sizeof down);
+    }
+    ::Click(at);
+    if (shift) {
+      INPUT up{};
+      up.type = INPUT_KEYBOARD;
+      up.ki.wVk = VK_SHIFT;
+      up.ki.dwFlags = KEYEVENTF_KEYUP;
+      SendInput(1, &up, sizeof up);
+      ProcessWaitingMessages();
+    }
+  }
+  void DoubleClickCell(int id, int row, int column) override {
+    HWND grid = Control(id);
+    Win32Grid* cells = Win32Grid::FromHandle(grid);
+    ASSERT_NE(cells, nullptr) << "no grid " << id;
+    const RECT cell = cells->CellRect(row, column);
+    POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(grid, &at);
+    QueueClick(at);
+    ::Click(at);
+  }
+  void PressKey(unsigned key, unsigned modifiers) override {
+    std::vector<WORD> held;
+    if ((modifiers & kGridShift) != 0) held.push_back(VK_SHIFT);
+    if ((modifiers & kGridControl) != 0) held.push_back(VK_CONTROL);
+    if ((modifiers & kGridAlt) != 0) held.push_back(VK_MENU);
+    const auto k = static_cast<WORD>(key);
+    switch (held.size()) {
+      case 0: ::PressKey(k); break;
+      case 1: ::PressKey(k, {held[0]}); break;
+      default: ::PressKey(k, {held[0], held[1]}); break;
+    }
+  }
+  void TypeText(std::string_view utf8) override { ::TypeText(Utf8ToUtf16(utf8)); }
+  std::vector<std::vector<std::string>> GridShown(int id) override {
+    Win32Grid* grid = Win32Grid::FromHandle(Control(id));
+    if (grid == nullptr) return {};
+    const GridCells& cells = grid->Cells();
+    std::vector<std::vector<std::string>> shown(1);
+    for (const GridCells::Column& column : cells.Columns()) shown[0].push_back(Cp936ToUtf8(column.heading));
+    for (int r = 0; r < cells.RowCount(); ++r) {
+      shown.emplace_back();
+      for (std::size_t c = 0; c < cells.Columns().size(); ++c)
+        shown.back().push_back(Cp936ToUtf8(cells.Text(r, static_cast<int>(c))));
+    }
+    return shown;
+  }
+  std::string EditorShown(int id) override {
+    Win32Grid* grid = Win32Grid::FromHandle(Control(id));
+    if (grid == nullptr) return "(no grid)";
+    return grid->Editor() != nullptr && IsWindowVisible(grid->Editor()) ? ShownText(grid->Editor()) : "(no editor)";
   }
 
 private:
