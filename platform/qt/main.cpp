@@ -1,8 +1,10 @@
 // The program's entry point on Qt: the toolkit and the windowing layer, then
 // the framework's run of the application (platform/WinMain.h).
 
+#include "platform/CommandLine.h"
 #include "platform/WinMain.h"
 #include "platform/qt/DesktopSessionStart.h"
+#include "platform/qt/QtDesktopExchange.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
 #include "res/ProgramResources.h"
@@ -14,7 +16,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,8 +32,9 @@ bool HasDisplay() {
 
 }  // namespace
 
-// The command line is not the program's: it reads no option and no file.
-int main() {
+// The command line is the program's alone (korvale --table FILE); the toolkit reads none of it.
+int main(int argc, char** argv) {
+  AfxSetCommandLineArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   if (!HasDisplay()) {
     std::fputs(kNoDesktopSessionLine, stderr);
     return 1;
@@ -52,5 +57,6 @@ int main() {
   fontConfiguration.join();
 
   const QtWindowingLayer windowing;
+  const QtDesktopExchange exchange;
   return AfxWinMain(ProgramResources());
 }

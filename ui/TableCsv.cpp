@@ -1,0 +1,196 @@
+#include "ui/TableCsv.h"
+
+#include "platform/Cp936.h"
+#include "platform/Utf8Sequence.h"
+
+#include <algorithm>
+#include <optional>
+
+const std::array<std::string_view, kTableColumns + kRunParameters> kTableCsvColumns = {
+    "管段编号", "Q", "D", "L", "n", "d_j(mm)", "v(m/s)", "i(m/km)", "h_f(m)", "Σh_f(m)",
+    "局部损失(%)", "z_s(m)", "z_e(m)", "服务水头(m)"};
+
+namespace {
+
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+bool IsUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t length = Utf8SequenceLength(text.substr(i));
+    if (length == 1) return false;
+    i += length;
+  }
+  return true;
+}
+
+// One record of RFC 4180 from `at`: its cells, the bytes it spans (without
+// its LF, and without a CR before that) and the lines it takes. None when a
+// quote opened in it is never closed.
+struct Record {
+  std::vector<std::string> cells;
+  std::string_view bytes;
+  std::size_t lines = 1;
+};
+
+std::optional<Record> NextRecord(std::string_view text, std::size_t& at) {
+  Record record;
+  const std::size_t start = at;
+  std::string cell;
+  bool quoted = false, wasQuoted = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (quoted) {
+      if (c == '"') {
+        if (at + 1 < text.size() && text[at + 1] == '"') {
+          cell += '"';
+          ++at;
+        } else {
+          quoted = false;
+        }
+      } else {
+        if (c == '\n') ++record.lines;
+        cell += c;
+      }
+      continue;
+    }
+    if (c == '"' && cell.empty() && !wasQuoted) {
+      quoted = wasQuoted = true;
+    } else if (c == ',') {
+      record.cells.push_back(std::move(cell));
+      cell.clear();
+      wasQuoted = false;
+    } else if (c == '\n') {
+      break;
+    } else {
+      cell += c;
+    }
+  }
+  if (quoted) return std::nullopt;
+  std::size_t end = at;
+  if (end > start && text[end - 1] == '\r') {
+    --end;
+    if (!cell.empty() && cell.back() == '\r' && !wasQuoted) cell.pop_back();
+  }
+  record.cells.push_back(std::move(cell));
+  record.bytes = text.substr(start, end - start);
+  if (at < text.size()) ++at;  // past the LF
+  return record;
+}
+
+std::string Quoted(std::string_view utf8) {
+  if (utf8.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(utf8);
+  std::string quoted = "\"";
+  for (const char c : utf8) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+TableFile ReadTableCsv(std::string_view bytes) {
+  TableFile file;
+  for (std::string& parameter : file.parameters) parameter = std::string(1, '0');
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+
+  std::size_t at = 0, line = 1;
+  // Where each column of the file goes: a typed column, a parameter, or nowhere.
+  constexpr std::size_t kNowhere = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> columnOf;
+  bool firstRecord = true;
+  while (at < bytes.size()) {
+    const std::size_t from = at;
+    const std::optional<Record> record = NextRecord(bytes, at);
+    if (!record) {
+      // An unclosed quote: the rest of the file is kept as it is.
+      file.kept.push_back({line, std::string(bytes.substr(from))});
+      break;
+    }
+    const std::size_t number = line;
+    line += record->lines;
+    if (!IsUtf8(record->bytes)) {
+      file.kept.push_back({number, std::string(record->bytes)});
+      continue;
+    }
+    if (!file.hasHeader) {
+      // The header must name Q, D, L and n; till then a line is no record of the table.
+      std::vector<std::size_t> columns(record->cells.size(), kNowhere);
+      std::size_t found = 0;
+      for (std::size_t c = 0; c < record->cells.size(); ++c) {
+        const auto name = std::find(kTableCsvColumns.begin(), kTableCsvColumns.end(), record->cells[c]);
+        if (name == kTableCsvColumns.end()) continue;
+        const auto index = static_cast<std::size_t>(name - kTableCsvColumns.begin());
+        if (std::find(columns.begin(), columns.end(), index) != columns.end()) continue;
+        columns[c] = index;
+        if (index >= 1 && index <= 4) ++found;
+      }
+      if (found == 4) {
+        file.hasHeader = true;
+        columnOf = std::move(columns);
+      } else {
+        file.kept.push_back({number, std::string(record->bytes)});
+      }
+      continue;
+    }
+    if (record->bytes.empty()) continue;  // a blank line holds no section
+    if (record->cells.size() != columnOf.size()) {
+      file.kept.push_back({number, std::string(record->bytes)});
+      continue;
+    }
+    TypedRow row;
+    for (std::size_t c = 0; c < columnOf.size(); ++c) {
+      const std::size_t index = columnOf[c];
+      if (index == kNowhere) continue;
+      if (index < kTypedColumns) row[index] = Utf8ToCp936(record->cells[c]);
+      else if (index >= kTableColumns && firstRecord && !record->cells[c].empty())
+        file.parameters[index - kTableColumns] = Utf8ToCp936(record->cells[c]);
+    }
+    firstRecord = false;
+    file.rows.push_back(std::move(row));
+  }
+  return file;
+}
+
+std::string WriteTableCsv(const HydraulicRun& run, const std::vector<KeptLine>& kept) {
+  std::string out(kBom);
+  for (std::size_t c = 0; c < kTableCsvColumns.size(); ++c) {
+    if (c > 0) out += ',';
+    out += kTableCsvColumns[c];
+  }
+  out += '\n';
+  bool first = true;
+  const auto parameters = [&] {
+    for (std::size_t p = 0; p < kRunParameters; ++p) {
+      out += ',';
+      if (first) out += Quoted(Cp936ToUtf8(run.Parameter(static_cast<RunParameter>(p))));
+    }
+    first = false;
+    out += '\n';
+  };
+  for (std::size_t row = 0; row < run.RowCount(); ++row) {
+    const TypedRow& typed = run.Row(row);
+    // A row with nothing typed holds no section.
+    if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); })) continue;
+    for (std::size_t c = 0; c < kTableColumns; ++c) {
+      if (c > 0) out += ',';
+      out += Quoted(Cp936ToUtf8(run.CellText(row, c)));
+    }
+    parameters();
+  }
+  if (first) {
+    // No section: the parameters still have their record.
+    for (std::size_t c = 1; c < kTableColumns; ++c) out += ',';
+    parameters();
+  }
+  for (const KeptLine& line : kept) {
+    out += line.bytes;
+    out += '\n';
+  }
+  return out;
+}

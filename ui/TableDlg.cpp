@@ -1,0 +1,535 @@
+#include "ui/TableDlg.h"
+
+#include "platform/CDataExchange.h"
+#include "platform/CString.h"
+#include "platform/CWinApp.h"
+#include "platform/CommandIds.h"
+#include "platform/Cp936.h"
+#include "platform/DesktopExchange.h"
+#include "platform/DialogHost.h"
+#include "platform/GridNotices.h"
+#include "platform/Messages.h"
+#include "platform/ProgramNames.h"
+#include "platform/Resources.h"
+#include "res/ResourceIds.h"
+#include "res/TableIds.h"
+#include "ui/LoadedString.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+// The grid's columns: heading and width in dialog units; typed ones take typing.
+struct GridColumn {
+  UINT heading;
+  int format;
+  int width;
+};
+constexpr GridColumn kColumns[kTableColumns] = {
+    {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 50},   {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 44},
+    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 50}, {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 36}, {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 58}, {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 58},
+    {IDS_TABLE_COLUMN_FRICTION, LVCFMT_RIGHT, 58}, {IDS_TABLE_COLUMN_FRICTION_SUM, LVCFMT_RIGHT, 64},
+};
+
+constexpr int kParameterFields[kRunParameters] = {IDC_TABLE_LOCAL_SHARE, IDC_TABLE_SOURCE_LEVEL, IDC_TABLE_END_LEVEL,
+                                                  IDC_TABLE_RESIDUAL_HEAD};
+
+constexpr std::string_view kFilter = "CSV 表格 (UTF-8)|*.csv|所有文件|*";
+
+std::string HtmlEscaped(std::string_view utf8) {
+  std::string out;
+  for (const char c : utf8) {
+    switch (c) {
+      case '&': out += "&amp;"; break;
+      case '<': out += "&lt;"; break;
+      case '>': out += "&gt;"; break;
+      case '"': out += "&quot;"; break;
+      default: out += c; break;
+    }
+  }
+  return out;
+}
+
+// A cell of a spreadsheet's tab-separated text, its quotes taken off.
+std::string Unquoted(std::string_view cell) {
+  if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
+    std::string out;
+    for (std::size_t i = 1; i + 1 < cell.size(); ++i) {
+      out += cell[i];
+      if (cell[i] == '"' && i + 2 < cell.size() && cell[i + 1] == '"') ++i;
+    }
+    return out;
+  }
+  return std::string(cell);
+}
+
+}  // namespace
+
+CTableDlg::CTableDlg(std::string fileName, CWnd* pParent)
+    : CDialog(IDD_TABLE_DIALOG, pParent), m_fileName(std::move(fileName)) {}
+
+MESSAGE_MAP(CTableDlg, CDialog,
+            OnMessage(WM_NOTIFY, GN_ENDEDIT, IDC_TABLE_GRID, &CTableDlg::OnGridEndEdit),
+            OnMessage(WM_NOTIFY, GN_KEYDOWN, IDC_TABLE_GRID, &CTableDlg::OnGridKeyDown),
+            OnMessage(WM_NOTIFY, GN_SELCHANGED, IDC_TABLE_GRID, &CTableDlg::OnGridSelChanged),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_INSERT_ROW, &CTableDlg::OnInsertRow),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_DELETE_ROW, &CTableDlg::OnDeleteRows),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_MOVE_UP, &CTableDlg::OnMoveUp),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_MOVE_DOWN, &CTableDlg::OnMoveDown),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_UNDO, &CTableDlg::OnUndo),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_REDO, &CTableDlg::OnRedo),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_COPY, &CTableDlg::OnCopy),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_PASTE, &CTableDlg::OnPaste),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_OPEN, &CTableDlg::OnOpen),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_SAVE, &CTableDlg::OnSaveClicked),
+            OnMessage(WM_COMMAND, BN_CLICKED, IDC_TABLE_SAVE_AS, &CTableDlg::OnSaveAsClicked),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_LOCAL_SHARE, &CTableDlg::OnParameterChanged),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_SOURCE_LEVEL, &CTableDlg::OnParameterChanged),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_END_LEVEL, &CTableDlg::OnParameterChanged),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_RESIDUAL_HEAD, &CTableDlg::OnParameterChanged))
+
+void CTableDlg::DoDataExchange(CDataExchange* pDX) {
+  CDialog::DoDataExchange(pDX);
+  DDX_Control(pDX, IDC_TABLE_GRID, m_grid);
+}
+
+BOOL CTableDlg::OnInitDialog() {
+  CDialog::OnInitDialog();
+  for (std::size_t c = 0; c < kTableColumns; ++c) {
+    CRect width{0, 0, kColumns[c].width, 0};
+    MapDialogRect(&width);
+    m_grid.InsertColumn(static_cast<int>(c), LoadedString(kColumns[c].heading), kColumns[c].format, width.right,
+                        !IsTyped(c));
+  }
+  if (!m_fileName.empty()) {
+    const std::string name = m_fileName;
+    m_fileName.clear();
+    OpenFile(name);
+  }
+  ShowRowsFrom(0);
+  ShowParameters();
+  ShowTotals();
+  ShowTitle();
+  if (GetHost() != nullptr && GetHost()->FindControl(IDC_TABLE_STATUS) != nullptr &&
+      GetHost()->GetText(GetHost()->FindControl(IDC_TABLE_STATUS)).empty())
+    ShowStatus(IDS_TABLE_READY);
+  m_grid.SetCurrentCell({0, 0});
+  // The keyboard starts in the grid.
+  if (DialogHost* host = GetHost()) host->SetFocus(host->FindControl(IDC_TABLE_GRID));
+  return FALSE;
+}
+
+HydraulicTable CTableDlg::Plain() const {
+  const std::string name = m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED)
+                                              : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
+  return m_run.Plain(name);
+}
+
+// -- What the window shows ---------------------------------------------------
+
+void CTableDlg::ShowRowsFrom(std::size_t from) {
+  // One empty row under the sections, for the next one to be typed.
+  const auto rows = m_run.RowCount();
+  m_grid.SetRowCount(static_cast<int>(rows + 1));
+  for (std::size_t row = from; row <= rows; ++row) {
+    const int r = static_cast<int>(row);
+    for (std::size_t c = 0; c < kTableColumns; ++c) {
+      const int column = static_cast<int>(c);
+      if (row == rows) {
+        m_grid.SetItemText(r, column, {});
+        m_grid.SetItemMark(r, column, GridMark::kNone);
+        continue;
+      }
+      m_grid.SetItemText(r, column, m_run.CellText(row, c));
+      const bool refused = IsTyped(c) && m_run.Result(row).refused[c];
+      m_grid.SetItemMark(r, column, refused ? GridMark::kRefused : GridMark::kNone);
+    }
+  }
+}
+
+void CTableDlg::ShowTotals() {
+  const HydraulicRun::Totals& totals = m_run.RunTotals();
+  SetDlgItemText(IDC_TABLE_FRICTION_SUM, totals.frictionSum);
+  SetDlgItemText(IDC_TABLE_LOCAL_LOSS, totals.localLoss);
+  SetDlgItemText(IDC_TABLE_TOTAL_LOSS, totals.totalLoss);
+  SetDlgItemText(IDC_TABLE_SOURCE_HEAD, totals.sourceHead);
+}
+
+void CTableDlg::ShowParameters() {
+  m_showing = true;
+  for (std::size_t p = 0; p < kRunParameters; ++p) {
+    const std::string& text = m_run.Parameter(static_cast<RunParameter>(p));
+    DialogHost* host = GetHost();
+    if (host == nullptr) break;
+    HWND field = host->FindControl(kParameterFields[p]);
+    if (host->GetText(field) != text) host->SetText(field, text);
+  }
+  m_showing = false;
+}
+
+void CTableDlg::ShowTitle() {
+  DialogHost* host = GetHost();
+  if (host == nullptr) return;
+  std::string title = m_run.Modified() ? "*" : "";
+  title += m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED)
+                              : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
+  title += " - ";
+  const DialogTemplate* tmpl = FindDialogTemplate(IDD_TABLE_DIALOG);
+  title += Utf8ToCp936(tmpl != nullptr ? tmpl->caption : std::string_view());
+  host->SetText(host->Handle(), title);
+}
+
+void CTableDlg::ShowStatusText(const std::string& text) { SetDlgItemText(IDC_TABLE_STATUS, text); }
+
+void CTableDlg::ShowStatus(UINT id) { ShowStatusText(LoadedString(id)); }
+
+void CTableDlg::StatusForCurrentCell() {
+  const GridCell cell = m_grid.GetCurrentCell();
+  if (cell.row < 0 || static_cast<std::size_t>(cell.row) >= m_run.RowCount()) {
+    ShowStatus(IDS_TABLE_READY);
+    return;
+  }
+  const auto row = static_cast<std::size_t>(cell.row);
+  const HydraulicRun::RowResult& result = m_run.Result(row);
+  if (cell.column >= 0 && IsTyped(static_cast<std::size_t>(cell.column)) &&
+      result.refused[static_cast<std::size_t>(cell.column)])
+    ShowStatus(IDP_NOT_A_NUMBER);
+  else if (!result.computed)
+    ShowStatus(IDS_TABLE_ROW_NOT_COMPUTED);
+  else
+    ShowStatus(IDS_TABLE_READY);
+}
+
+// -- Edits -------------------------------------------------------------------
+
+void CTableDlg::OnGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult) {
+  const auto* edit = reinterpret_cast<const NMGRIDEDIT*>(pNMHDR);
+  const std::string_view text(edit->text, edit->length);
+  const auto row = static_cast<std::size_t>(edit->row), column = static_cast<std::size_t>(edit->column);
+  // The window shows what the run holds; the grid keeps no text of its own.
+  *pResult = 1;
+  if (edit->row < 0 || !IsTyped(column)) return;
+  if (row < m_run.RowCount()) m_run.SetCell(row, column, text);
+  else if (!text.empty()) m_run.PasteBlock(row, column, {{std::string(text)}});
+  ShowRowsFrom(std::min(row, m_run.RowCount()));
+  ShowTotals();
+  ShowTitle();
+  // A refused text stays in its cell, marked; the status line says why.
+  if (row < m_run.RowCount() && m_run.Result(row).refused[column]) ShowStatus(IDP_NOT_A_NUMBER);
+  else StatusForCurrentCell();
+}
+
+void CTableDlg::OnGridSelChanged(NMHDR*, LRESULT* pResult) {
+  *pResult = 0;
+  StatusForCurrentCell();
+}
+
+void CTableDlg::OnGridKeyDown(NMHDR* pNMHDR, LRESULT* pResult) {
+  const auto* key = reinterpret_cast<const NMGRIDKEY*>(pNMHDR);
+  *pResult = 0;
+  const bool control = key->modifiers == kGridControl, plain = key->modifiers == 0;
+  if (plain && key->key == VK_INSERT) OnInsertRow();
+  else if (plain && key->key == VK_DELETE) OnDeleteRows();
+  else if (control && key->key == 'Z') OnUndo();
+  else if (control && key->key == 'Y') OnRedo();
+  else if (control && key->key == 'C') OnCopy();
+  else if (control && key->key == 'V') OnPaste();
+  else if (control && key->key == 'S') OnSave();
+  else if (control && key->key == 'O') OnOpen();
+  else if (control && key->key == VK_UP) OnMoveUp();
+  else if (control && key->key == VK_DOWN) OnMoveDown();
+}
+
+void CTableDlg::OnInsertRow() {
+  const GridCell at = m_grid.GetCurrentCell();
+  const std::size_t row = at.row < 0 ? m_run.RowCount() : std::min<std::size_t>(static_cast<std::size_t>(at.row), m_run.RowCount());
+  m_run.InsertRows(row, 1);
+  ShowRowsFrom(row);
+  ShowTotals();
+  ShowTitle();
+  m_grid.SetCurrentCell({static_cast<int>(row), std::max(at.column, 0)});
+}
+
+void CTableDlg::OnDeleteRows() {
+  const GridSelection selection = m_grid.GetSelection();
+  if (selection.current.row < 0) return;
+  const auto top = static_cast<std::size_t>(selection.Top());
+  const auto bottom = std::min(static_cast<std::size_t>(selection.Bottom()) + 1, m_run.RowCount());
+  if (top >= bottom) return;
+  m_run.DeleteRows(top, bottom - top);
+  ShowRowsFrom(top);
+  ShowTotals();
+  ShowTitle();
+  m_grid.SetCurrentCell({static_cast<int>(top), selection.current.column});
+  StatusForCurrentCell();
+}
+
+void CTableDlg::OnMoveUp() {
+  const GridCell at = m_grid.GetCurrentCell();
+  if (at.row <= 0 || static_cast<std::size_t>(at.row) >= m_run.RowCount()) return;
+  const auto row = static_cast<std::size_t>(at.row);
+  m_run.MoveRow(row, row - 1);
+  ShowRowsFrom(row - 1);
+  ShowTotals();
+  ShowTitle();
+  m_grid.SetCurrentCell({at.row - 1, at.column});
+}
+
+void CTableDlg::OnMoveDown() {
+  const GridCell at = m_grid.GetCurrentCell();
+  if (at.row < 0 || static_cast<std::size_t>(at.row) + 1 >= m_run.RowCount()) return;
+  const auto row = static_cast<std::size_t>(at.row);
+  m_run.MoveRow(row, row + 1);
+  ShowRowsFrom(row);
+  ShowTotals();
+  ShowTitle();
+  m_grid.SetCurrentCell({at.row + 1, at.column});
+}
+
+void CTableDlg::OnUndo() {
+  if (!m_run.CanUndo()) return;
+  m_grid.EndEdit(false);
+  const std::size_t from = m_run.Undo();
+  ShowRowsFrom(std::min(from, m_run.RowCount()));
+  ShowParameters();
+  ShowTotals();
+  ShowTitle();
+  StatusForCurrentCell();
+}
+
+void CTableDlg::OnRedo() {
+  if (!m_run.CanRedo()) return;
+  m_grid.EndEdit(false);
+  const std::size_t from = m_run.Redo();
+  ShowRowsFrom(std::min(from, m_run.RowCount()));
+  ShowParameters();
+  ShowTotals();
+  ShowTitle();
+  StatusForCurrentCell();
+}
+
+void CTableDlg::OnParameterChanged() {
+  if (m_showing) return;
+  DialogHost* host = GetHost();
+  if (host == nullptr) return;
+  for (std::size_t p = 0; p < kRunParameters; ++p) {
+    const std::string text = host->GetText(host->FindControl(kParameterFields[p]));
+    if (text != m_run.Parameter(static_cast<RunParameter>(p))) m_run.SetParameter(static_cast<RunParameter>(p), text);
+  }
+  ShowTotals();
+  ShowTitle();
+  const HydraulicRun::Totals& totals = m_run.RunTotals();
+  if (std::any_of(totals.refused.begin(), totals.refused.end(), [](bool refused) { return refused; }))
+    ShowStatus(IDP_NOT_A_NUMBER);
+  else
+    StatusForCurrentCell();
+}
+
+void CTableDlg::OnOK() {
+  // Enter in a field of the totals reads it; nothing closes the table but 关闭.
+  OnParameterChanged();
+}
+
+void CTableDlg::OnCancel() {
+  m_grid.EndEdit(true);
+  if (!AskToSave()) return;
+  CDialog::OnCancel();
+}
+
+bool CTableDlg::AskToSave() {
+  if (!m_run.Modified()) return true;
+  std::string prompt = LoadedString(IDS_TABLE_SAVE_CHANGES);
+  const std::string name = m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED)
+                                              : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
+  if (const std::size_t at = prompt.find("%1"); at != std::string::npos) prompt.replace(at, 2, name);
+  const int answer = AfxGetApp()->DoMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION, IDS_TABLE_SAVE_CHANGES);
+  if (answer == IDCANCEL) return false;
+  if (answer == IDYES) return OnSave() != FALSE;
+  return true;
+}
+
+// -- Files -------------------------------------------------------------------
+
+bool CTableDlg::OpenFile(const std::string& fileName) {
+  std::string bytes, problem;
+  if (!AfxReadFileBytes(fileName, bytes, problem)) {
+    std::string prompt = LoadedString(IDS_TABLE_CANNOT_OPEN);
+    if (const std::size_t at = prompt.find("%1"); at != std::string::npos) prompt.replace(at, 2, Utf8ToCp936(fileName));
+    AfxGetApp()->DoMessageBox(prompt + "\n" + Utf8ToCp936(problem), MB_OK | MB_ICONHAND, IDS_TABLE_CANNOT_OPEN);
+    return false;
+  }
+  TableFile file = ReadTableCsv(bytes);
+  m_run.Replace(std::move(file.rows), std::move(file.parameters));
+  m_kept = std::move(file.kept);
+  m_fileName = fileName;
+  ShowRowsFrom(0);
+  ShowParameters();
+  ShowTotals();
+  ShowTitle();
+  if (!m_kept.empty()) {
+    // Each line that could not be read, by its number; they stay in the file.
+    std::string numbers;
+    for (const KeptLine& line : m_kept) {
+      if (!numbers.empty()) numbers += ", ";
+      numbers += std::to_string(line.number);
+    }
+    std::string text = LoadedString(IDS_TABLE_BAD_LINES);
+    if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, numbers);
+    ShowStatusText(text);
+  } else {
+    ShowStatus(IDS_TABLE_READY);
+  }
+  return true;
+}
+
+bool CTableDlg::SaveFile(const std::string& fileName) {
+  m_grid.EndEdit(true);
+  std::string problem;
+  if (!AfxWriteFileBytes(fileName, WriteTableCsv(m_run, m_kept), problem)) {
+    std::string prompt = LoadedString(IDS_TABLE_CANNOT_SAVE);
+    if (const std::size_t at = prompt.find("%1"); at != std::string::npos) prompt.replace(at, 2, Utf8ToCp936(fileName));
+    AfxGetApp()->DoMessageBox(prompt + "\n" + Utf8ToCp936(problem), MB_OK | MB_ICONHAND, IDS_TABLE_CANNOT_SAVE);
+    return false;
+  }
+  m_fileName = fileName;
+  m_run.MarkSaved();
+  ShowTitle();
+  return true;
+}
+
+void CTableDlg::OnOpen() {
+  if (!AskToSave()) return;
+  DesktopExchange* exchange = AfxGetDesktopExchange();
+  if (exchange == nullptr) return;
+  if (const std::optional<std::string> name = exchange->ChooseFileToOpen(GetSafeHwnd(), kFilter)) OpenFile(*name);
+}
+
+void CTableDlg::OnSaveClicked() { OnSave(); }
+
+void CTableDlg::OnSaveAsClicked() { OnSaveAs(); }
+
+BOOL CTableDlg::OnSave() {
+  if (m_fileName.empty()) return OnSaveAs();
+  return SaveFile(m_fileName) ? TRUE : FALSE;
+}
+
+BOOL CTableDlg::OnSaveAs() {
+  DesktopExchange* exchange = AfxGetDesktopExchange();
+  if (exchange == nullptr) return FALSE;
+  const std::string suggested = m_fileName.empty() ? Cp936ToUtf8(LoadedString(IDS_TABLE_UNTITLED)) + ".csv" : m_fileName;
+  const std::optional<std::string> name = exchange->ChooseFileToSave(GetSafeHwnd(), kFilter, suggested);
+  return name && SaveFile(*name) ? TRUE : FALSE;
+}
+
+// -- The clipboard -----------------------------------------------------------
+
+std::string CTableDlg::SelectionAsText() const {
+  GridSelection selection = m_grid.GetSelection();
+  const int rows = static_cast<int>(m_run.RowCount());
+  if (selection.current.row < 0 || selection.anchor == selection.current)
+    selection = {{0, 0}, {std::max(rows - 1, 0), static_cast<int>(kTableColumns) - 1}};
+  std::string text;
+  for (int row = selection.Top(); row <= selection.Bottom() && row < rows; ++row) {
+    for (int column = selection.Left(); column <= selection.Right(); ++column) {
+      if (column > selection.Left()) text += '\t';
+      text += Cp936ToUtf8(m_run.CellText(static_cast<std::size_t>(row), static_cast<std::size_t>(column)));
+    }
+    text += '\n';
+  }
+  return text;
+}
+
+std::string CTableDlg::SelectionAsHtml() const {
+  GridSelection selection = m_grid.GetSelection();
+  const int rows = static_cast<int>(m_run.RowCount());
+  const bool whole = selection.current.row < 0 || selection.anchor == selection.current;
+  if (whole) selection = {{0, 0}, {std::max(rows - 1, 0), static_cast<int>(kTableColumns) - 1}};
+  std::string html = "<table>";
+  if (whole) {
+    html += "<tr>";
+    for (std::size_t c = 0; c < kTableColumns; ++c) html += "<th>" + HtmlEscaped(Cp936ToUtf8(LoadedString(kColumns[c].heading))) + "</th>";
+    html += "</tr>";
+  }
+  for (int row = selection.Top(); row <= selection.Bottom() && row < rows; ++row) {
+    html += "<tr>";
+    for (int column = selection.Left(); column <= selection.Right(); ++column) {
+      const auto c = static_cast<std::size_t>(column);
+      const std::string cell = Cp936ToUtf8(m_run.CellText(static_cast<std::size_t>(row), c));
+      // Numbers as the cells show them, so a spreadsheet takes them as numbers.
+      const bool number = c != static_cast<std::size_t>(TableColumn::kSection) && !cell.empty();
+      html += number ? "<td x:num>" : "<td>";
+      html += HtmlEscaped(cell) + "</td>";
+    }
+    html += "</tr>";
+  }
+  return html + "</table>";
+}
+
+void CTableDlg::OnCopy() {
+  m_grid.EndEdit(true);
+  if (DesktopExchange* exchange = AfxGetDesktopExchange()) exchange->SetClipboard(SelectionAsText(), SelectionAsHtml());
+}
+
+void CTableDlg::OnPaste() {
+  DesktopExchange* exchange = AfxGetDesktopExchange();
+  if (exchange == nullptr) return;
+  const std::optional<std::string> text = exchange->ClipboardText();
+  if (!text || text->empty()) {
+    ShowStatus(IDS_TABLE_NOTHING_TO_PASTE);
+    return;
+  }
+  PasteText(*text);
+}
+
+void CTableDlg::PasteText(std::string_view utf8) {
+  m_grid.EndEdit(true);
+  std::vector<std::vector<std::string>> block;
+  std::size_t at = 0;
+  while (at < utf8.size()) {
+    std::size_t end = utf8.find('\n', at);
+    if (end == std::string_view::npos) end = utf8.size();
+    std::string_view line = utf8.substr(at, end - at);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    std::vector<std::string> cells;
+    std::size_t from = 0;
+    while (true) {
+      const std::size_t tab = line.find('\t', from);
+      cells.push_back(Utf8ToCp936(Unquoted(line.substr(from, tab == std::string_view::npos ? line.size() - from : tab - from))));
+      if (tab == std::string_view::npos) break;
+      from = tab + 1;
+    }
+    block.push_back(std::move(cells));
+    at = end + 1;
+  }
+  // A header row copied with the block (Chinese headings or the file's names) is no section.
+  if (!block.empty()) {
+    const auto& first = block.front();
+    const bool heading = std::any_of(first.begin(), first.end(), [](const std::string& cell) {
+      for (std::size_t c = 0; c < kTableColumns; ++c)
+        if (cell == LoadedString(kColumns[c].heading) || Cp936ToUtf8(cell) == kTableCsvColumns[c]) return cell != "";
+      return false;
+    });
+    if (heading) block.erase(block.begin());
+  }
+  if (block.empty()) {
+    ShowStatus(IDS_TABLE_NOTHING_TO_PASTE);
+    return;
+  }
+  const GridCell cell = m_grid.GetCurrentCell();
+  const auto row = static_cast<std::size_t>(std::max(cell.row, 0));
+  const auto column = static_cast<std::size_t>(std::max(cell.column, 0));
+  if (!IsTyped(column)) return;
+  m_run.PasteBlock(row, column, block);
+  ShowRowsFrom(std::min(row, m_run.RowCount()));
+  ShowTotals();
+  ShowTitle();
+  // A cell that could not be read keeps its text, marked in place.
+  bool refused = false;
+  for (std::size_t r = row; r < row + block.size() && r < m_run.RowCount(); ++r)
+    for (const bool cellRefused : m_run.Result(r).refused) refused = refused || cellRefused;
+  if (refused) ShowStatus(IDS_TABLE_PASTE_REFUSED);
+  else StatusForCurrentCell();
+}
