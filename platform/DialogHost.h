@@ -57,6 +57,11 @@ public:
   virtual void SetText(HWND control, std::string_view text) = 0;
   virtual void SelectAll(HWND edit) = 0;  // EM_SETSEL 0, -1
 
+  // A control's place in the window's client area, in pixels, and moving it
+  // there (a resizable window lays its controls out again on WM_SIZE).
+  virtual CRect GetControlRect(HWND control) = 0;
+  virtual void MoveControl(HWND control, const CRect& place) = 0;
+
   // -- Lists (ControlKind::ListView): the list behind `control`; null when it is none.
   virtual ListHost* List(HWND control) = 0;
 
@@ -83,5 +88,7 @@ public:
   std::string GetText(HWND control) override; \
   void SetText(HWND control, std::string_view text) override; \
   void SelectAll(HWND edit) override; \
+  CRect GetControlRect(HWND control) override; \
+  void MoveControl(HWND control, const CRect& place) override; \
   ListHost* List(HWND control) override; \
   GridHost* Grid(HWND control) override;

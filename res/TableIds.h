@@ -53,3 +53,6 @@ inline constexpr int IDC_TABLE_RESIDUAL_HEAD = 1117;
 inline constexpr int IDC_TABLE_SOURCE_HEAD = 1118;   // read-only
 inline constexpr int IDC_TABLE_STATUS = 1119;
 inline constexpr int IDC_TABLE_SAVE_AS = 1120;
+// 1121 to 1129: the labels of the totals and the note under them, by number
+// only, so a larger window can move them with their fields.
+inline constexpr unsigned IDS_TABLE_REFUSED_IN_ROW = 224;

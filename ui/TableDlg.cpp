@@ -27,11 +27,12 @@ struct GridColumn {
   int width;
 };
 constexpr GridColumn kColumns[kTableColumns] = {
-    {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 50},   {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 44},
-    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 50}, {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 36}, {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 58}, {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 58},
-    {IDS_TABLE_COLUMN_FRICTION, LVCFMT_RIGHT, 58}, {IDS_TABLE_COLUMN_FRICTION_SUM, LVCFMT_RIGHT, 64},
+    {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 48},    {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 48},  {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 34}, {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
+    // 15 significant digits, a point, an exponent at most: the calculator's longest texts.
+    {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 76},  {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 74},
+    {IDS_TABLE_COLUMN_FRICTION, LVCFMT_RIGHT, 70},  {IDS_TABLE_COLUMN_FRICTION_SUM, LVCFMT_RIGHT, 72},
 };
 
 constexpr int kParameterFields[kRunParameters] = {IDC_TABLE_LOCAL_SHARE, IDC_TABLE_SOURCE_LEVEL, IDC_TABLE_END_LEVEL,
@@ -72,6 +73,7 @@ CTableDlg::CTableDlg(std::string fileName, CWnd* pParent)
     : CDialog(IDD_TABLE_DIALOG, pParent), m_fileName(std::move(fileName)) {}
 
 MESSAGE_MAP(CTableDlg, CDialog,
+            OnMessage(WM_SIZE, &CTableDlg::OnSize),
             OnMessage(WM_NOTIFY, GN_ENDEDIT, IDC_TABLE_GRID, &CTableDlg::OnGridEndEdit),
             OnMessage(WM_NOTIFY, GN_KEYDOWN, IDC_TABLE_GRID, &CTableDlg::OnGridKeyDown),
             OnMessage(WM_NOTIFY, GN_SELCHANGED, IDC_TABLE_GRID, &CTableDlg::OnGridSelChanged),
@@ -98,6 +100,18 @@ void CTableDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTableDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // Where the template puts each control, for the layout of a larger window.
+  if (DialogHost* host = GetHost()) {
+    m_templateClient = host->GetClientRect();
+    if (const DialogTemplate* tmpl = FindDialogTemplate(IDD_TABLE_DIALOG)) {
+      CRect client{0, 0, tmpl->cx, tmpl->cy};
+      MapDialogRect(&client);
+      m_templateClient = client;
+      for (const DialogItemTemplate& item : tmpl->items)
+        if (item.id != IDC_STATIC)
+          if (HWND control = host->FindControl(item.id)) m_templatePlaces.push_back({item.id, host->GetControlRect(control)});
+    }
+  }
   for (std::size_t c = 0; c < kTableColumns; ++c) {
     CRect width{0, 0, kColumns[c].width, 0};
     MapDialogRect(&width);
@@ -120,6 +134,33 @@ BOOL CTableDlg::OnInitDialog() {
   // The keyboard starts in the grid.
   if (DialogHost* host = GetHost()) host->SetFocus(host->FindControl(IDC_TABLE_GRID));
   return FALSE;
+}
+
+LRESULT CTableDlg::OnSize(WPARAM, LPARAM lParam) {
+  // The grid takes what the window gains; what stands under it moves down
+  // with the window's bottom, the close button with its right edge.
+  DialogHost* host = GetHost();
+  if (host == nullptr || m_templatePlaces.empty()) return 0;
+  const int grow = std::max(0, static_cast<int>(LOWORD(static_cast<WPARAM>(lParam))) - m_templateClient.Width());
+  const int drop = std::max(0, static_cast<int>(HIWORD(static_cast<WPARAM>(lParam))) - m_templateClient.Height());
+  for (const auto& [id, place] : m_templatePlaces) {
+    CRect moved = place;
+    if (id == IDC_TABLE_GRID) {
+      moved.right += grow;
+      moved.bottom += drop;
+    } else {
+      moved.top += drop;
+      moved.bottom += drop;
+      if (id == IDCANCEL) {
+        moved.left += grow;
+        moved.right += grow;
+      } else if (id == IDC_TABLE_STATUS) {
+        moved.right += grow;
+      }
+    }
+    host->MoveControl(host->FindControl(id), moved);
+  }
+  return 0;
 }
 
 HydraulicTable CTableDlg::Plain() const {
@@ -187,17 +228,32 @@ void CTableDlg::ShowStatusText(const std::string& text) { SetDlgItemText(IDC_TAB
 void CTableDlg::ShowStatus(UINT id) { ShowStatusText(LoadedString(id)); }
 
 void CTableDlg::StatusForCurrentCell() {
+  // The current cell's refusal first; else the first refused cell of the
+  // table, by its row, so a refusal never goes unsaid while it stands.
   const GridCell cell = m_grid.GetCurrentCell();
-  if (cell.row < 0 || static_cast<std::size_t>(cell.row) >= m_run.RowCount()) {
-    ShowStatus(IDS_TABLE_READY);
-    return;
+  if (cell.row >= 0 && static_cast<std::size_t>(cell.row) < m_run.RowCount()) {
+    const auto row = static_cast<std::size_t>(cell.row);
+    const HydraulicRun::RowResult& result = m_run.Result(row);
+    if (cell.column >= 0 && IsTyped(static_cast<std::size_t>(cell.column)) &&
+        result.refused[static_cast<std::size_t>(cell.column)]) {
+      ShowStatus(IDP_NOT_A_NUMBER);
+      return;
+    }
   }
-  const auto row = static_cast<std::size_t>(cell.row);
-  const HydraulicRun::RowResult& result = m_run.Result(row);
-  if (cell.column >= 0 && IsTyped(static_cast<std::size_t>(cell.column)) &&
-      result.refused[static_cast<std::size_t>(cell.column)])
+  for (std::size_t row = 0; row < m_run.RowCount(); ++row) {
+    const auto& refused = m_run.Result(row).refused;
+    if (std::any_of(refused.begin(), refused.end(), [](bool r) { return r; })) {
+      std::string text = LoadedString(IDS_TABLE_REFUSED_IN_ROW);
+      if (const std::size_t at = text.find("%1"); at != std::string::npos) text.replace(at, 2, std::to_string(row + 1));
+      ShowStatusText(text);
+      return;
+    }
+  }
+  const HydraulicRun::Totals& totals = m_run.RunTotals();
+  if (std::any_of(totals.refused.begin(), totals.refused.end(), [](bool refused) { return refused; }))
     ShowStatus(IDP_NOT_A_NUMBER);
-  else if (!result.computed)
+  else if (cell.row >= 0 && static_cast<std::size_t>(cell.row) < m_run.RowCount() &&
+           !m_run.Result(static_cast<std::size_t>(cell.row)).computed)
     ShowStatus(IDS_TABLE_ROW_NOT_COMPUTED);
   else
     ShowStatus(IDS_TABLE_READY);
@@ -218,8 +274,7 @@ void CTableDlg::OnGridEndEdit(NMHDR* pNMHDR, LRESULT* pResult) {
   ShowTotals();
   ShowTitle();
   // A refused text stays in its cell, marked; the status line says why.
-  if (row < m_run.RowCount() && m_run.Result(row).refused[column]) ShowStatus(IDP_NOT_A_NUMBER);
-  else StatusForCurrentCell();
+  StatusForCurrentCell();
 }
 
 void CTableDlg::OnGridSelChanged(NMHDR*, LRESULT* pResult) {
@@ -321,11 +376,7 @@ void CTableDlg::OnParameterChanged() {
   }
   ShowTotals();
   ShowTitle();
-  const HydraulicRun::Totals& totals = m_run.RunTotals();
-  if (std::any_of(totals.refused.begin(), totals.refused.end(), [](bool refused) { return refused; }))
-    ShowStatus(IDP_NOT_A_NUMBER);
-  else
-    StatusForCurrentCell();
+  StatusForCurrentCell();
 }
 
 void CTableDlg::OnOK() {

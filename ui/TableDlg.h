@@ -8,6 +8,7 @@
 #include "ui/TableCsv.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // The hydraulic calculation table: a run of sections from the source to the
@@ -49,6 +50,7 @@ public:
   BOOL OnSave();    // false when nothing was saved
   BOOL OnSaveAs();
   void OnParameterChanged();
+  LRESULT OnSize(WPARAM wParam, LPARAM lParam);
 
   // Opens `fileName` (UTF-8) in place of the table; false when it cannot be read.
   bool OpenFile(const std::string& fileName);
@@ -81,4 +83,6 @@ private:
   std::string m_fileName;  // UTF-8; empty while untitled
   std::vector<KeptLine> m_kept;
   bool m_showing = false;  // the window writes its own fields: no edits from them
+  CRect m_templateClient;
+  std::vector<std::pair<int, CRect>> m_templatePlaces;  // each control with an id, where the template puts it
 };

@@ -157,7 +157,7 @@ private:
 };
 
 MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog)
-    : m_template(dialogTemplate), m_dialog(dialog) {
+    : m_template(dialogTemplate), m_dialog(dialog), m_windowText(Utf8ToCp936(dialogTemplate.caption)) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items) {
     Control control{item.kind, item.id, item.style, Utf8ToCp936(item.text)};
@@ -336,6 +336,12 @@ const std::string* MemoryControlHost::EditorText(int id) {
   return grid != nullptr ? grid->Editor() : nullptr;
 }
 
+void MemoryControlHost::Resize(int width, int height) {
+  m_clientRect = {0, 0, width, height};
+  if (m_dialog != nullptr)
+    m_dialog->SendMessage(WM_SIZE, 0, static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(width), static_cast<unsigned>(height))));
+}
+
 GridHost* MemoryControlHost::Grid(HWND control) {
   Control* c = FromHandle(control);
   MemoryGrid* grid = c != nullptr ? MemoryGridOf(*c) : nullptr;
@@ -389,6 +395,10 @@ MemoryControlHost::Control* MemoryControlHost::FromHandle(HWND control) {
 }
 
 void MemoryControlHost::SetText(HWND control, std::string_view text) {
+  if (control == Handle()) {
+    m_windowText = text;  // the title
+    return;
+  }
   Control* c = FromHandle(control);
   if (c == nullptr) return;
   c->text = text;

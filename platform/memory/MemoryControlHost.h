@@ -170,6 +170,7 @@ public:
     ++m_endDialogCount;
   }
   std::string GetText(HWND control) override {
+    if (control == Handle()) return m_windowText;
     const Control* c = FromHandle(control);
     return c != nullptr ? c->text : std::string();
   }
@@ -179,6 +180,15 @@ public:
   }
   ListHost* List(HWND control) override;
   GridHost* Grid(HWND control) override;
+  CRect GetControlRect(HWND control) override {
+    const Control* c = FromHandle(control);
+    return c != nullptr ? c->rect : CRect{};
+  }
+  void MoveControl(HWND control, const CRect& place) override {
+    if (Control* c = FromHandle(control)) c->rect = place;
+  }
+  // The window resized by the user: its client area becomes `size`, and the dialog hears WM_SIZE.
+  void Resize(int width, int height);
 
   // ModalWindow
   void RunModal() override;
@@ -200,6 +210,7 @@ private:
   const DialogTemplate& m_template;
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
   CDialog* m_dialog = nullptr;
+  std::string m_windowText;  // the title
   Control* m_focus = nullptr;
   bool m_enabled = true;
   bool m_iconic = false;

@@ -285,6 +285,18 @@ void Win32DialogHost::SelectAll(HWND edit) {
   if (edit != nullptr) SendMessageW(edit, EM_SETSEL, 0, -1);
 }
 
+CRect Win32DialogHost::GetControlRect(HWND control) {
+  if (m_hwnd == nullptr || control == nullptr) return {};
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void Win32DialogHost::MoveControl(HWND control, const CRect& place) {
+  if (control != nullptr) MoveWindow(control, place.left, place.top, place.Width(), place.Height(), TRUE);
+}
+
 GridHost* Win32DialogHost::Grid(HWND control) {
   if (m_hwnd == nullptr || control == nullptr || GetParent(control) != m_hwnd) return nullptr;
   Win32Grid* grid = Win32Grid::FromHandle(control);
