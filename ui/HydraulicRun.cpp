@@ -1,7 +1,6 @@
 #include "ui/HydraulicRun.h"
 
-#include "calc/FlowVelocity.h"
-#include "calc/HydraulicGradient.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
