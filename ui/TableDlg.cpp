@@ -14,6 +14,7 @@
 #include "res/ResourceIds.h"
 #include "res/TableIds.h"
 #include "ui/LoadedString.h"
+#include "ui/TableXlsx.h"
 
 #include <algorithm>
 #include <string>
@@ -39,6 +40,14 @@ constexpr int kParameterFields[kRunParameters] = {IDC_TABLE_LOCAL_SHARE, IDC_TAB
                                                   IDC_TABLE_RESIDUAL_HEAD};
 
 constexpr std::string_view kFilter = "CSV 表格 (UTF-8)|*.csv|所有文件|*";
+constexpr std::string_view kSaveFilter = "CSV 表格 (UTF-8)|*.csv|Excel 工作簿|*.xlsx|所有文件|*";
+
+bool NamesAWorkbook(std::string_view name) {
+  if (name.size() < 5) return false;
+  std::string end(name.substr(name.size() - 5));
+  for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return end == ".xlsx";
+}
 
 std::string HtmlEscaped(std::string_view utf8) {
   std::string out;
@@ -439,6 +448,14 @@ bool CTableDlg::OpenFile(const std::string& fileName) {
 bool CTableDlg::SaveFile(const std::string& fileName) {
   m_grid.EndEdit(true);
   std::string problem;
+  if (NamesAWorkbook(fileName) && TableXlsxAvailable()) {
+    // A workbook is a copy for the spreadsheets: the table stays the CSV it is.
+    if (WriteTableXlsx(Plain(), fileName, problem)) return true;
+    std::string prompt = LoadedString(IDS_TABLE_CANNOT_SAVE);
+    if (const std::size_t at = prompt.find("%1"); at != std::string::npos) prompt.replace(at, 2, Utf8ToCp936(fileName));
+    AfxGetApp()->DoMessageBox(prompt + "\n" + Utf8ToCp936(problem), MB_OK | MB_ICONHAND, IDS_TABLE_CANNOT_SAVE);
+    return false;
+  }
   if (!AfxWriteFileBytes(fileName, WriteTableCsv(m_run, m_kept), problem)) {
     std::string prompt = LoadedString(IDS_TABLE_CANNOT_SAVE);
     if (const std::size_t at = prompt.find("%1"); at != std::string::npos) prompt.replace(at, 2, Utf8ToCp936(fileName));
@@ -471,7 +488,8 @@ BOOL CTableDlg::OnSaveAs() {
   DesktopExchange* exchange = AfxGetDesktopExchange();
   if (exchange == nullptr) return FALSE;
   const std::string suggested = m_fileName.empty() ? Cp936ToUtf8(LoadedString(IDS_TABLE_UNTITLED)) + ".csv" : m_fileName;
-  const std::optional<std::string> name = exchange->ChooseFileToSave(GetSafeHwnd(), kFilter, suggested);
+  const std::optional<std::string> name =
+      exchange->ChooseFileToSave(GetSafeHwnd(), TableXlsxAvailable() ? kSaveFilter : kFilter, suggested);
   return name && SaveFile(*name) ? TRUE : FALSE;
 }
 
