@@ -302,6 +302,8 @@ void CTableDlg::OnGridKeyDown(NMHDR* pNMHDR, LRESULT* pResult) {
   else if (control && key->key == 'C') OnCopy();
   else if (control && key->key == 'V') OnPaste();
   else if (control && key->key == 'S') OnSave();
+  else if ((key->modifiers == (kGridControl | kGridShift) && key->key == 'S') || (plain && key->key == 0x7B /* F12 */))
+    OnSaveAs();
   else if (control && key->key == 'O') OnOpen();
   else if (control && key->key == VK_UP) OnMoveUp();
   else if (control && key->key == VK_DOWN) OnMoveDown();
@@ -498,9 +500,16 @@ BOOL CTableDlg::OnSaveAs() {
 std::string CTableDlg::SelectionAsText() const {
   GridSelection selection = m_grid.GetSelection();
   const int rows = static_cast<int>(m_run.RowCount());
-  if (selection.current.row < 0 || selection.anchor == selection.current)
-    selection = {{0, 0}, {std::max(rows - 1, 0), static_cast<int>(kTableColumns) - 1}};
   std::string text;
+  if (selection.current.row < 0 || selection.anchor == selection.current) {
+    // The whole table, under its headings.
+    selection = {{0, 0}, {std::max(rows - 1, 0), static_cast<int>(kTableColumns) - 1}};
+    for (std::size_t c = 0; c < kTableColumns; ++c) {
+      if (c > 0) text += '\t';
+      text += Cp936ToUtf8(LoadedString(kColumns[c].heading));
+    }
+    text += '\n';
+  }
   for (int row = selection.Top(); row <= selection.Bottom() && row < rows; ++row) {
     for (int column = selection.Left(); column <= selection.Right(); ++column) {
       if (column > selection.Left()) text += '\t';

@@ -38,6 +38,7 @@ UINT VirtualKey(int key) {
     case Qt::Key_F1: return 0x70;
     case Qt::Key_F2: return VK_F2;
     case Qt::Key_F4: return 0x73;
+    case Qt::Key_F12: return 0x7B;
     default: return 0;
   }
 }

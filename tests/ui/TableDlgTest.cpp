@@ -265,7 +265,8 @@ TEST_F(TableTest, CopyPutsTextAndAnHtmlTableOnTheClipboard) {
   // One cell alone: the whole table, headings first.
   host.ClickCell(kGrid, {0, 0});
   host.Click(IDC_TABLE_COPY);
-  EXPECT_EQ(exchange.clipboardText->substr(0, 4), "1-2\t");
+  EXPECT_EQ(exchange.clipboardText->substr(0, 14), "管段编号\tQ");
+  EXPECT_NE(exchange.clipboardText->find("\n1-2\t200\t"), std::string::npos);
   EXPECT_NE(exchange.clipboardHtml.find("<th>管段编号</th>"), std::string::npos);
 }
 
