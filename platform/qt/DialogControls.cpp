@@ -149,8 +149,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     }
 
     widget->setGeometry(rect);
-    // Everything but a field draws only the program's own texts and numbers.
-    if (item.kind != ControlKind::Edit) widget->setFont(TemplateTextFont(dialog->font()));
+    // Everything but a field and a grid draws only the program's own texts and numbers.
+    if (item.kind != ControlKind::Edit && item.kind != ControlKind::Grid)
+      widget->setFont(TemplateTextFont(dialog->font()));
     if (item.kind == ControlKind::Drawing) {
       // A picture only: the keyboard never stops there.
       widget->setFocusPolicy(Qt::NoFocus);
