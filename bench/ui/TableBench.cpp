@@ -119,8 +119,9 @@ int main(int argc, char** argv) {
   AfxSetResourceSet(&ProgramResources());
   const MemoryWindowSystem desktop;
   const MemoryModalWindows modal;
-  const int status = RunBenchmarksWithRatios(argc, argv, {{"TableEditRecomputed/real_time", "BatchOnTheSameFile/real_time", 0},
-                                                          {"TableOpenedFromCsv/real_time", "BatchOnTheSameFile/real_time", 0}});
+  const int status = RunBenchmarksWithRatios(argc, argv, 
+                                           {{"TableEditRecomputed/real_time", "BatchOnTheSameFile/real_time", 0, true},
+                                            {"TableOpenedFromCsv/real_time", "BatchOnTheSameFile/real_time", 0, true}});
   std::remove(BenchTableFile().c_str());
   return status;
 }
