@@ -15,6 +15,7 @@ std::string CheckParseFieldNumber(std::string_view bytes);
 std::string CheckFormatFieldNumber(std::string_view bytes);
 std::string CheckComputePressureDrop(std::string_view bytes);
 std::string CheckBatchCsv(std::string_view bytes);
+std::string CheckPipeCatalogue(std::string_view bytes);
 
 // Bytes as a C string literal body ("1e\x05"), for reproducible reports.
 std::string Escaped(std::string_view bytes);

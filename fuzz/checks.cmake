@@ -8,14 +8,16 @@ set(KORVALE_FUZZ_TARGETS
   parse_field_number:CheckParseFieldNumber
   format_field_number:CheckFormatFieldNumber
   compute_pressure_drop:CheckComputePressureDrop
-  batch_csv:CheckBatchCsv)
+  batch_csv:CheckBatchCsv
+  pipe_catalogue:CheckPipeCatalogue)
 
 add_library(korvale_fuzz_checks STATIC
   ${CMAKE_CURRENT_LIST_DIR}/FuzzCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ParseFieldNumberCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FormatFieldNumberCheck.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ComputePressureDropCheck.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/BatchCsvCheck.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/BatchCsvCheck.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PipeCatalogueCheck.cpp)
 korvale_warnings(korvale_fuzz_checks)
 target_include_directories(korvale_fuzz_checks PUBLIC ${CMAKE_CURRENT_LIST_DIR} ${PROJECT_BINARY_DIR}/fuzz-targets)
 # The format check compares the fast ways to the digits with the plain one.

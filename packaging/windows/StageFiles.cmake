@@ -1,9 +1,10 @@
 # Lays out the files the installer and the zip hold, in one folder STAGE:
-# the two programs, stripped; the README and the licences as text files with
-# Windows line ends. Run by the build as
+# the two programs, stripped; the pipe catalogue's series in pipes/, as they
+# are; the README and the licences as text files with Windows line ends. Run
+# by the build as
 #   cmake -DSTAGE=... -DPROGRAMS=a.exe;b.exe -DSTRIP=... -DSOURCE_DIR=...
-#         -DRUNTIME_COPYRIGHTS=file;... -P StageFiles.cmake
-foreach(variable STAGE PROGRAMS STRIP SOURCE_DIR RUNTIME_COPYRIGHTS)
+#         -DRUNTIME_COPYRIGHTS=file;... -DPIPE_FILES=file;... -P StageFiles.cmake
+foreach(variable STAGE PROGRAMS STRIP SOURCE_DIR RUNTIME_COPYRIGHTS PIPE_FILES)
   if(NOT DEFINED ${variable})
     message(FATAL_ERROR "StageFiles.cmake needs -D${variable}=...")
   endif()
@@ -19,6 +20,10 @@ foreach(program IN LISTS PROGRAMS)
     message(FATAL_ERROR "${STRIP} could not strip ${program}")
   endif()
 endforeach()
+
+# Beside the programs, where they look for the installed catalogue.
+file(MAKE_DIRECTORY ${STAGE}/pipes)
+file(COPY ${PIPE_FILES} DESTINATION ${STAGE}/pipes)
 
 # Notepad before Windows 10 1903 reads a file without a byte-order mark in
 # the ANSI code page, so a text with Chinese in it carries one.

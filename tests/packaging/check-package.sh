@@ -84,6 +84,9 @@ check_contents() {
 
   # Every file the package holds, and nothing else.
   local expected=(usr/share/doc/korvale/changelog.gz usr/share/doc/korvale/copyright)
+  # The pipe catalogue's shipped series.
+  local series
+  for series in "$KORVALE_SOURCE_DIR"/res/pipes/*.csv; do expected+=(usr/share/korvale/pipes/${series##*/}); done
   local programs=()
   [ "$KORVALE_HAS_BATCH" = 1 ] && programs+=(korvale-batch)
   if [ "$KORVALE_HAS_GUI" = 1 ]; then
@@ -183,6 +186,14 @@ check_installed_batch() {
   [ "$output" = "branch A,1000,0.013,0.5,200,2.9073952879879" ] || fail "from standard input, row 2 is '$output'"
   output=$("$batch" --version) || fail "--version failed"
   [ "$output" = "korvale-batch $KORVALE_VERSION" ] || fail "--version prints '$output'"
+  # The installed tool finds the installed pipe catalogue, from the program's own path.
+  output=$("$batch" --pipes) || fail "--pipes failed"
+  grep -qF ",$root/usr/share/korvale/pipes/pe100-sdr17.csv" <<<"$output" ||
+    fail "--pipes does not list the installed PE100 SDR17: $output"
+  output=$("$batch" --pipe "PE100 SDR17" --add dn,dj,pipe "$KORVALE_SOURCE_DIR/tools/sizing-sections.csv" | sed -n 2p) ||
+    fail "--pipe \"PE100 SDR17\" failed"
+  [ "$output" = "trunk main,1000,0.013,200,3,0.497069,630,555.2,PE100 SDR17 dn630" ] ||
+    fail "on PE100 SDR17, row 1 is '$output'"
   finish
 }
 

@@ -76,10 +76,10 @@ std::vector<BadInputCase> Cases() {
        .err = "korvale-batch: --jobs takes a whole number from 1 to 1024, not 'x'\n"});
   add({.name = "JobsZero", .args = {"--jobs=0", "{in}"},
        .err = "korvale-batch: --jobs takes a whole number from 1 to 1024, not '0'\n"});
-  // --add takes the names v, i and dn, each once, in one list or several.
-  const std::string takes = "; it takes v, i and dn, separated by commas (try --help)\n";
+  // --add takes the names v, i, dn, dj, hdn, vdn and pipe, each once, in one list or several.
+  const std::string takes = "; it takes v, i, dn, dj, hdn, vdn and pipe, separated by commas (try --help)\n";
   add({.name = "AddWithoutList", .args = {"--add"},
-       .err = "korvale-batch: --add needs a list of the columns v, i and dn (try --help)\n"});
+       .err = "korvale-batch: --add needs a list of the columns v, i, dn, dj, hdn, vdn and pipe (try --help)\n"});
   add({.name = "AddEmptyList", .args = {"--add=", "{in}"}, .err = "korvale-batch: --add has an empty list" + takes});
   add({.name = "AddEmptyName", .args = {"--add", "v,,i", "{in}"},
        .err = "korvale-batch: --add has an empty name in its list" + takes});

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The Linux and the Windows korvale-batch on the same generated tables: every
 header shape, texts that are hard to read or to write back, malformed input,
-usage errors and file names in any letters, with and without --add v,i,dn, at
+usage errors and file names in any letters, with and without --add v,i,dn, sizing
+on the shipped pipe series (--pipe, --vmax), at
 1 and 4 jobs, from a file and from standard input. Standard output, standard
 error and the exit status must be the same bytes.
 
@@ -94,6 +95,11 @@ def cases():
     add("added-in-another-order", ["--add", "dn,i", "--add=v"], table("D", 2000, 2).encode(), "order.csv")
     add("from-standard-input", [], table("h", 3000, 2, line_end="\r\n").encode())
     add("from-standard-input-dash", ["-", "--add", "i"], table("Q", 3000, 1).encode())
+    # Sizing on the shipped pipe series, which each tool finds beside itself.
+    add("pipe-series-building", ["--pipe", "PE100 SDR17", "--vmax", "building", "--add", "dn,dj,hdn,vdn,pipe"],
+        table("D", 20000, 1).encode(), "pipe-series.csv")
+    add("pipe-series-typed-vmax", ["--pipe=ductile iron", "--vmax=1.5", "--add", "pipe,vdn,i"],
+        table("D", 5000, 0).encode(), "pipe-typed.csv")
 
     # Records the reader refuses or copies through.
     header = b"L,n,D,Q\n"
@@ -123,6 +129,7 @@ def cases():
                        ("jobs-not-a-number", ["--jobs", "x"]), ("jobs-too-many", ["--jobs=1025"]),
                        ("add-unknown", ["--add", "v,D"]), ("add-twice", ["--add", "dn", "--add=i,dn"]),
                        ("add-on-two-lines", ["--add", "v\ni"]), ("add-spaced", ["--add", "v, i"]),
+                       ("pipe-unknown", ["--pipe", "no such series"]), ("vmax-zero", ["--vmax", "0"]),
                        ("too-many-files", ["a.csv", "b.csv"]), ("missing", ["missing.csv"]),
                        ("missing-chinese", ["管网 不在.csv"]), ("directory", ["."])]:
         add("usage-" + name, args)

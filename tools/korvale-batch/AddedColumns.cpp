@@ -8,8 +8,9 @@
 
 namespace {
 
-constexpr std::array<AddedColumn, 3> kAll = {AddedColumn::kVelocity, AddedColumn::kGradient,
-                                             AddedColumn::kStandardSize};
+constexpr std::array<AddedColumn, 7> kAll = {
+    AddedColumn::kVelocity,      AddedColumn::kGradient,     AddedColumn::kStandardSize, AddedColumn::kInnerDiameter,
+    AddedColumn::kSizeHeadLoss, AddedColumn::kSizeVelocity, AddedColumn::kPipe};
 
 std::optional<AddedColumn> AddedColumnNamed(std::string_view name) {
   for (const AddedColumn column : kAll)
@@ -24,12 +25,16 @@ std::string_view AddedColumnName(AddedColumn column) {
     case AddedColumn::kVelocity: return "v";
     case AddedColumn::kGradient: return "i";
     case AddedColumn::kStandardSize: return "dn";
+    case AddedColumn::kInnerDiameter: return "dj";
+    case AddedColumn::kSizeHeadLoss: return "hdn";
+    case AddedColumn::kSizeVelocity: return "vdn";
+    case AddedColumn::kPipe: return "pipe";
   }
   return "?";
 }
 
 bool ParseAddedColumns(std::string_view list, std::vector<AddedColumn>& columns, std::string& problem) {
-  const std::string expected = "; it takes v, i and dn, separated by commas";
+  const std::string expected = "; it takes v, i, dn, dj, hdn, vdn and pipe, separated by commas";
   if (list.empty()) {
     problem = "--add has an empty list" + expected;
     return false;

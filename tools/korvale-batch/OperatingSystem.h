@@ -63,6 +63,10 @@ void PrepareProcess();
 // The command-line arguments after the program's name, in UTF-8.
 std::vector<std::string> Arguments(int argc, char** argv);
 
+// The program file's full path in UTF-8, empty when the system does not tell:
+// where the installed pipe catalogue is looked for.
+std::string ProgramPath();
+
 // The cores this process may run on, at least 1.
 unsigned UsableCores();
 // The machine's physical memory in bytes, or 0 when it cannot be told.

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -132,6 +134,12 @@ Written WriteStandardOutput(std::string_view bytes, Error& error) {
 
 void WriteStandardError(std::initializer_list<std::string_view> parts) {
   WriteGathered(parts, [](std::string_view bytes, bool) { WriteAll(STDERR_FILENO, bytes); });
+}
+
+std::string ProgramPath() {
+  std::error_code error;
+  const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string() : path.string();
 }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) != 0; }

@@ -62,6 +62,8 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
           sink.Complain(inputName + ": " + problem);
           return false;
         }
+        header.columns.series = options.series;
+        header.columns.velocity = options.velocity;
         if (reader.hadByteOrderMark()) header.text = "\xEF\xBB\xBF";
         {
           CsvWriter writer(header.text);

@@ -2,6 +2,8 @@
 
 #include "AddedColumns.h"
 #include "CsvReader.h"
+#include "calc/PipeSeries.h"
+#include "calc/VelocityLimit.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +41,8 @@ struct TableOptions {
   std::size_t chunkBytes = 1 << 18;  // the input a worker takes at a time
   std::size_t maxRecordBytes = CsvReader::kMaxRowBytes;  // longer records are copied through
   std::vector<AddedColumn> added;    // columns appended after the computed one
+  const PipeSeries* series = nullptr;  // the series dn chooses from; null: "nominal"
+  VelocityLimit velocity;              // the velocity rule dn applies beside h
 };
 
 // The most memory one job holds, whatever the records hold (bench/tools/batch-memory):

@@ -3,6 +3,8 @@
 #include "AddedColumns.h"
 #include "CsvReader.h"
 #include "CsvWriter.h"
+#include "calc/PipeSeries.h"
+#include "calc/VelocityLimit.h"
 #include "form/CalculatorQuantity.h"
 
 #include <array>
@@ -23,6 +25,9 @@ struct SectionColumns {
   std::vector<unsigned char> quantityOf;
   std::vector<AddedColumn> added;
   std::size_t count = 0;  // cells in the header
+  // The series dn and the size's columns choose from (null: the nominal one), and the velocity rule.
+  const PipeSeries* series = nullptr;
+  VelocityLimit velocity;
 
   // The cells a record that lines up with the header gains.
   std::size_t appended() const { return 1 + added.size(); }

@@ -2,7 +2,8 @@
 
 #include "ShownText.h"
 #include "calc/FlowVelocityAndGradient.h"
-#include "calc/SmallestStandardSize.h"
+#include "calc/PipeCatalogue.h"
+#include "calc/PipeSizing.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
@@ -10,33 +11,75 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace {
 
 double Of(const QuantityValues& values, Quantity quantity) { return values[static_cast<std::size_t>(quantity)]; }
 
+const PipeSeries& NominalSeries() {
+  static const PipeSeries nominal = NominalPipeSeries(kStandardSizes);
+  return nominal;
+}
+
+// Why no size of the series qualifies, as the diagnostic says it.
+std::string NoSizeText(const SectionColumns& columns, const PipeSizing& sizing) {
+  // Today's words for today's sizing: the nominal series and h alone.
+  if (columns.series == nullptr && columns.velocity.kind == VelocityLimit::Kind::kNone)
+    return std::string(SolveFailureText(SolveFailure::kNoStandardSizeMeets));
+  const std::string which = columns.series == nullptr ? "nominal" : columns.series->name;
+  const std::string velocity = columns.velocity.kind == VelocityLimit::Kind::kBuildingSupply
+                                   ? "the building-supply velocity limit"
+                                   : "the velocity limit " + std::string(FormatFieldNumber(columns.velocity.maximum,
+                                                                                            kDoubleFieldPrecision)
+                                                                              .view()) + " m/s";
+  switch (sizing.unmet) {
+    case UnmetLimit::kVelocity: return "no size of " + which + " keeps within " + velocity;
+    case UnmetLimit::kHeadLossAndVelocity: return "no size of " + which + " keeps within h or " + velocity;
+    default: return "no size of " + which + " keeps within h";
+  }
+}
+
+// The chosen size, computed once for all the columns of a record that show it.
+struct ChosenSize {
+  std::optional<PipeSizing> sizing;
+};
+
 // The text of an added column; false, with `problem`, when the cell stays empty.
-bool AddedCellText(AddedColumn column, const QuantityValues& values, FieldText& text, std::string& problem) {
+bool AddedCellText(const SectionColumns& columns, AddedColumn column, const QuantityValues& values,
+                   ChosenSize& chosen, FieldText& text, std::string& problem) {
   const double L = Of(values, Quantity::kLength), n = Of(values, Quantity::kManningN);
   const double Q = Of(values, Quantity::kFlow), h = Of(values, Quantity::kHeadLoss);
   const auto D = static_cast<float>(Of(values, Quantity::kDiameter));
   switch (column) {
     case AddedColumn::kVelocity: text = FormatFieldNumber(FlowVelocity(D, Q), kDoubleFieldPrecision); return true;
     case AddedColumn::kGradient: text = FormatFieldNumber(HydraulicGradient(L, h), kDoubleFieldPrecision); return true;
+    default: break;
+  }
+  const PipeSeries& series = columns.series == nullptr ? NominalSeries() : *columns.series;
+  if (!chosen.sizing) chosen.sizing = SmallestPipeSize(series, L, n, Q, h, columns.velocity);
+  const PipeSizing& sizing = *chosen.sizing;
+  if (!sizing) {
+    // h is NaN only where it was computed: the calculator's own "-1.#IND".
+    problem = "no answer for dn: ";
+    problem += std::isnan(h)                                           ? std::string("h is not a number")
+               : *sizing.failure == SolveFailure::kNoStandardSizeMeets ? NoSizeText(columns, sizing)
+                                                                       : std::string(SolveFailureText(*sizing.failure));
+    return false;
+  }
+  const PipeSize& size = series.sizes[sizing.index];
+  switch (column) {
     case AddedColumn::kStandardSize: {
-      const Solved<int> dn = SmallestStandardSize(kStandardSizes, L, n, Q, h);
-      if (!dn) {
-        // h is NaN only where it was computed: the calculator's own "-1.#IND".
-        problem = "no answer for dn: ";
-        problem += std::isnan(h) ? std::string_view("h is not a number") : SolveFailureText(*dn.failure);
-        return false;
-      }
       char digits[16];
-      const auto end = std::to_chars(digits, digits + sizeof digits, dn.value).ptr;
+      const auto end = std::to_chars(digits, digits + sizeof digits, size.nominal).ptr;
       text.append(std::string_view(digits, static_cast<std::size_t>(end - digits)));
       return true;
     }
+    case AddedColumn::kInnerDiameter: text.append(size.inner); return true;
+    case AddedColumn::kSizeHeadLoss: text = FormatFieldNumber(sizing.check.headLoss, kDoubleFieldPrecision); return true;
+    case AddedColumn::kSizeVelocity: text = FormatFieldNumber(sizing.check.velocity, kDoubleFieldPrecision); return true;
+    default: break;
   }
   return false;
 }
@@ -128,9 +171,22 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   RowOutcome outcome = RowOutcome::kComputed;
   if (!columns.added.empty()) {
     value[unknown] = answer.value;
+    ChosenSize chosen;
     for (const AddedColumn column : columns.added) {
+      if (column == AddedColumn::kPipe) {
+        // The one cell that is no number: the series' name may need quotes.
+        FieldText unused;
+        if (AddedCellText(columns, AddedColumn::kStandardSize, value, chosen, unused, problem)) {
+          const PipeSeries& series = columns.series == nullptr ? NominalSeries() : *columns.series;
+          out.Cell(PipeSizeName(series, series.sizes[chosen.sizing->index]));
+        } else {
+          outcome = RowOutcome::kIncomplete;
+          out.PlainCell({});
+        }
+        continue;
+      }
       FieldText text;
-      if (!AddedCellText(column, value, text, problem)) outcome = RowOutcome::kIncomplete;
+      if (!AddedCellText(columns, column, value, chosen, text, problem)) outcome = RowOutcome::kIncomplete;
       out.PlainCell(text.view());
     }
   }

@@ -483,4 +483,16 @@ void DrawProgressLine(std::string_view line) {
   drawn = line.size();
 }
 
+std::string ProgramPath() {
+  // The module's name is as long as the path is: the buffer grows until it holds it whole.
+  std::wstring wide(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameW(nullptr, wide.data(), static_cast<DWORD>(wide.size()));
+    if (length == 0) return {};
+    if (length < wide.size()) return Utf8(wide.data(), static_cast<int>(length));
+    if (wide.size() >= 32768) return {};  // longer than any path Windows makes
+    wide.resize(wide.size() * 2);
+  }
+}
+
 }  // namespace os

@@ -1,15 +1,21 @@
 // korvale-batch: computes the missing quantity of every pipe section in a CSV table.
 
 #include "AddedColumns.h"
+#include "CsvWriter.h"
 #include "ProcessTable.h"
 #include "ProgressLine.h"
 #include "ShownText.h"
+#include "calc/PipeCatalogue.h"
+#include "catalogue/ReadPipeCatalogue.h"
+#include "form/ParseFieldNumber.h"
+#include "res/StandardSizes.h"
 #include "res/Version.h"
 
 #include "OperatingSystem.h"
 
 #include <charconv>
 #include <chrono>
+#include <limits>
 #include <new>
 #include <optional>
 #include <string>
@@ -60,11 +66,30 @@ constexpr const char* kUsage =
     "\n"
     "Options:\n"
     "  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
-    "              i and dn separated by commas, in the order given: v the flow\n"
-    "              velocity (m/s), i the hydraulic gradient (m/km), dn the smallest\n"
-    "              standard size DN 15 to 2000 whose head loss keeps within h (left\n"
-    "              empty and reported when none does); each name once, and a list\n"
-    "              given twice is joined; a header that has such a column is refused\n"
+    "              i, dn, dj, hdn, vdn and pipe separated by commas, in the order\n"
+    "              given: v the flow velocity (m/s), i the hydraulic gradient\n"
+    "              (m/km), dn the smallest size of the pipe series (--pipe; by\n"
+    "              default the standard sizes DN 15 to 2000 as D = DN / 1000) whose\n"
+    "              head loss keeps within h, and its velocity within --vmax; of that\n"
+    "              size dj its inner diameter (mm), hdn its head loss (m), vdn its\n"
+    "              velocity (m/s) and pipe its name, such as \"PE100 SDR17 dn110\"\n"
+    "              (left empty and reported when no size does); each name once, and\n"
+    "              a list given twice is joined; a header that has such a column is\n"
+    "              refused\n"
+    "  --pipe NAME size on the pipe series NAME: its sizes' inner diameters, as the\n"
+    "              D field holds them (default: nominal, D = DN / 1000)\n"
+    "  --pipes     list the pipe series as CSV (name, title, material, standard and\n"
+    "              edition, class, sizes, file) and exit\n"
+    "  --vmax V    a size qualifies only if its velocity is at most V m/s; with\n"
+    "              --vmax building, the building-supply bands: DN15-20 1.0 m/s,\n"
+    "              DN25-40 1.2, DN50-70 1.5, DN80 and up 1.8 (a dn series by the DN\n"
+    "              its dn stands for)\n"
+    "  --catalogue FILE\n"
+    "              read the pipe series of FILE as well (given again, each file);\n"
+    "              the series are also read from the installed folder and the\n"
+    "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
+    "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
+    "              reported with its line, and the other series stay usable\n"
     "  --jobs N    compute on N threads (default: the cores this process may use),\n"
     "              at most one for each 32 MiB of the machine's memory; the output\n"
     "              is the same for every N; memory grows with N, never with the\n"
@@ -96,7 +121,51 @@ struct Options {
   unsigned jobs = 0;                // 0 until chosen
   bool quiet = false;
   std::vector<AddedColumn> added;
+  bool listPipes = false;
+  std::string pipe = "nominal";         // the series dn chooses from
+  std::vector<std::string> catalogues;  // --catalogue files
+  VelocityLimit velocity;
 };
+
+// The catalogue, read only when a run asks for more than the built-in series:
+// a run without --pipes, --pipe and --catalogue touches no file of it.
+bool NeedsCatalogue(const Options& options) {
+  return options.listPipes || options.pipe != "nominal" || !options.catalogues.empty();
+}
+
+// Each refused catalogue file's problems, one line each.
+void ReportCatalogueProblems(const PipeCatalogue& catalogue) {
+  for (const PipeCatalogue::FileProblem& problem : catalogue.problems)
+    Complain("pipe catalogue: " + CatalogueProblemLine(problem));
+}
+
+// The series as a CSV table: name, title, material, standard, class, sizes, file.
+std::string PipesTable(const PipeCatalogue& catalogue) {
+  std::string out;
+  CsvWriter writer(out);
+  for (const char* name : {"name", "title", "material", "standard", "class", "sizes", "file"}) writer.Cell(name);
+  writer.EndRow();
+  for (const PipeSeries& series : catalogue.series) {
+    std::string sizes;
+    for (const PipeSize& size : series.sizes) {
+      if (!sizes.empty()) sizes += ' ';
+      sizes += series.sizePrefix + std::to_string(size.nominal);
+    }
+    for (const std::string* cell : std::initializer_list<const std::string*>{&series.name, &series.title, &series.material, &series.standard,
+                                    &series.pressureClass, &sizes, &series.file})
+      writer.Cell(*cell);
+    writer.EndRow();
+  }
+  return out;
+}
+
+// A velocity limit's text: a positive number as a field reads it, or "building".
+std::optional<VelocityLimit> ParseVelocityLimit(std::string_view text) {
+  if (text == "building") return VelocityLimit{VelocityLimit::Kind::kBuildingSupply};
+  const std::optional<double> value = ParseFieldNumber(text);
+  if (!value || !(*value > 0) || *value == std::numeric_limits<double>::infinity()) return std::nullopt;
+  return VelocityLimit{VelocityLimit::Kind::kMaximum, *value};
+}
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
 int Show(std::string_view text) {
@@ -169,13 +238,43 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     if (!endOfOptions && OptionValue("--add", args, i, value)) {
       std::string problem;
       if (!value) {
-        Complain("--add needs a list of the columns v, i and dn (try --help)");
+        Complain("--add needs a list of the columns v, i, dn, dj, hdn, vdn and pipe (try --help)");
         return kFailed;
       }
       if (!ParseAddedColumns(*value, options.added, problem)) {
         Complain(problem + " (try --help)");
         return kFailed;
       }
+      continue;
+    }
+    if (!endOfOptions && arg == "--pipes") {
+      options.listPipes = true;
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--pipe", args, i, value)) {
+      if (!value || value->empty()) {
+        Complain("--pipe needs the name of a pipe series (--pipes lists them)");
+        return kFailed;
+      }
+      options.pipe = *value;
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--catalogue", args, i, value)) {
+      if (!value || value->empty()) {
+        Complain("--catalogue needs a pipe catalogue file (try --help)");
+        return kFailed;
+      }
+      options.catalogues.emplace_back(*value);
+      continue;
+    }
+    if (!endOfOptions && OptionValue("--vmax", args, i, value)) {
+      const std::optional<VelocityLimit> limit = value ? ParseVelocityLimit(*value) : std::nullopt;
+      if (!limit) {
+        Complain("--vmax takes a velocity in m/s above 0, or building for the building-supply bands" +
+                 (value ? ", not " + ShownText(*value, '\'') : std::string(" (try --help)")));
+        return kFailed;
+      }
+      options.velocity = *limit;
       continue;
     }
     if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
@@ -256,6 +355,24 @@ int Run(const std::vector<std::string>& args) {
   Options options;
   if (const int status = ParseArguments(args, options); status >= 0) return status;
 
+  std::optional<PipeCatalogue> catalogue;
+  const PipeSeries* series = nullptr;
+  if (NeedsCatalogue(options)) {
+    catalogue = ReadPipeCatalogue(os::ProgramPath(), options.catalogues, kStandardSizes);
+    ReportCatalogueProblems(*catalogue);
+    if (options.listPipes) {
+      const int shown = Show(PipesTable(*catalogue));
+      return shown == kAllComputed && !catalogue->problems.empty() ? kSomeRefused : shown;
+    }
+    series = FindPipeSeries(*catalogue, options.pipe);
+    if (series == nullptr) {
+      std::string names;
+      for (const PipeSeries& known : catalogue->series) names += (names.empty() ? "" : ", ") + ShownText(known.name, '\'');
+      Complain("no pipe series named " + ShownText(options.pipe, '\'') + "; the series are " + names);
+      return kFailed;
+    }
+  }
+
   os::Input input;
   std::string inputName = "standard input";
   if (options.path) {
@@ -286,6 +403,8 @@ int Run(const std::vector<std::string>& args) {
   TableOptions table;
   table.jobs = JobsMemoryHolds(options.jobs, os::PhysicalMemory());
   table.added = options.added;
+  table.series = series;
+  table.velocity = options.velocity;
   const int status = ProcessTable(source, output, inputName, table);
   output.ClearProgress();
   return status;
