@@ -25,7 +25,7 @@ std::string QuotedInMessage(std::string_view text) {
   return shown + '"';
 }
 
-std::size_t Utf8SequenceLength(std::string_view text) {
+std::size_t CatalogueUtf8SequenceLength(std::string_view text) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   if (lead < 0x80) return 1;

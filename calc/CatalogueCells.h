@@ -15,7 +15,7 @@ bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells,
 
 // The length of the UTF-8 sequence at the start of `text` (not empty), 0 when
 // it is not one: an overlong form, a surrogate or past U+10FFFF is none.
-std::size_t Utf8SequenceLength(std::string_view text);
+std::size_t CatalogueUtf8SequenceLength(std::string_view text);
 
 // `text` as a message shows it: in double quotes, control characters as \xNN,
 // cut after 40 bytes (at a character's start) with "...", so the message stays

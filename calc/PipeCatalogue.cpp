@@ -62,7 +62,7 @@ class SeriesReader {
 
   void ReadLine(int line, std::string_view content) {
     for (std::size_t i = 0; i < content.size();) {
-      const std::size_t length = Utf8SequenceLength(content.substr(i));
+      const std::size_t length = CatalogueUtf8SequenceLength(content.substr(i));
       if (length == 0) {
         Problem(line, "the line is not UTF-8 text (at byte " + std::to_string(i + 1) + ")");
         return;

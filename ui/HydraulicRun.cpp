@@ -4,6 +4,9 @@
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
+#include "calc/PipeDecimal.h"
+#include "calc/VelocityLimit.h"
+#include "platform/Cp936.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,6 +23,30 @@ std::string Shown(double value, int precision) { return std::string(FormatFieldN
 
 HydraulicRun::HydraulicRun() : m_parameters{std::string(1, '0'), std::string(1, '0'), std::string(1, '0'), std::string(1, '0')} {
   ComputeTotals();
+}
+
+void HydraulicRun::SetCatalogue(const PipeCatalogue* catalogue) {
+  m_catalogue = catalogue;
+  m_sizes.clear();
+  if (catalogue != nullptr)
+    for (const PipeSeries& series : catalogue->series)
+      for (const PipeSize& size : series.sizes) m_sizes.emplace(Utf8ToCp936(PipeSizeName(series, size)), std::pair{&series, &size});
+  Recompute(0);
+}
+
+const PipeSize* HydraulicRun::FindSize(std::string_view name, const PipeSeries** series) const {
+  const auto at = m_sizes.find(name);
+  if (at == m_sizes.end()) return nullptr;
+  if (series != nullptr) *series = at->second.first;
+  return at->second.second;
+}
+
+std::vector<std::string> HydraulicRun::SizeNames() const {
+  std::vector<std::string> names;
+  if (m_catalogue == nullptr) return names;
+  for (const PipeSeries& series : m_catalogue->series)
+    for (const PipeSize& size : series.sizes) names.push_back(Utf8ToCp936(PipeSizeName(series, size)));
+  return names;
 }
 
 std::string_view HydraulicRun::CellText(std::size_t row, std::size_t column) const {
@@ -39,8 +66,20 @@ void HydraulicRun::ComputeRow(std::size_t row) {
     if (!value && !text.empty()) result.refused[Col(column)] = true;
     return value;
   };
-  const std::optional<double> Q = read(TableColumn::kFlow), D = read(TableColumn::kPipe);
+  const std::optional<double> Q = read(TableColumn::kFlow);
   const std::optional<double> L = read(TableColumn::kLength), n = read(TableColumn::kManningN);
+  // The pipe: a catalogue size by its name, or a diameter in metres.
+  const std::string& pipe = typed[Col(TableColumn::kPipe)];
+  const PipeSeries* series = nullptr;
+  const PipeSize* size = FindSize(pipe, &series);
+  std::optional<double> D;
+  if (size != nullptr) {
+    result.diameterText = MillimetresAsMetresText(size->inner);
+    D = ParseFieldNumber(result.diameterText);
+  } else {
+    D = read(TableColumn::kPipe);
+    result.diameterText = pipe;
+  }
   if (Q && D && L && n) {
     QuantityValues values{};
     values[static_cast<std::size_t>(Quantity::kLength)] = *L;
@@ -54,8 +93,17 @@ void HydraulicRun::ComputeRow(std::size_t row) {
       result.computed = true;
       result.frictionLoss = h.value;
       result.velocity = FlowVelocity(d, *Q);
-      // d_j in mm: the D field's value times 1000, exact in double, shown with the D field's digits.
-      result.texts[Col(TableColumn::kBore) - kTypedColumns] = Shown(static_cast<double>(d) * 1000.0, kSingleFieldPrecision);
+      // d_j in mm: a size's bore as its standard writes it; else the D
+      // field's value times 1000, exact in double, shown with the D field's digits.
+      result.texts[Col(TableColumn::kBore) - kTypedColumns] =
+          size != nullptr ? size->inner : Shown(static_cast<double>(d) * 1000.0, kSingleFieldPrecision);
+      // Flagged, never refused: below the sizing rules' minimum; above the
+      // building-supply band of a catalogue size.
+      const VelocityLimit limit;
+      if (result.velocity < limit.minimum) result.velocityOutsideLimits = -1;
+      else if (size != nullptr && series != nullptr &&
+               result.velocity > BuildingSupplyVelocityLimit(size->nominal, series->sizePrefix == "dn"))
+        result.velocityOutsideLimits = 1;
       result.texts[Col(TableColumn::kVelocity) - kTypedColumns] = Shown(result.velocity, kDoubleFieldPrecision);
       result.texts[Col(TableColumn::kGradient) - kTypedColumns] =
           Shown(HydraulicGradient(*L, h.value), kDoubleFieldPrecision);
@@ -286,6 +334,7 @@ HydraulicTable HydraulicRun::Plain(std::string title) const {
     plain.frictionLoss = result.texts[Col(TableColumn::kFriction) - kTypedColumns];
     plain.frictionSum = result.texts[Col(TableColumn::kFrictionSum) - kTypedColumns];
     plain.computed = result.computed;
+    plain.velocityOutsideLimits = result.velocityOutsideLimits;
     table.rows.push_back(std::move(plain));
   }
   table.totals.frictionSum = m_totals.frictionSum;

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "calc/PipeCatalogue.h"
 #include "ui/HydraulicTable.h"
 
 #include <array>
 #include <cstddef>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +36,15 @@ class HydraulicRun {
 public:
   HydraulicRun();
 
+  // The pipe catalogue whose sizes a pipe cell may name ("PE100 SDR17 dn110");
+  // without one, a pipe cell is a diameter D in metres. The catalogue must
+  // outlive the run. Every row is computed again.
+  void SetCatalogue(const PipeCatalogue* catalogue);
+  // The size a pipe cell names, or null.
+  const PipeSize* FindSize(std::string_view name, const PipeSeries** series = nullptr) const;
+  // Every size name the catalogue offers, series by series (code page 936).
+  std::vector<std::string> SizeNames() const;
+
   // What the texts give, row by row.
   struct RowResult {
     bool computed = false;
@@ -41,6 +52,12 @@ public:
     std::array<std::string, kTableColumns - kTypedColumns> texts;  // d_j, v, i, h_f, Σh_f; empty when not computed
     double frictionLoss = 0;
     double velocity = 0;
+    // The velocity against the limits: below the minimum (-1), above the
+    // maximum the size's band allows (+1), within (0).
+    int velocityOutsideLimits = 0;
+    // The D the row computed with, as the batch tool's D column holds it (m):
+    // the cell itself, or a catalogue size's bore in metres.
+    std::string diameterText;
   };
   struct Totals {
     bool computed = false;  // every row and every parameter read
@@ -94,6 +111,8 @@ private:
   void ComputeSums(std::size_t from);
   void ComputeTotals();
 
+  const PipeCatalogue* m_catalogue = nullptr;
+  std::map<std::string, std::pair<const PipeSeries*, const PipeSize*>, std::less<>> m_sizes;  // by cp936 name
   std::vector<TypedRow> m_rows;
   std::vector<RowResult> m_results;
   std::array<std::string, kRunParameters> m_parameters;

@@ -1,16 +1,31 @@
 #include "ui/TableCsv.h"
 
+#include "form/ParseFieldNumber.h"
 #include "platform/Cp936.h"
 #include "platform/Utf8Sequence.h"
 
 #include <algorithm>
 #include <optional>
 
-const std::array<std::string_view, kTableColumns + kRunParameters> kTableCsvColumns = {
-    "管段编号", "Q", "D", "L", "n", "d_j(mm)", "v(m/s)", "i(m/km)", "h_f(m)", "Σh_f(m)",
+const std::array<std::string_view, kTableCsvColumnCount> kTableCsvColumns = {
+    "管段编号", "Q", "管道", "D", "L", "n", "d_j(mm)", "v(m/s)", "i(m/km)", "h_f(m)", "Σh_f(m)",
     "局部损失(%)", "z_s(m)", "z_e(m)", "服务水头(m)"};
 
 namespace {
+
+// Where each of the file's columns stands: the table's typed columns, the
+// pipe's name, the computed ones (read back as nothing: they are computed
+// again), the parameters.
+constexpr std::size_t kNameColumn = 2, kDiameterColumn = 3, kFirstParameterColumn = kTableColumns + 1;
+constexpr std::size_t TypedColumnOf(std::size_t fileColumn) {
+  switch (fileColumn) {
+    case 0: return static_cast<std::size_t>(TableColumn::kSection);
+    case 1: return static_cast<std::size_t>(TableColumn::kFlow);
+    case 4: return static_cast<std::size_t>(TableColumn::kLength);
+    case 5: return static_cast<std::size_t>(TableColumn::kManningN);
+    default: return kTypedColumns;  // none
+  }
+}
 
 constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
@@ -128,7 +143,7 @@ TableFile ReadTableCsv(std::string_view bytes) {
         const auto index = static_cast<std::size_t>(name - kTableCsvColumns.begin());
         if (std::find(columns.begin(), columns.end(), index) != columns.end()) continue;
         columns[c] = index;
-        if (index >= 1 && index <= 4) ++found;
+        if (index == 1 || (index >= 3 && index <= 5)) ++found;  // Q, D, L, n
       }
       if (found == 4) {
         file.hasHeader = true;
@@ -144,13 +159,18 @@ TableFile ReadTableCsv(std::string_view bytes) {
       continue;
     }
     TypedRow row;
+    std::string name, diameter;
     for (std::size_t c = 0; c < columnOf.size(); ++c) {
       const std::size_t index = columnOf[c];
       if (index == kNowhere) continue;
-      if (index < kTypedColumns) row[index] = Utf8ToCp936(record->cells[c]);
-      else if (index >= kTableColumns && firstRecord && !record->cells[c].empty())
-        file.parameters[index - kTableColumns] = Utf8ToCp936(record->cells[c]);
+      if (index == kNameColumn) name = record->cells[c];
+      else if (index == kDiameterColumn) diameter = record->cells[c];
+      else if (TypedColumnOf(index) < kTypedColumns) row[TypedColumnOf(index)] = Utf8ToCp936(record->cells[c]);
+      else if (index >= kFirstParameterColumn && firstRecord && !record->cells[c].empty())
+        file.parameters[index - kFirstParameterColumn] = Utf8ToCp936(record->cells[c]);
     }
+    // The pipe: its catalogue name where there is one, else the diameter.
+    row[static_cast<std::size_t>(TableColumn::kPipe)] = Utf8ToCp936(name.empty() ? diameter : name);
     firstRecord = false;
     file.rows.push_back(std::move(row));
   }
@@ -177,15 +197,25 @@ std::string WriteTableCsv(const HydraulicRun& run, const std::vector<KeptLine>& 
     const TypedRow& typed = run.Row(row);
     // A row with nothing typed holds no section.
     if (std::all_of(typed.begin(), typed.end(), [](const std::string& text) { return text.empty(); })) continue;
+    const std::string& pipe = typed[static_cast<std::size_t>(TableColumn::kPipe)];
+    const bool diameterTyped = ParseFieldNumber(pipe).has_value();
     for (std::size_t c = 0; c < kTableColumns; ++c) {
       if (c > 0) out += ',';
+      if (c == static_cast<std::size_t>(TableColumn::kPipe)) {
+        // 管道, then D: a typed diameter stands in D alone; a name in 管道,
+        // with its size's bore in D (none for a name the catalogue lacks).
+        out += diameterTyped ? std::string() : Quoted(Cp936ToUtf8(pipe));
+        out += ',';
+        out += Quoted(Cp936ToUtf8(diameterTyped ? pipe : run.Result(row).diameterText == pipe ? std::string() : run.Result(row).diameterText));
+        continue;
+      }
       out += Quoted(Cp936ToUtf8(run.CellText(row, c)));
     }
     parameters();
   }
   if (first) {
     // No section: the parameters still have their record.
-    for (std::size_t c = 1; c < kTableColumns; ++c) out += ',';
+    for (std::size_t c = 1; c <= kTableColumns; ++c) out += ',';
     parameters();
   }
   for (const KeptLine& line : kept) {

@@ -10,8 +10,9 @@
 
 // The hydraulic calculation table as a CSV file in korvale-batch's format:
 // UTF-8, a header naming the columns (Q, D, L and n as the batch tool names
-// its quantities; the section and the computed columns beside them), a record
-// a section. The run's parameters (local share, elevations, residual head)
+// its quantities; the section, the pipe's catalogue name and the computed
+// columns beside them), a record a section. D holds the diameter the row
+// computes with, a catalogue size's bore in metres where 管道 names the size. The run's parameters (local share, elevations, residual head)
 // stand in columns of their own on the first record, which the batch tool
 // carries through, so `korvale-batch` on a saved table appends an h column
 // that is the table's h_f column byte for byte.
@@ -38,5 +39,7 @@ struct TableFile {
 TableFile ReadTableCsv(std::string_view bytes);
 std::string WriteTableCsv(const HydraulicRun& run, const std::vector<KeptLine>& kept);
 
-// The header's column names, UTF-8, in the order they are written.
-extern const std::array<std::string_view, kTableColumns + kRunParameters> kTableCsvColumns;
+// The header's column names, UTF-8, in the order they are written: the
+// section, Q, the pipe's name, D, L, n, the computed five, the parameters.
+inline constexpr std::size_t kTableCsvColumnCount = kTableColumns + 1 + kRunParameters;
+extern const std::array<std::string_view, kTableCsvColumnCount> kTableCsvColumns;

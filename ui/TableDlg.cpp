@@ -1,5 +1,6 @@
 #include "ui/TableDlg.h"
 
+#include "form/ParseFieldNumber.h"
 #include "platform/CDataExchange.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
@@ -12,7 +13,9 @@
 #include "platform/ProgramNames.h"
 #include "platform/Resources.h"
 #include "res/ResourceIds.h"
+#include "res/StandardSizes.h"
 #include "res/TableIds.h"
+#include "catalogue/ReadPipeCatalogue.h"
 #include "ui/LoadedString.h"
 #include "ui/TableXlsx.h"
 
@@ -79,7 +82,11 @@ std::string Unquoted(std::string_view cell) {
 }  // namespace
 
 CTableDlg::CTableDlg(std::string fileName, CWnd* pParent)
-    : CDialog(IDD_TABLE_DIALOG, pParent), m_fileName(std::move(fileName)) {}
+    : CDialog(IDD_TABLE_DIALOG, pParent),
+      m_catalogue(ReadPipeCatalogue(AfxProgramPath(), {}, kStandardSizes)),
+      m_fileName(std::move(fileName)) {
+  m_run.SetCatalogue(&m_catalogue);
+}
 
 MESSAGE_MAP(CTableDlg, CDialog,
             OnMessage(WM_SIZE, &CTableDlg::OnSize),
@@ -194,8 +201,12 @@ void CTableDlg::ShowRowsFrom(std::size_t from) {
         continue;
       }
       m_grid.SetItemText(r, column, m_run.CellText(row, c));
-      const bool refused = IsTyped(c) && m_run.Result(row).refused[c];
-      m_grid.SetItemMark(r, column, refused ? GridMark::kRefused : GridMark::kNone);
+      const HydraulicRun::RowResult& result = m_run.Result(row);
+      GridMark mark = GridMark::kNone;
+      if (IsTyped(c) && result.refused[c]) mark = GridMark::kRefused;
+      else if (c == static_cast<std::size_t>(TableColumn::kVelocity) && result.velocityOutsideLimits != 0)
+        mark = GridMark::kFlagged;
+      m_grid.SetItemMark(r, column, mark);
     }
   }
 }
@@ -264,6 +275,10 @@ void CTableDlg::StatusForCurrentCell() {
   else if (cell.row >= 0 && static_cast<std::size_t>(cell.row) < m_run.RowCount() &&
            !m_run.Result(static_cast<std::size_t>(cell.row)).computed)
     ShowStatus(IDS_TABLE_ROW_NOT_COMPUTED);
+  else if (cell.row >= 0 && static_cast<std::size_t>(cell.row) < m_run.RowCount() &&
+           m_run.Result(static_cast<std::size_t>(cell.row)).velocityOutsideLimits != 0)
+    ShowStatus(m_run.Result(static_cast<std::size_t>(cell.row)).velocityOutsideLimits < 0 ? IDS_TABLE_VELOCITY_LOW
+                                                                                          : IDS_TABLE_VELOCITY_HIGH);
   else
     ShowStatus(IDS_TABLE_READY);
 }
@@ -586,9 +601,11 @@ void CTableDlg::PasteText(std::string_view utf8) {
   if (!block.empty()) {
     const auto& first = block.front();
     const bool heading = std::any_of(first.begin(), first.end(), [](const std::string& cell) {
+      if (cell.empty()) return false;
       for (std::size_t c = 0; c < kTableColumns; ++c)
-        if (cell == LoadedString(kColumns[c].heading) || Cp936ToUtf8(cell) == kTableCsvColumns[c]) return cell != "";
-      return false;
+        if (cell == LoadedString(kColumns[c].heading)) return true;
+      return std::find(kTableCsvColumns.begin(), kTableCsvColumns.end(), Cp936ToUtf8(cell)) != kTableCsvColumns.end() &&
+             !ParseFieldNumber(cell);
     });
     if (heading) block.erase(block.begin());
   }

@@ -4,6 +4,7 @@
 #include "platform/CGridCtrl.h"
 #include "platform/CommonControls.h"
 #include "platform/Types.h"
+#include "calc/PipeCatalogue.h"
 #include "ui/HydraulicRun.h"
 #include "ui/TableCsv.h"
 
@@ -79,6 +80,7 @@ private:
   bool AskToSave();
   std::vector<std::size_t> SelectedColumns() const;
 
+  PipeCatalogue m_catalogue;  // the sizes a pipe cell may name
   HydraulicRun m_run;
   std::string m_fileName;  // UTF-8; empty while untitled
   std::vector<KeptLine> m_kept;

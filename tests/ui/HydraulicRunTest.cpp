@@ -1,6 +1,7 @@
 // The run's model: what each row and the totals give, and every edit undone.
 #include "ui/HydraulicRun.h"
 
+#include "calc/PipeCatalogue.h"
 #include "form/FormatFieldNumber.h"
 
 #include <gtest/gtest.h>
@@ -204,6 +205,55 @@ TEST(HydraulicRun, PlainDataHoldsWhatTheWindowShows) {
   EXPECT_EQ(table.rows[4].frictionSum, "12.0973012323386");
   EXPECT_EQ(table.totals.sourceHead, "12.0973012323386");
   EXPECT_EQ(table.totals.localShare, "0");
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kStandardSizesForTest[] = {100, 150};
+
+const char kSeries[] =
+    "name,PE100 SDR17\ntitle,PE100 给水管 SDR17 PN1.0\nmaterial,PE100\nstandard,GB/T 13663.2-2018\n"
+    "class,SDR17\nsize,dn\nsource,a test's copy of three rows\nnominal,outside,wall,lining,inner\n"
+    "32,32,2.3,,27.4\n110,110,6.6,,96.8\n160,160,9.5,,141.0\n";
+
+PipeCatalogue TestCatalogue() {
+  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizesForTest);
+  AddCatalogueFile(catalogue, "test.csv", kSeries);
+  return catalogue;
+}
+
+TEST(HydraulicRunCatalogue, APipeCellNamesACatalogueSizeAndComputesWithItsBore) {
+  const PipeCatalogue catalogue = TestCatalogue();
+  ASSERT_TRUE(catalogue.problems.empty()) << CatalogueProblemLine(catalogue.problems.front());
+  HydraulicRun run;
+  run.SetCatalogue(&catalogue);
+  run.Replace({{"a", "10", "PE100 SDR17 dn110", "500", "0.011"}, {"b", "10", "0.0968", "500", "0.011"},
+               {"c", "10", "PE100 SDR17 dn111", "500", "0.011"}},
+              {"0", "0", "0", "0"});
+  // The size's bore as its standard writes it, and the same loss as its D typed in metres.
+  EXPECT_EQ(run.CellText(0, kBore), "96.8");
+  EXPECT_EQ(run.Result(0).diameterText, "0.0968");
+  EXPECT_EQ(run.CellText(0, kFriction), run.CellText(1, kFriction));
+  // A name the catalogue does not have is refused, kept as typed.
+  EXPECT_TRUE(run.Result(2).refused[kPipe]);
+  EXPECT_EQ(run.CellText(2, kPipe), "PE100 SDR17 dn111");
+}
+
+TEST(HydraulicRunCatalogue, VelocitiesOutsideTheLimitsAreFlagged) {
+  const PipeCatalogue catalogue = TestCatalogue();
+  HydraulicRun run;
+  run.SetCatalogue(&catalogue);
+  // dn32 at 1 L/s: 1.7 m/s over its band's 1.2; dn160 at 5 L/s: 0.32 m/s under 0.6; dn110 at 10 L/s: 1.36 within 1.8.
+  run.Replace({{"a", "1", "PE100 SDR17 dn32", "100", "0.011"}, {"b", "5", "PE100 SDR17 dn160", "100", "0.011"},
+               {"c", "10", "PE100 SDR17 dn110", "100", "0.011"}, {"d", "100", "0.1", "100", "0.011"}},
+              {"0", "0", "0", "0"});
+  EXPECT_EQ(run.Result(0).velocityOutsideLimits, 1);
+  EXPECT_EQ(run.Result(1).velocityOutsideLimits, -1);
+  EXPECT_EQ(run.Result(2).velocityOutsideLimits, 0);
+  EXPECT_EQ(run.Result(3).velocityOutsideLimits, 0);  // a typed D has no band: 12.7 m/s is not flagged high
+  EXPECT_EQ(run.Plain("t").rows[0].velocityOutsideLimits, 1);
 }
 
 }  // namespace

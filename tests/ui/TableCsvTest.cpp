@@ -10,16 +10,16 @@
 namespace {
 
 const std::string kHeader =
-    "管段编号,Q,D,L,n,d_j(mm),v(m/s),i(m/km),h_f(m),Σh_f(m),局部损失(%),z_s(m),z_e(m),服务水头(m)\n";
+    "管段编号,Q,管道,D,L,n,d_j(mm),v(m/s),i(m/km),h_f(m),Σh_f(m),局部损失(%),z_s(m),z_e(m),服务水头(m)\n";
 
 TEST(TableCsv, WritesTheHeaderTheRowsAndTheParametersOnTheFirstRecord) {
   HydraulicRun run;
   run.Replace({{Utf8ToCp936("干管 1"), "200", "0.5", "1000", "0.013"}, {"a,b", "", "", "", ""}}, {"15", "12.5", "20", "28"});
   EXPECT_EQ(WriteTableCsv(run, {}),
             "\xEF\xBB\xBF" + kHeader +
-                "干管 1,200,0.5,1000,0.013,500,1.01859163578813,2.9073952879879,2.9073952879879,2.9073952879879,"
+                "干管 1,200,,0.5,1000,0.013,500,1.01859163578813,2.9073952879879,2.9073952879879,2.9073952879879,"
                 "15,12.5,20,28\n"
-                "\"a,b\",,,,,,,,,,,,,\n");
+                "\"a,b\",,,,,,,,,,,,,,\n");
 }
 
 TEST(TableCsv, ReadsBackWhatItWrote) {

@@ -186,7 +186,7 @@ TEST_F(TableTest, SavedThenOpenedAgainTheTableIsTheSame) {
   std::string bytes, problem;
   ASSERT_TRUE(AfxReadFileBytes(file, bytes, problem)) << problem;
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_NE(bytes.find("\n5-6,30,0.2,400,0.013,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,,,,\n"),
+  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,,,,\n"),
             std::string::npos);
 
   CTableDlg again(file);

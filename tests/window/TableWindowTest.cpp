@@ -114,12 +114,12 @@ private slots:
     QCOMPARE(batch.exitCode(), 0);
     const QList<QStringList> records = Records(batch.readAllStandardOutput());
     QCOMPARE(records.size(), 6);
-    QCOMPARE(records[0].mid(14), (QStringList{"h", "v", "i"}));
+    QCOMPARE(records[0].mid(15), (QStringList{"h", "v", "i"}));
     for (int row = 0; row < 5; ++row) {
       const QStringList& record = records[row + 1];
-      QCOMPARE(record[8], record[14]);  // h_f, h
-      QCOMPARE(record[6], record[15]);  // v
-      QCOMPARE(record[7], record[16]);  // i
+      QCOMPARE(record[9], record[15]);  // h_f, h
+      QCOMPARE(record[7], record[16]);  // v
+      QCOMPARE(record[8], record[17]);  // i
     }
 
     // Opened again: the same cells; a block copied and pasted under them computes the same.
@@ -129,8 +129,10 @@ private slots:
     const QtDesktopExchange clipboard;
     CTableDlg again(QFile::encodeName(file).toStdString());
     RunAsMainWindow(again, [&](QtDialogHost&) {
+      // The file's columns: the grid's, with 管道 (empty for a typed D) before D.
       for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 10; ++column) QCOMPARE(CellOf(again, row, column), written[row + 1][column]);
+        for (int column = 0; column < 10; ++column)
+          QCOMPARE(CellOf(again, row, column), written[row + 1][column < 2 ? column : column + 1]);
       ClickCell(again, 0, 0);
       ClickCell(again, 1, 4, Qt::ShiftModifier);
       Key(Qt::Key_C, Qt::ControlModifier);
