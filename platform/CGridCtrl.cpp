@@ -2,6 +2,8 @@
 
 #include "platform/DialogHost.h"
 
+#include <utility>
+
 GridHost* CGridCtrl::Grid() const {
   HWND control = Handle();
   return control != nullptr ? Host()->Grid(control) : nullptr;
@@ -15,6 +17,10 @@ int CGridCtrl::InsertColumn(int nCol, std::string_view heading, int nFormat, int
 int CGridCtrl::GetColumnCount() const {
   GridHost* grid = Grid();
   return grid != nullptr ? grid->GetColumnCount() : 0;
+}
+
+void CGridCtrl::SetColumnChoices(int nCol, std::vector<std::string> choices) {
+  if (GridHost* grid = Grid()) grid->SetColumnChoices(nCol, std::move(choices));
 }
 
 void CGridCtrl::SetRowCount(int nRows) {

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // An editable grid of texts (ControlKind::Grid), as a dialog's member: what
 // it tells the dialog comes as WM_NOTIFY (platform/GridNotices.h). Texts are
@@ -14,6 +15,7 @@ class CGridCtrl : public CDialogItem {
 public:
   int InsertColumn(int nCol, std::string_view heading, int nFormat, int nWidth, bool readOnly = false);
   int GetColumnCount() const;
+  void SetColumnChoices(int nCol, std::vector<std::string> choices);
   void SetRowCount(int nRows);
   int GetRowCount() const;
   BOOL SetItemText(int nRow, int nCol, std::string_view text);

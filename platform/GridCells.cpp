@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -52,6 +53,10 @@ int GridCells::InsertColumn(int column, std::string_view heading, int format, in
 }
 
 int GridCells::GetColumnCount() { return static_cast<int>(m_columns.size()); }
+
+void GridCells::SetColumnChoices(int column, std::vector<std::string> choices) {
+  if (column >= 0 && At(column) < m_columns.size()) m_columns[At(column)].choices = std::move(choices);
+}
 
 void GridCells::SetRowCount(int rows) {
   rows = std::max(rows, 0);
@@ -144,7 +149,7 @@ void GridCells::BeginEdit(std::string_view text) {
   if (m_selection.anchor != cell) MoveTo(cell, false);
   m_editing = true;
   m_edited = cell;
-  m_view.OpenEditor(cell.row, cell.column, text);
+  m_view.OpenEditor(cell.row, cell.column, text, m_columns[At(cell.column)].choices);
 }
 
 void GridCells::Commit() {

@@ -17,8 +17,9 @@ public:
   virtual void CellsChanged(int from) = 0;
   // The current cell or the block moved: draw it, and bring the current cell into sight.
   virtual void SelectionChanged() = 0;
-  // Opens the editor over a cell with `text` (code page 936), the caret at its end.
-  virtual void OpenEditor(int row, int column, std::string_view text) = 0;
+  // Opens the editor over a cell with `text` (code page 936), the caret at
+  // its end, offering `choices` (none for a column without them).
+  virtual void OpenEditor(int row, int column, std::string_view text, const std::vector<std::string>& choices) = 0;
   virtual std::string EditorText() = 0;
   virtual void CloseEditor() = 0;
   // WM_NOTIFY to the dialog; its answer.
@@ -50,6 +51,7 @@ public:
     int format;
     int width;
     bool readOnly;
+    std::vector<std::string> choices{};  // what an edit of it offers
   };
   const std::vector<Column>& Columns() const { return m_columns; }
   int RowCount() const { return static_cast<int>(m_texts.size()); }

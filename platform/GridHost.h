@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // A cell of a grid by row and column, both from 0; -1 for none.
 struct GridCell {
@@ -39,6 +40,9 @@ public:
   // `readOnly` columns take no typing; the keyboard and the mouse still select them.
   virtual int InsertColumn(int column, std::string_view heading, int format, int width, bool readOnly) = 0;
   virtual int GetColumnCount() = 0;
+  // Texts an edit of the column offers to choose from (a drop-down or a
+  // completion list, as the host shows one); any other text may still be typed.
+  virtual void SetColumnChoices(int column, std::vector<std::string> choices) = 0;
   // Rows added are empty; rows taken away take their texts and marks. The
   // selection is kept within the rows there are.
   virtual void SetRowCount(int rows) = 0;
@@ -64,6 +68,7 @@ public:
 #define KORVALE_GRID_HOST_OPERATIONS \
   int InsertColumn(int column, std::string_view heading, int format, int width, bool readOnly) override; \
   int GetColumnCount() override; \
+  void SetColumnChoices(int column, std::vector<std::string> choices) override; \
   void SetRowCount(int rows) override; \
   int GetRowCount() override; \
   bool SetCellText(int row, int column, std::string_view text) override; \

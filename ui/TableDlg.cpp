@@ -32,7 +32,7 @@ struct GridColumn {
 };
 constexpr GridColumn kColumns[kTableColumns] = {
     {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 48},    {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 48},  {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 80},  {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
     {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 34}, {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
     // 15 significant digits, a point, an exponent at most: the calculator's longest texts.
     {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 76},  {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 74},
@@ -134,6 +134,8 @@ BOOL CTableDlg::OnInitDialog() {
     m_grid.InsertColumn(static_cast<int>(c), LoadedString(kColumns[c].heading), kColumns[c].format, width.right,
                         !IsTyped(c));
   }
+  // The pipe cell offers the catalogue's sizes by name; a diameter may be typed instead.
+  m_grid.SetColumnChoices(static_cast<int>(TableColumn::kPipe), m_run.SizeNames());
   if (!m_fileName.empty()) {
     const std::string name = m_fileName;
     m_fileName.clear();

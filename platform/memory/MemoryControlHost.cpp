@@ -98,10 +98,12 @@ public:
 
   void CellsChanged(int) override {}
   void SelectionChanged() override {}
-  void OpenEditor(int, int, std::string_view text) override {
+  void OpenEditor(int, int, std::string_view text, const std::vector<std::string>& choices) override {
     m_editor = text;
     m_editorOpen = true;
+    m_choices = choices;
   }
+  const std::vector<std::string>& Choices() const { return m_choices; }
   std::string EditorText() override { return m_editor; }
   void CloseEditor() override {
     m_editorOpen = false;
@@ -118,6 +120,7 @@ private:
   GridCells m_cells;
   std::string m_editor;
   bool m_editorOpen = false;
+  std::vector<std::string> m_choices;
 };
 
 // What is drawn on an open paint context, recorded in order.
@@ -328,6 +331,12 @@ GridCells* MemoryControlHost::GridCellsOf(int id) {
   Control* control = FindById(id);
   MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
   return grid != nullptr ? &grid->Cells() : nullptr;
+}
+
+std::vector<std::string> MemoryControlHost::EditorChoices(int id) {
+  Control* control = FindById(id);
+  MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
+  return grid != nullptr && grid->Editor() != nullptr ? grid->Choices() : std::vector<std::string>{};
 }
 
 const std::string* MemoryControlHost::EditorText(int id) {

@@ -127,6 +127,7 @@ public:
   // A grid's cells, and its open editor's text (null when no edit is open).
   GridCells* GridCellsOf(int id);
   const std::string* EditorText(int id);
+  std::vector<std::string> EditorChoices(int id);  // what the open editor offers
 
   // Settable state of the window.
   void SetIconic(bool iconic) { m_iconic = iconic; }

@@ -4,13 +4,18 @@
 #include "platform/Cp936.h"
 
 #include <QAbstractTableModel>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QHeaderView>
 #include <QInputMethodEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -113,6 +118,14 @@ protected:
     switch (event->type()) {
       case QEvent::KeyPress: {
         auto* key = static_cast<QKeyEvent*>(event);
+        // F4 or Alt+Down in an edit of a column with choices: all of them, to choose from.
+        if (fromEditor && m_grid.m_editor->completer() != nullptr &&
+            (key->key() == Qt::Key_F4 || (key->key() == Qt::Key_Down && (key->modifiers() & Qt::AltModifier) != 0))) {
+          QCompleter* completer = m_grid.m_editor->completer();
+          completer->setCompletionPrefix(QString());
+          completer->complete();
+          return true;
+        }
         const UINT code = VirtualKey(key->key());
         GridCells::KeyAnswer answer = GridCells::KeyAnswer::kHosts;
         if (code != 0) answer = cells.Key(code, Modifiers(key));
@@ -134,7 +147,8 @@ protected:
         return true;
       }
       case QEvent::FocusOut:
-        if (fromEditor) {
+        // A completion list opening over the editor keeps the edit open.
+        if (fromEditor && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
           QWidget* to = QApplication::focusWidget();
           if (to != m_grid.m_editor) cells.EditorLeft();
         }
@@ -226,7 +240,7 @@ void QtGrid::SelectionChanged() {
   m_view->scrollTo(current);
 }
 
-void QtGrid::OpenEditor(int row, int column, std::string_view text) {
+void QtGrid::OpenEditor(int row, int column, std::string_view text, const std::vector<std::string>& choices) {
   const QModelIndex index = m_model->index(row, column);
   m_view->scrollTo(index);
   if (m_editor == nullptr) {
@@ -235,6 +249,22 @@ void QtGrid::OpenEditor(int row, int column, std::string_view text) {
     m_editor->installEventFilter(m_input.get());
   }
   m_editor->setGeometry(m_view->visualRect(index));
+  // The column's choices as the text is typed, any part of them matching.
+  if (choices.empty()) {
+    m_editor->setCompleter(nullptr);
+  } else {
+    QStringList list;
+    for (const std::string& choice : choices) list << FromCp936(choice);
+    auto* completer = new QCompleter(list, m_editor);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setFilterMode(Qt::MatchContains);
+    completer->setCompletionMode(QCompleter::PopupCompletion);
+    // Wide enough for the longest choice, whatever the column's width.
+    int widest = 0;
+    for (const QString& choice : list) widest = std::max(widest, m_editor->fontMetrics().horizontalAdvance(choice));
+    completer->popup()->setMinimumWidth(widest + 40);
+    m_editor->setCompleter(completer);
+  }
   m_editor->setText(FromCp936(text));
   m_editor->setCursorPosition(static_cast<int>(m_editor->text().size()));
   m_editor->show();

@@ -30,7 +30,7 @@ public:
 
   void CellsChanged(int from) override;
   void SelectionChanged() override;
-  void OpenEditor(int row, int column, std::string_view text) override;
+  void OpenEditor(int row, int column, std::string_view text, const std::vector<std::string>& choices) override;
   std::string EditorText() override;
   void CloseEditor() override;
   LRESULT Notify(NMHDR& notice) override { return m_notify(notice); }

@@ -159,8 +159,30 @@ LRESULT Win32Grid::Notify(NMHDR& notice) {
                       reinterpret_cast<LPARAM>(&notice));
 }
 
-void Win32Grid::OpenEditor(int row, int column, std::string_view text) {
+void Win32Grid::OpenEditor(int row, int column, std::string_view text, const std::vector<std::string>& choices) {
   const RECT cell = CellRect(row, column);
+  if (m_editor == nullptr && !choices.empty()) {
+    // A drop-down of the choices, its list room for ten of them; its edit takes the keys.
+    m_combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
+                              cell.left, cell.top, cell.right - cell.left, (cell.bottom - cell.top) * 11, m_window,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (m_combo == nullptr) return;
+    if (m_font != nullptr) SendMessageW(m_combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    for (const std::string& choice : choices)
+      SendMessageW(m_combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Cp936ToUtf16(choice).c_str()));
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(m_combo, &parts);
+    m_editor = parts.hwndItem;
+    if (m_editor == nullptr) {
+      DestroyWindow(m_combo);
+      m_combo = nullptr;
+      return;
+    }
+    SetWindowLongPtrW(m_editor, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    m_editorProcedure = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(m_editor, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditorProcedure)));
+  }
   if (m_editor == nullptr) {
     m_editor = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | ES_AUTOHSCROLL | ES_LEFT, cell.left + 1, cell.top + 1,
                                cell.right - cell.left - 1, cell.bottom - cell.top - 1, m_window, nullptr,
@@ -174,7 +196,7 @@ void Win32Grid::OpenEditor(int row, int column, std::string_view text) {
   const std::wstring wide = Cp936ToUtf16(text);
   SetWindowTextW(m_editor, wide.c_str());
   SendMessageW(m_editor, EM_SETSEL, wide.size(), static_cast<LPARAM>(wide.size()));
-  ShowWindow(m_editor, SW_SHOW);
+  ShowWindow(m_combo != nullptr ? m_combo : m_editor, SW_SHOW);
   SetFocus(m_editor);
 }
 
@@ -190,10 +212,12 @@ std::string Win32Grid::EditorText() {
 void Win32Grid::CloseEditor() {
   if (m_editor == nullptr) return;
   const HWND editor = m_editor;
+  const HWND frame = m_combo != nullptr ? m_combo : editor;
   const bool hadFocus = GetFocus() == editor;
   m_editor = nullptr;
+  m_combo = nullptr;
   if (hadFocus) SetFocus(m_window);
-  DestroyWindow(editor);
+  DestroyWindow(frame);
   InvalidateRect(m_window, nullptr, FALSE);
 }
 
@@ -216,8 +240,26 @@ LRESULT Win32Grid::EditorReceives(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_GETDLGCODE:
       // Enter, Tab and Esc are the grid's while an edit is open.
       return CallWindowProcW(own, editor, message, wParam, lParam) | DLGC_WANTALLKEYS;
+    case WM_SYSKEYDOWN:
     case WM_KEYDOWN: {
       const UINT modifiers = HeldModifiers();
+      if (m_combo != nullptr) {
+        const bool dropped = SendMessageW(m_combo, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+        // F4 and Alt+Down open the list of choices and close it again.
+        if (wParam == VK_F4 || ((wParam == VK_DOWN || wParam == VK_UP) && (modifiers & kGridAlt) != 0)) {
+          SendMessageW(m_combo, CB_SHOWDROPDOWN, dropped ? FALSE : TRUE, 0);
+          return 0;
+        }
+        if (dropped) {
+          // In the open list: the arrows choose; Enter takes the choice, Esc leaves the text; the edit stays open.
+          if (wParam == VK_UP || wParam == VK_DOWN) break;
+          if (wParam == VK_RETURN || wParam == VK_ESCAPE) {
+            SendMessageW(m_combo, CB_SHOWDROPDOWN, FALSE, 0);
+            return 0;
+          }
+        }
+      }
+      if (message == WM_SYSKEYDOWN) break;
       const GridCells::KeyAnswer answer = m_cells->Key(static_cast<UINT>(wParam), modifiers);
       if (answer == GridCells::KeyAnswer::kTaken) return 0;
       if (answer == GridCells::KeyAnswer::kDialogs) {
@@ -266,8 +308,10 @@ LRESULT Win32Grid::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case kEditorLeft: {
-      // Committed unless the keyboard came back to the editor meanwhile.
-      if (m_editor != nullptr && GetFocus() != m_editor) m_cells->EditorLeft();
+      // Committed unless the keyboard came back to the editor (or its drop-down) meanwhile.
+      const HWND focus = GetFocus();
+      const bool inside = focus == m_editor || (m_combo != nullptr && (focus == m_combo || IsChild(m_combo, focus)));
+      if (m_editor != nullptr && !inside) m_cells->EditorLeft();
       return 0;
     }
     case WM_LBUTTONDOWN:

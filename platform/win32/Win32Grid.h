@@ -30,7 +30,8 @@ public:
 
   void CellsChanged(int from) override;
   void SelectionChanged() override;
-  void OpenEditor(int row, int column, std::string_view text) override;
+  void OpenEditor(int row, int column, std::string_view text, const std::vector<std::string>& choices) override;
+  HWND EditorCombo() const { return m_combo; }  // the drop-down an edit of a column with choices is in; else null
   std::string EditorText() override;
   void CloseEditor() override;
   LRESULT Notify(NMHDR& notice) override;
@@ -53,7 +54,8 @@ private:
   void TabOut(bool backwards);
 
   HWND m_window;
-  HWND m_editor = nullptr;
+  HWND m_editor = nullptr;  // the edit control that takes the keys
+  HWND m_combo = nullptr;   // the drop-down around it, for a column with choices
   WNDPROC m_editorProcedure = nullptr;
   HFONT m_font = nullptr;
   int m_top = 0;  // the first row in view

@@ -242,6 +242,22 @@ const Row kRows[] = {
        ASSERT_EQ(d.Of(GN_ENDEDIT).size(), 1u);
        EXPECT_EQ(d.Of(GN_ENDEDIT)[0].text, "a0干管");
      }},
+    {"AnEditOffersItsColumnsChoicesAndTakesAnyText",
+     [](GridDialog& d, UserWindow& w) {
+       GridHost& grid = ThreeByThree(d);
+       grid.SetColumnChoices(2, {Utf8ToCp936("PE100 SDR17 dn110"), Utf8ToCp936("钢管 DN100")});
+       w.ClickCell(IDC_TABLE_GRID, 1, 2, false);
+       w.PressKey(kF2, 0);
+       EXPECT_EQ(w.EditorChoices(IDC_TABLE_GRID), (std::vector<std::string>{"PE100 SDR17 dn110", "钢管 DN100"}));
+       w.TypeText("9");
+       w.PressKey(kEnter, 0);
+       EXPECT_EQ(grid.GetCellText(1, 2), "c19");
+       // Another column offers nothing.
+       w.ClickCell(IDC_TABLE_GRID, 0, 0, false);
+       w.PressKey(kF2, 0);
+       EXPECT_TRUE(w.EditorChoices(IDC_TABLE_GRID).empty());
+       w.PressKey(kEscape, 0);
+     }},
     {"MarkedCellsKeepTheirTexts",
      [](GridDialog& d, UserWindow& w) {
        GridHost& grid = ThreeByThree(d);

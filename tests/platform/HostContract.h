@@ -61,6 +61,8 @@ public:
   virtual std::vector<std::vector<std::string>> GridShown(int id) = 0;
   // The text of the grid's open editor, UTF-8; "(no editor)" while none is open.
   virtual std::string EditorShown(int id) = 0;
+  // The choices the open editor offers, UTF-8, in order; none without.
+  virtual std::vector<std::string> EditorChoices(int id) = 0;
 };
 
 // Runs dialogs modally on one windowing layer.

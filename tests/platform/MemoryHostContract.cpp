@@ -109,6 +109,11 @@ public:
     }
     return shown;
   }
+  std::vector<std::string> EditorChoices(int id) override {
+    std::vector<std::string> shown;
+    for (const std::string& choice : m_host.EditorChoices(id)) shown.push_back(Cp936ToUtf8(choice));
+    return shown;
+  }
   std::string EditorShown(int id) override {
     const std::string* editor = m_host.EditorText(id);
     return editor != nullptr ? Cp936ToUtf8(*editor) : std::string("(no editor)");

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -283,6 +284,18 @@ TEST_F(TableTest, ABlockFromASpreadsheetIsPastedAtTheCellAndBadCellsAreMarked) {
   // One step of undo takes it all back.
   host.PressKey('Z', kGridControl);
   EXPECT_EQ(Grid().RowCount(), 1);
+}
+
+TEST_F(TableTest, ThePipeCellOffersTheCatalogueSizes) {
+  host.ClickCell(kGrid, {0, static_cast<int>(TableColumn::kPipe)});
+  host.PressKey(VK_F2);
+  const std::vector<std::string> offered = host.EditorChoices(kGrid);
+  ASSERT_FALSE(offered.empty());
+  EXPECT_EQ(offered.front(), "nominal DN15");  // the built-in series first
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "nominal DN2000"), offered.end());
+  host.TypeText("nominal DN300");
+  host.PressKey(VK_TAB);
+  EXPECT_EQ(Cell(0, TableColumn::kPipe), "nominal DN300");
 }
 
 TEST_F(TableTest, AWiderWindowGivesTheGridTheRoom) {

@@ -136,6 +136,19 @@ public:
     }
     return shown;
   }
+  std::vector<std::string> EditorChoices(int id) override {
+    std::vector<std::string> shown;
+    Win32Grid* grid = Win32Grid::FromHandle(Control(id));
+    if (grid == nullptr || grid->EditorCombo() == nullptr) return shown;
+    const auto count = static_cast<int>(SendMessageW(grid->EditorCombo(), CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      std::wstring text(static_cast<std::size_t>(SendMessageW(grid->EditorCombo(), CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+      SendMessageW(grid->EditorCombo(), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+      text.resize(text.size() - 1);
+      shown.push_back(Utf16ToUtf8(text));
+    }
+    return shown;
+  }
   std::string EditorShown(int id) override {
     Win32Grid* grid = Win32Grid::FromHandle(Control(id));
     if (grid == nullptr) return "(no grid)";

@@ -24,6 +24,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QHeaderView>
+#include <QCompleter>
 #include <QInputMethodEvent>
 #include <QTableView>
 #include <QTimer>
@@ -200,6 +201,18 @@ public:
       shown.emplace_back();
       for (int c = 0; c < model->columnCount(); ++c)
         shown.back().push_back(model->data(model->index(r, c)).toString().toStdString());
+    }
+    return shown;
+  }
+
+  std::vector<std::string> EditorChoices(int id) override {
+    auto* view = qobject_cast<QTableView*>(Widget(id));
+    std::vector<std::string> shown;
+    if (view == nullptr) return shown;
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+      if (!editor->isVisible() || editor->completer() == nullptr) continue;
+      const QAbstractItemModel* model = editor->completer()->model();
+      for (int r = 0; r < model->rowCount(); ++r) shown.push_back(model->data(model->index(r, 0)).toString().toStdString());
     }
     return shown;
   }
