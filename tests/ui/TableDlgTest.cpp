@@ -298,6 +298,22 @@ TEST_F(TableTest, ThePipeCellOffersTheCatalogueSizes) {
   EXPECT_EQ(Cell(0, TableColumn::kPipe), "nominal DN300");
 }
 
+TEST_F(TableTest, AVelocityOutsideTheLimitsIsFlaggedInItsCell) {
+  // nominal DN15 at 1 L/s: 5.66 m/s, over DN15's 1.0; DN300 at 10 L/s: 0.14 m/s, under 0.6.
+  TypeRow(0, {"a", "1", "nominal DN15", "100", "0.011"});
+  TypeRow(1, {"b", "10", "nominal DN300", "100", "0.011"});
+  TypeRow(2, {"c", "10", "nominal DN100", "100", "0.011"});
+  const int v = static_cast<int>(TableColumn::kVelocity);
+  EXPECT_EQ(Grid().Mark(0, v), GridMark::kFlagged);
+  EXPECT_EQ(Grid().Mark(1, v), GridMark::kFlagged);
+  EXPECT_EQ(Grid().Mark(2, v), GridMark::kNone);
+  EXPECT_EQ(Cell(0, TableColumn::kBore), "15");
+  host.ClickCell(kGrid, {0, v});
+  EXPECT_EQ(Text(IDC_TABLE_STATUS), "流速高于该管径的建筑给水流速上限，已标出。");
+  host.ClickCell(kGrid, {1, v});
+  EXPECT_EQ(Text(IDC_TABLE_STATUS), "流速低于 0.6 m/s，已标出。");
+}
+
 TEST_F(TableTest, AWiderWindowGivesTheGridTheRoom) {
   const CRect grid = host.FindById(kGrid)->rect;
   const CRect close = host.FindById(IDCANCEL)->rect;
