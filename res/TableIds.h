@@ -56,3 +56,4 @@ inline constexpr int IDC_TABLE_SAVE_AS = 1120;
 // 1121 to 1129: the labels of the totals and the note under them, by number
 // only, so a larger window can move them with their fields.
 inline constexpr unsigned IDS_TABLE_REFUSED_IN_ROW = 224;
+inline constexpr unsigned IDS_TABLE_PASTE_INTO_TYPED = 225;

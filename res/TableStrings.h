@@ -24,3 +24,4 @@
     {IDS_TABLE_NOTHING_TO_PASTE, "剪贴板中没有可粘贴的表格。"},
     {IDS_TABLE_PASTE_REFUSED, "有单元格无法读取，已标出。"},
     {IDS_TABLE_REFUSED_IN_ROW, "第 %1 行：请键入一个数。"},
+    {IDS_TABLE_PASTE_INTO_TYPED, "计算列不能粘贴：请在可键入的单元格处粘贴。"},

@@ -618,7 +618,10 @@ void CTableDlg::PasteText(std::string_view utf8) {
   const GridCell cell = m_grid.GetCurrentCell();
   const auto row = static_cast<std::size_t>(std::max(cell.row, 0));
   const auto column = static_cast<std::size_t>(std::max(cell.column, 0));
-  if (!IsTyped(column)) return;
+  if (!IsTyped(column)) {
+    ShowStatus(IDS_TABLE_PASTE_INTO_TYPED);
+    return;
+  }
   m_run.PasteBlock(row, column, block);
   ShowRowsFrom(std::min(row, m_run.RowCount()));
   ShowTotals();

@@ -284,6 +284,11 @@ TEST_F(TableTest, ABlockFromASpreadsheetIsPastedAtTheCellAndBadCellsAreMarked) {
   // One step of undo takes it all back.
   host.PressKey('Z', kGridControl);
   EXPECT_EQ(Grid().RowCount(), 1);
+  // A computed cell takes no paste, and says so.
+  host.ClickCell(kGrid, {0, static_cast<int>(TableColumn::kVelocity)});
+  host.PressKey('V', kGridControl);
+  EXPECT_EQ(Grid().RowCount(), 1);
+  EXPECT_EQ(Text(IDC_TABLE_STATUS), "计算列不能粘贴：请在可键入的单元格处粘贴。");
 }
 
 TEST_F(TableTest, ThePipeCellOffersTheCatalogueSizes) {
