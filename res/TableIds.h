@@ -53,7 +53,10 @@ inline constexpr int IDC_TABLE_RESIDUAL_HEAD = 1117;
 inline constexpr int IDC_TABLE_SOURCE_HEAD = 1118;   // read-only
 inline constexpr int IDC_TABLE_STATUS = 1119;
 inline constexpr int IDC_TABLE_SAVE_AS = 1120;
-// 1121 to 1129: the labels of the totals and the note under them, by number
+// 1121 to 1129 (and 1131): the labels of the totals and the note under them, by number
 // only, so a larger window can move them with their fields.
 inline constexpr unsigned IDS_TABLE_REFUSED_IN_ROW = 224;
 inline constexpr unsigned IDS_TABLE_PASTE_INTO_TYPED = 225;
+inline constexpr unsigned IDS_TABLE_COLUMN_FORMULA = 226;
+inline constexpr int IDC_TABLE_DEFAULT_FORMULA = 1130;  // the run's default formula
+inline constexpr int IDC_TABLE_DEFAULT_FORMULA_LABEL = 1131;

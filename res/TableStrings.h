@@ -4,7 +4,7 @@
     {IDS_TABLE_COLUMN_FLOW, "Q（L/s）"},
     {IDS_TABLE_COLUMN_DIAMETER, "管道/D（m）"},
     {IDS_TABLE_COLUMN_LENGTH, "L（m）"},
-    {IDS_TABLE_COLUMN_MANNING_N, "n"},
+    {IDS_TABLE_COLUMN_MANNING_N, "n/C/e"},
     {IDS_TABLE_COLUMN_BORE, "d_j（mm）"},
     {IDS_TABLE_COLUMN_VELOCITY, "v（m/s）"},
     {IDS_TABLE_COLUMN_GRADIENT, "i（m/km）"},
@@ -25,3 +25,4 @@
     {IDS_TABLE_PASTE_REFUSED, "有单元格无法读取，已标出。"},
     {IDS_TABLE_REFUSED_IN_ROW, "第 %1 行：请键入一个数。"},
     {IDS_TABLE_PASTE_INTO_TYPED, "计算列不能粘贴：请在可键入的单元格处粘贴。"},
+    {IDS_TABLE_COLUMN_FORMULA, "公式"},

@@ -17,7 +17,7 @@ inline constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUT
 using enum ControlKind;
 
 inline constexpr DialogItemTemplate kItems[] = {
-    {.kind = Grid, .id = IDC_TABLE_GRID, .x = 7, .y = 7, .cx = 606, .cy = 190,
+    {.kind = Grid, .id = IDC_TABLE_GRID, .x = 7, .y = 7, .cx = 646, .cy = 190,
      .style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP},
     {.kind = Button, .id = IDC_TABLE_INSERT_ROW, .text = "插入行(&I)", .x = 7, .y = 202, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
     {.kind = Button, .id = IDC_TABLE_DELETE_ROW, .text = "删除行(&D)", .x = 60, .y = 202, .cx = 50, .cy = 14, .style = kButton},
@@ -49,16 +49,18 @@ inline constexpr DialogItemTemplate kItems[] = {
     {.kind = Static, .id = 1128, .text = "起点所需水头H（m）", .x = 190, .y = 283, .cx = 95, .cy = 8, .style = kLabel},
     {.kind = Edit, .id = IDC_TABLE_SOURCE_HEAD, .x = 287, .y = 281, .cx = 70, .cy = 14, .style = kResult},
 
-    {.kind = Static, .id = 1129, .text = "起点所需水头 = 终点标高 - 起点标高 + 总水头损失 + 终点所需服务水头。局部损失常取沿程损失的 10、15、20、25 或 30 %。",
-     .x = 375, .y = 226, .cx = 238, .cy = 30, .style = kLabel},
-    {.kind = Button, .id = IDCANCEL, .text = "关闭", .x = 563, .y = 281, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
-    {.kind = Static, .id = IDC_TABLE_STATUS, .x = 7, .y = 302, .cx = 606, .cy = 10, .style = kLabel | SS_NOPREFIX},
+    {.kind = Static, .id = 1129, .text = "起点所需水头 = 终点标高 - 起点标高 + 总水头损失 + 终点所需服务水头。局部损失常取沿程损失的 10、15、20、25 或 30 %。默认公式空着即计算器的公式，或写 hazen-williams、hazen-williams-building、manning、darcy-weisbach。",
+     .x = 375, .y = 222, .cx = 278, .cy = 36, .style = kLabel},
+    {.kind = Static, .id = IDC_TABLE_DEFAULT_FORMULA_LABEL, .text = "默认公式", .x = 375, .y = 264, .cx = 50, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_TABLE_DEFAULT_FORMULA, .x = 427, .y = 262, .cx = 110, .cy = 14, .style = kInput},
+    {.kind = Button, .id = IDCANCEL, .text = "关闭", .x = 603, .y = 281, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
+    {.kind = Static, .id = IDC_TABLE_STATUS, .x = 7, .y = 302, .cx = 646, .cy = 10, .style = kLabel | SS_NOPREFIX},
 };
 
 inline constexpr DialogTemplate kDialog{.id = IDD_TABLE_DIALOG,
                                         .extended = false,
                                         .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | DS_SETFONT,
-                                        .cx = 620,
+                                        .cx = 660,
                                         .cy = 316,
                                         .caption = "水力计算表",
                                         .pointSize = 9,

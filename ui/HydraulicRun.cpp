@@ -1,6 +1,7 @@
 #include "ui/HydraulicRun.h"
 
 #include "calc/FlowVelocityAndGradient.h"
+#include "calc/Formula.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
@@ -9,6 +10,7 @@
 #include "platform/Cp936.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -21,7 +23,8 @@ std::string Shown(double value, int precision) { return std::string(FormatFieldN
 
 }  // namespace
 
-HydraulicRun::HydraulicRun() : m_parameters{std::string(1, '0'), std::string(1, '0'), std::string(1, '0'), std::string(1, '0')} {
+HydraulicRun::HydraulicRun()
+    : m_parameters{std::string(1, '0'), std::string(1, '0'), std::string(1, '0'), std::string(1, '0'), std::string()} {
   ComputeTotals();
 }
 
@@ -67,7 +70,12 @@ void HydraulicRun::ComputeRow(std::size_t row) {
     return value;
   };
   const std::optional<double> Q = read(TableColumn::kFlow);
-  const std::optional<double> L = read(TableColumn::kLength), n = read(TableColumn::kManningN);
+  const std::optional<double> L = read(TableColumn::kLength);
+  // The formula: the row's by its name, else the run's default, else the calculator's.
+  const std::string& ownFormula = typed[Col(TableColumn::kFormula)];
+  const std::string& formulaName = ownFormula.empty() ? Parameter(RunParameter::kFormula) : ownFormula;
+  const std::optional<Formula> formula = formulaName.empty() ? std::optional(Formula::kKorvale) : FormulaNamed(formulaName);
+  if (!formula && !ownFormula.empty()) result.refused[Col(TableColumn::kFormula)] = true;
   // The pipe: a catalogue size by its name, or a diameter in metres.
   const std::string& pipe = typed[Col(TableColumn::kPipe)];
   const PipeSeries* series = nullptr;
@@ -80,14 +88,25 @@ void HydraulicRun::ComputeRow(std::size_t row) {
     D = read(TableColumn::kPipe);
     result.diameterText = pipe;
   }
-  if (Q && D && L && n) {
+  // The coefficient (n, C or e as the formula reads it): the row's; for an
+  // empty cell, the default a catalogue size's series gives for that formula.
+  std::optional<double> n = read(TableColumn::kManningN);
+  if (!n && typed[Col(TableColumn::kManningN)].empty() && formula && series != nullptr &&
+      !series->coefficient.empty() && series->formula == InfoOf(*formula).name)
+    n = ParseFieldNumber(series->coefficient);
+  if (Q && D && L && n && formula) {
     QuantityValues values{};
     values[static_cast<std::size_t>(Quantity::kLength)] = *L;
     values[static_cast<std::size_t>(Quantity::kManningN)] = *n;
     values[static_cast<std::size_t>(Quantity::kDiameter)] = *D;
     values[static_cast<std::size_t>(Quantity::kFlow)] = *Q;
-    // The batch tool's own path for its h column, then its v and i.
-    const Solved<double> h = SolveMissingQuantity(Quantity::kHeadLoss, values);
+    // The batch tool's own path for its h column, then its v and i; another
+    // formula by its own function, a NaN (an input it refuses) no answer.
+    Solved<double> h = SolveMissingQuantity(Quantity::kHeadLoss, values);
+    if (*formula != Formula::kKorvale) {
+      const double loss = FormulaHeadLoss(*formula, *n, *L, static_cast<float>(*D), *Q);
+      h = std::isnan(loss) ? Solved<double>(SolveFailure::kNotAFieldValue) : Solved<double>(loss);
+    }
     if (h) {
       const auto d = static_cast<float>(*D);
       result.computed = true;
@@ -145,6 +164,9 @@ void HydraulicRun::ComputeSums(std::size_t) {
   };
   const std::optional<double> share = read(RunParameter::kLocalShare), source = read(RunParameter::kSourceLevel);
   const std::optional<double> end = read(RunParameter::kEndLevel), residual = read(RunParameter::kResidualHead);
+  const std::string& defaultFormula = Parameter(RunParameter::kFormula);
+  if (!defaultFormula.empty() && !FormulaNamed(defaultFormula))
+    totals.refused[static_cast<std::size_t>(RunParameter::kFormula)] = true;
   if (known) totals.frictionSum = Shown(sum, kDoubleFieldPrecision);
   if (known && share && source && end && residual) {
     totals.computed = true;
@@ -206,7 +228,9 @@ void HydraulicRun::SetParameter(RunParameter which, std::string_view text) {
   const auto set = [index](std::string value) {
     return [index, value = std::move(value)](HydraulicRun& run) {
       run.m_parameters[index] = value;
-      run.ComputeTotals();
+      // The default formula is every row's that names none.
+      if (index == static_cast<std::size_t>(RunParameter::kFormula)) run.Recompute(0);
+      else run.ComputeTotals();
     };
   };
   // Typing into a parameter's field is one edit, not one a key: it joins the
@@ -222,8 +246,8 @@ void HydraulicRun::SetParameter(RunParameter which, std::string_view text) {
     }
     return;
   }
-  Step step{set(std::string(text)), set(m_parameters[index]), m_rows.size(), static_cast<int>(index),
-            m_parameters[index]};
+  const std::size_t firstRow = which == RunParameter::kFormula ? 0 : m_rows.size();
+  Step step{set(std::string(text)), set(m_parameters[index]), firstRow, static_cast<int>(index), m_parameters[index]};
   Do(std::move(step));
 }
 
@@ -328,6 +352,7 @@ HydraulicTable HydraulicRun::Plain(std::string title) const {
     plain.pipe = typed[Col(TableColumn::kPipe)];
     plain.length = typed[Col(TableColumn::kLength)];
     plain.manningN = typed[Col(TableColumn::kManningN)];
+    plain.formula = typed[Col(TableColumn::kFormula)];
     plain.bore = result.texts[Col(TableColumn::kBore) - kTypedColumns];
     plain.velocity = result.texts[Col(TableColumn::kVelocity) - kTypedColumns];
     plain.gradient = result.texts[Col(TableColumn::kGradient) - kTypedColumns];
@@ -345,5 +370,6 @@ HydraulicTable HydraulicRun::Plain(std::string title) const {
   table.totals.endLevel = Parameter(RunParameter::kEndLevel);
   table.totals.residualHead = Parameter(RunParameter::kResidualHead);
   table.totals.sourceHead = m_totals.sourceHead;
+  table.totals.formula = Parameter(RunParameter::kFormula);
   return table;
 }

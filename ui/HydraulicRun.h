@@ -13,17 +13,21 @@
 
 // The columns of the hydraulic calculation table, in the order they stand:
 // the typed ones, then the computed ones.
+// kManningN holds the row's formula's coefficient: Manning's n, Hazen-Williams'
+// C or the roughness e (mm); kFormula the formula by its batch-tool name, empty
+// for the run's default.
 enum class TableColumn : std::size_t {
-  kSection, kFlow, kPipe, kLength, kManningN,  // typed
+  kSection, kFlow, kPipe, kLength, kManningN, kFormula,  // typed
   kBore, kVelocity, kGradient, kFriction, kFrictionSum,  // computed
 };
-inline constexpr std::size_t kTypedColumns = 5;
-inline constexpr std::size_t kTableColumns = 10;
+inline constexpr std::size_t kTypedColumns = 6;
+inline constexpr std::size_t kTableColumns = 11;
 constexpr bool IsTyped(std::size_t column) { return column < kTypedColumns; }
 
-// The run's parameters under the table, as typed (code page 936).
-enum class RunParameter : std::size_t { kLocalShare, kSourceLevel, kEndLevel, kResidualHead };
-inline constexpr std::size_t kRunParameters = 4;
+// The run's parameters under the table, as typed (code page 936); the default
+// formula by its batch-tool name, empty for the calculator's (korvale).
+enum class RunParameter : std::size_t { kLocalShare, kSourceLevel, kEndLevel, kResidualHead, kFormula };
+inline constexpr std::size_t kRunParameters = 5;
 
 using TypedRow = std::array<std::string, kTypedColumns>;
 

@@ -14,7 +14,8 @@ struct HydraulicTableRow {
   std::string flow;      // Q (L/s)
   std::string pipe;      // the catalogue's series and size, or a typed inner diameter D (m)
   std::string length;    // L (m)
-  std::string manningN;  // n
+  std::string manningN;  // the coefficient: Manning's n, or C or e (mm) for the row's formula
+  std::string formula;   // the formula by its korvale-batch name; empty for the run's default
   // Computed.
   std::string bore;          // d_j (mm): the inner diameter the row computes with
   std::string velocity;      // v (m/s)
@@ -35,6 +36,7 @@ struct HydraulicTableTotals {
   std::string endLevel;      // z_end (m), as typed
   std::string residualHead;  // the head needed at the far end (m), as typed
   std::string sourceHead;    // H = (z_end − z_source) + total loss + residual head (m)
+  std::string formula;       // the run's default formula by its korvale-batch name; empty for the calculator's
 };
 
 struct HydraulicTable {

@@ -8,8 +8,8 @@
 #include <optional>
 
 const std::array<std::string_view, kTableCsvColumnCount> kTableCsvColumns = {
-    "管段编号", "Q", "管道", "D", "L", "n", "d_j(mm)", "v(m/s)", "i(m/km)", "h_f(m)", "Σh_f(m)",
-    "局部损失(%)", "z_s(m)", "z_e(m)", "服务水头(m)"};
+    "管段编号", "Q", "管道", "D", "L", "n", "公式", "d_j(mm)", "v(m/s)", "i(m/km)", "h_f(m)", "Σh_f(m)",
+    "局部损失(%)", "z_s(m)", "z_e(m)", "服务水头(m)", "默认公式"};
 
 namespace {
 
@@ -23,6 +23,7 @@ constexpr std::size_t TypedColumnOf(std::size_t fileColumn) {
     case 1: return static_cast<std::size_t>(TableColumn::kFlow);
     case 4: return static_cast<std::size_t>(TableColumn::kLength);
     case 5: return static_cast<std::size_t>(TableColumn::kManningN);
+    case 6: return static_cast<std::size_t>(TableColumn::kFormula);
     default: return kTypedColumns;  // none
   }
 }
@@ -112,6 +113,7 @@ std::string Quoted(std::string_view utf8) {
 TableFile ReadTableCsv(std::string_view bytes) {
   TableFile file;
   for (std::string& parameter : file.parameters) parameter = std::string(1, '0');
+  file.parameters[static_cast<std::size_t>(RunParameter::kFormula)].clear();
   if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
 
   std::size_t at = 0, line = 1;

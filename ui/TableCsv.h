@@ -28,7 +28,7 @@ struct KeptLine {
 
 struct TableFile {
   std::vector<TypedRow> rows;                        // code page 936
-  std::array<std::string, kRunParameters> parameters;  // "0" where the file has none
+  std::array<std::string, kRunParameters> parameters;  // "0" where the file has none; the formula empty
   // Lines that are not records of the table (a cell count unlike the header's,
   // bytes that are not UTF-8, an unclosed quote), kept as they were to be
   // written back after the rows; a file without the table's header keeps every line.
@@ -40,6 +40,7 @@ TableFile ReadTableCsv(std::string_view bytes);
 std::string WriteTableCsv(const HydraulicRun& run, const std::vector<KeptLine>& kept);
 
 // The header's column names, UTF-8, in the order they are written: the
-// section, Q, the pipe's name, D, L, n, the computed five, the parameters.
+// section, Q, the pipe's name, D, L, n (the row's coefficient), the formula,
+// the computed five, the parameters (the last the default formula).
 inline constexpr std::size_t kTableCsvColumnCount = kTableColumns + 1 + kRunParameters;
 extern const std::array<std::string_view, kTableCsvColumnCount> kTableCsvColumns;

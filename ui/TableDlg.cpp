@@ -1,5 +1,6 @@
 #include "ui/TableDlg.h"
 
+#include "calc/Formula.h"
 #include "form/ParseFieldNumber.h"
 #include "platform/CDataExchange.h"
 #include "platform/CString.h"
@@ -32,15 +33,16 @@ struct GridColumn {
 };
 constexpr GridColumn kColumns[kTableColumns] = {
     {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 48},    {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 80},  {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 34}, {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 72},  {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 32}, {IDS_TABLE_COLUMN_FORMULA, LVCFMT_LEFT, 52},
+    {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
     // 15 significant digits, a point, an exponent at most: the calculator's longest texts.
     {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 76},  {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 74},
     {IDS_TABLE_COLUMN_FRICTION, LVCFMT_RIGHT, 70},  {IDS_TABLE_COLUMN_FRICTION_SUM, LVCFMT_RIGHT, 72},
 };
 
 constexpr int kParameterFields[kRunParameters] = {IDC_TABLE_LOCAL_SHARE, IDC_TABLE_SOURCE_LEVEL, IDC_TABLE_END_LEVEL,
-                                                  IDC_TABLE_RESIDUAL_HEAD};
+                                                  IDC_TABLE_RESIDUAL_HEAD, IDC_TABLE_DEFAULT_FORMULA};
 
 constexpr std::string_view kFilter = "CSV 表格 (UTF-8)|*.csv|所有文件|*";
 constexpr std::string_view kSaveFilter = "CSV 表格 (UTF-8)|*.csv|Excel 工作簿|*.xlsx|所有文件|*";
@@ -107,7 +109,8 @@ MESSAGE_MAP(CTableDlg, CDialog,
             OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_LOCAL_SHARE, &CTableDlg::OnParameterChanged),
             OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_SOURCE_LEVEL, &CTableDlg::OnParameterChanged),
             OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_END_LEVEL, &CTableDlg::OnParameterChanged),
-            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_RESIDUAL_HEAD, &CTableDlg::OnParameterChanged))
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_RESIDUAL_HEAD, &CTableDlg::OnParameterChanged),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_TABLE_DEFAULT_FORMULA, &CTableDlg::OnParameterChanged))
 
 void CTableDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -136,6 +139,10 @@ BOOL CTableDlg::OnInitDialog() {
   }
   // The pipe cell offers the catalogue's sizes by name; a diameter may be typed instead.
   m_grid.SetColumnChoices(static_cast<int>(TableColumn::kPipe), m_run.SizeNames());
+  // The formula cell offers the formulas by the batch tool's names; empty is the run's default.
+  std::vector<std::string> formulas;
+  for (const Formula formula : kFormulas) formulas.emplace_back(InfoOf(formula).name);
+  m_grid.SetColumnChoices(static_cast<int>(TableColumn::kFormula), std::move(formulas));
   if (!m_fileName.empty()) {
     const std::string name = m_fileName;
     m_fileName.clear();
@@ -398,10 +405,15 @@ void CTableDlg::OnParameterChanged() {
   if (m_showing) return;
   DialogHost* host = GetHost();
   if (host == nullptr) return;
+  bool rows = false;
   for (std::size_t p = 0; p < kRunParameters; ++p) {
     const std::string text = host->GetText(host->FindControl(kParameterFields[p]));
-    if (text != m_run.Parameter(static_cast<RunParameter>(p))) m_run.SetParameter(static_cast<RunParameter>(p), text);
+    if (text == m_run.Parameter(static_cast<RunParameter>(p))) continue;
+    m_run.SetParameter(static_cast<RunParameter>(p), text);
+    // The default formula is every row's that names none of its own.
+    rows = rows || static_cast<RunParameter>(p) == RunParameter::kFormula;
   }
+  if (rows) ShowRowsFrom(0);
   ShowTotals();
   ShowTitle();
   StatusForCurrentCell();
@@ -554,7 +566,8 @@ std::string CTableDlg::SelectionAsHtml() const {
       const auto c = static_cast<std::size_t>(column);
       const std::string cell = Cp936ToUtf8(m_run.CellText(static_cast<std::size_t>(row), c));
       // Numbers as the cells show them, so a spreadsheet takes them as numbers.
-      const bool number = c != static_cast<std::size_t>(TableColumn::kSection) && !cell.empty();
+      const bool number = c != static_cast<std::size_t>(TableColumn::kSection) &&
+                          c != static_cast<std::size_t>(TableColumn::kFormula) && !cell.empty();
       html += number ? "<td x:num>" : "<td>";
       html += HtmlEscaped(cell) + "</td>";
     }

@@ -80,21 +80,22 @@ bool WriteTableXlsx(const HydraulicTable& table, std::string_view utf8Path, std:
   };
 
   const UINT headings[] = {IDS_TABLE_COLUMN_SECTION, IDS_TABLE_COLUMN_FLOW,     IDS_TABLE_COLUMN_DIAMETER,
-                           IDS_TABLE_COLUMN_LENGTH,  IDS_TABLE_COLUMN_MANNING_N, IDS_TABLE_COLUMN_BORE,
+                           IDS_TABLE_COLUMN_LENGTH,  IDS_TABLE_COLUMN_MANNING_N, IDS_TABLE_COLUMN_FORMULA,
+                           IDS_TABLE_COLUMN_BORE,
                            IDS_TABLE_COLUMN_VELOCITY, IDS_TABLE_COLUMN_GRADIENT, IDS_TABLE_COLUMN_FRICTION,
                            IDS_TABLE_COLUMN_FRICTION_SUM};
   lxw_col_t column = 0;
   for (const UINT heading : headings)
     worksheet_write_string(sheet, 0, column++, Cp936ToUtf8(LoadedString(heading)).c_str(), bold);
-  worksheet_set_column(sheet, 0, 4, 12, nullptr);
-  worksheet_set_column(sheet, 5, 9, 18, nullptr);
+  worksheet_set_column(sheet, 0, 5, 12, nullptr);
+  worksheet_set_column(sheet, 6, 10, 18, nullptr);
 
   lxw_row_t row = 1;
   for (const HydraulicTableRow& section : table.rows) {
     worksheet_write_string(sheet, row, 0, Cp936ToUtf8(section.section).c_str(), nullptr);
-    const std::string* numbers[] = {&section.flow,     &section.pipe,     &section.length,       &section.manningN,
-                                    &section.bore,     &section.velocity, &section.gradient,     &section.frictionLoss,
-                                    &section.frictionSum};
+    const std::string* numbers[] = {&section.flow,     &section.pipe,     &section.length,   &section.manningN,
+                                    &section.formula,  &section.bore,     &section.velocity, &section.gradient,
+                                    &section.frictionLoss, &section.frictionSum};
     column = 1;
     for (const std::string* text : numbers) cell(row, column++, *text);
     ++row;
@@ -107,6 +108,7 @@ bool WriteTableXlsx(const HydraulicTable& table, std::string_view utf8Path, std:
       {"局部水头损失（m）", &table.totals.localLoss},       {"总水头损失（m）", &table.totals.totalLoss},
       {"起点标高（m）", &table.totals.sourceLevel},         {"终点标高（m）", &table.totals.endLevel},
       {"终点所需服务水头（m）", &table.totals.residualHead}, {"起点所需水头H（m）", &table.totals.sourceHead},
+      {"默认公式", &table.totals.formula},
   };
   for (const auto& [label, value] : totals) {
     worksheet_write_string(sheet, row, 0, label, bold);

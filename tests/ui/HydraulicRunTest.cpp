@@ -1,6 +1,7 @@
 // The run's model: what each row and the totals give, and every edit undone.
 #include "ui/HydraulicRun.h"
 
+#include "calc/Formula.h"
 #include "calc/PipeCatalogue.h"
 #include "form/FormatFieldNumber.h"
 
@@ -254,6 +255,79 @@ TEST(HydraulicRunCatalogue, VelocitiesOutsideTheLimitsAreFlagged) {
   EXPECT_EQ(run.Result(2).velocityOutsideLimits, 0);
   EXPECT_EQ(run.Result(3).velocityOutsideLimits, 0);  // a typed D has no band: 12.7 m/s is not flagged high
   EXPECT_EQ(run.Plain("t").rows[0].velocityOutsideLimits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+std::string FormulaLoss(Formula formula, double coefficient, double L, double D, double Q) {
+  return Shown(FormulaHeadLoss(formula, coefficient, L, static_cast<float>(D), Q));
+}
+
+TEST(HydraulicRunFormula, ARowNamesItsFormulaAndTheNCellHoldsItsCoefficient) {
+  HydraulicRun run;
+  run.Replace({{"a", "200", "0.5", "1000", "130", "hazen-williams"},
+               {"b", "200", "0.5", "1000", "0.013", "manning"},
+               {"c", "200", "0.5", "1000", "0.26", "darcy-weisbach"},
+               {"d", "200", "0.5", "1000", "0.013", ""}},
+              {"0", "0", "0", "0", ""});
+  EXPECT_EQ(run.CellText(0, kFriction), FormulaLoss(Formula::kHazenWilliams, 130, 1000, 0.5, 200));
+  EXPECT_EQ(run.CellText(1, kFriction), FormulaLoss(Formula::kManning, 0.013, 1000, 0.5, 200));
+  EXPECT_EQ(run.CellText(2, kFriction), FormulaLoss(Formula::kDarcyWeisbach, 0.26, 1000, 0.5, 200));
+  EXPECT_EQ(run.CellText(3, kFriction), "2.9073952879879");  // none named: the calculator's
+  EXPECT_NE(run.CellText(0, kFriction), run.CellText(3, kFriction));
+  // v and i as for any row: the flow's velocity, the loss over the length.
+  EXPECT_EQ(run.CellText(0, kVelocity), "1.01859163578813");
+}
+
+TEST(HydraulicRunFormula, TheRunsDefaultIsEveryRowsThatNamesNone) {
+  HydraulicRun run;
+  run.Replace({{"a", "200", "0.5", "1000", "0.013"}, {"b", "200", "0.5", "1000", "0.013", "korvale"}},
+              {"0", "0", "0", "0", ""});
+  run.SetParameter(RunParameter::kFormula, "manning");
+  const std::string manning = FormulaLoss(Formula::kManning, 0.013, 1000, 0.5, 200);
+  EXPECT_EQ(run.CellText(0, kFriction), manning);
+  EXPECT_EQ(run.CellText(1, kFriction), "2.9073952879879");
+  EXPECT_TRUE(run.RunTotals().computed);
+  // Undone: every row back to the calculator's.
+  run.Undo();
+  EXPECT_EQ(run.CellText(0, kFriction), "2.9073952879879");
+}
+
+TEST(HydraulicRunFormula, AnUnknownFormulaIsRefusedAsTyped) {
+  HydraulicRun run;
+  run.Replace({{"a", "200", "0.5", "1000", "0.013", "colebrook"}, {"b", "200", "0.5", "1000", "0.013"}},
+              {"0", "0", "0", "0", ""});
+  constexpr std::size_t kFormulaCell = static_cast<std::size_t>(TableColumn::kFormula);
+  EXPECT_TRUE(run.Result(0).refused[kFormulaCell]);
+  EXPECT_EQ(run.CellText(0, kFormulaCell), "colebrook");
+  EXPECT_EQ(run.CellText(0, kFriction), "");
+  // A default no formula has: refused among the parameters, and the rows that would take it wait.
+  run.SetParameter(RunParameter::kFormula, "hw");
+  EXPECT_TRUE(run.RunTotals().refused[static_cast<std::size_t>(RunParameter::kFormula)]);
+  EXPECT_FALSE(run.Result(1).computed);
+  EXPECT_FALSE(run.Result(1).refused[kFormulaCell]);  // its own cell is empty, not wrong
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HydraulicRunFormula, AnEmptyCoefficientTakesTheSeriesDefaultForItsFormula) {
+  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizesForTest);
+  AddCatalogueFile(catalogue, "hw.csv",
+                   "name,PE100 SDR17\ntitle,PE100 给水管\nmaterial,PE100\nstandard,GB/T 13663.2-2018\nclass,SDR17\n"
+                   "size,dn\nformula,hazen-williams\ncoefficient,140\ncoefficient source,a test's value\n"
+                   "source,a test's copy\nnominal,outside,wall,lining,inner\n110,110,6.6,,96.8\n");
+  ASSERT_TRUE(catalogue.problems.empty()) << CatalogueProblemLine(catalogue.problems.front());
+  HydraulicRun run;
+  run.SetCatalogue(&catalogue);
+  run.Replace({{"a", "10", "PE100 SDR17 dn110", "500", "", "hazen-williams"},
+               {"b", "10", "PE100 SDR17 dn110", "500", "", "manning"}},
+              {"0", "0", "0", "0", ""});
+  EXPECT_EQ(run.CellText(0, kFriction), FormulaLoss(Formula::kHazenWilliams, 140, 500, 0.0968, 10));
+  EXPECT_FALSE(run.Result(1).computed);  // the series gives no n for Manning's formula
 }
 
 }  // namespace

@@ -10,27 +10,28 @@
 namespace {
 
 const std::string kHeader =
-    "管段编号,Q,管道,D,L,n,d_j(mm),v(m/s),i(m/km),h_f(m),Σh_f(m),局部损失(%),z_s(m),z_e(m),服务水头(m)\n";
+    "管段编号,Q,管道,D,L,n,公式,d_j(mm),v(m/s),i(m/km),h_f(m),Σh_f(m),局部损失(%),z_s(m),z_e(m),服务水头(m),默认公式\n";
 
 TEST(TableCsv, WritesTheHeaderTheRowsAndTheParametersOnTheFirstRecord) {
   HydraulicRun run;
-  run.Replace({{Utf8ToCp936("干管 1"), "200", "0.5", "1000", "0.013"}, {"a,b", "", "", "", ""}}, {"15", "12.5", "20", "28"});
+  run.Replace({{Utf8ToCp936("干管 1"), "200", "0.5", "1000", "0.013"}, {"a,b", "", "", "", ""}}, {"15", "12.5", "20", "28", ""});
   EXPECT_EQ(WriteTableCsv(run, {}),
             "\xEF\xBB\xBF" + kHeader +
-                "干管 1,200,,0.5,1000,0.013,500,1.01859163578813,2.9073952879879,2.9073952879879,2.9073952879879,"
-                "15,12.5,20,28\n"
-                "\"a,b\",,,,,,,,,,,,,,\n");
+                "干管 1,200,,0.5,1000,0.013,,500,1.01859163578813,2.9073952879879,2.9073952879879,2.9073952879879,"
+                "15,12.5,20,28,\n"
+                "\"a,b\",,,,,,,,,,,,,,,,\n");
 }
 
 TEST(TableCsv, ReadsBackWhatItWrote) {
   HydraulicRun run;
-  run.Replace({{"1", "200", "0.5", "1000", "0.013"}, {"\"q\"", "1e2", "0.4", "600", "0.013"}}, {"15", "0", "3", "28"});
+  run.Replace({{"1", "200", "0.5", "1000", "0.013"}, {"\"q\"", "1e2", "0.4", "600", "0.013", "manning"}},
+              {"15", "0", "3", "28", "hazen-williams"});
   const TableFile file = ReadTableCsv(WriteTableCsv(run, {}));
   EXPECT_TRUE(file.hasHeader);
   EXPECT_TRUE(file.kept.empty());
   ASSERT_EQ(file.rows.size(), 2u);
-  EXPECT_EQ(file.rows[1], (TypedRow{"\"q\"", "1e2", "0.4", "600", "0.013"}));
-  EXPECT_EQ(file.parameters, (std::array<std::string, kRunParameters>{"15", "0", "3", "28"}));
+  EXPECT_EQ(file.rows[1], (TypedRow{"\"q\"", "1e2", "0.4", "600", "0.013", "manning"}));
+  EXPECT_EQ(file.parameters, (std::array<std::string, kRunParameters>{"15", "0", "3", "28", "hazen-williams"}));
 }
 
 TEST(TableCsv, ReadsTheBatchToolsOwnTablesWithOrWithoutAMark) {

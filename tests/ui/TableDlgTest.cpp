@@ -69,7 +69,8 @@ TEST_F(TableTest, OpensEmptyWithItsColumnsAndOneRowToTypeInto) {
   ASSERT_EQ(Grid().Columns().size(), kTableColumns);
   EXPECT_EQ(Cp936ToUtf8(Grid().Columns()[0].heading), "管段编号");
   EXPECT_FALSE(Grid().Columns()[1].readOnly);
-  EXPECT_TRUE(Grid().Columns()[5].readOnly);
+  EXPECT_FALSE(Grid().Columns()[5].readOnly);  // the formula
+  EXPECT_TRUE(Grid().Columns()[6].readOnly);
   EXPECT_EQ(Grid().RowCount(), 1);
   EXPECT_EQ(host.FocusId(), kGrid);
   EXPECT_EQ(Text(IDC_TABLE_LOCAL_SHARE), "0");
@@ -187,7 +188,7 @@ TEST_F(TableTest, SavedThenOpenedAgainTheTableIsTheSame) {
   std::string bytes, problem;
   ASSERT_TRUE(AfxReadFileBytes(file, bytes, problem)) << problem;
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,,,,\n"),
+  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,,,,,\n"),
             std::string::npos);
 
   CTableDlg again(file);
@@ -256,12 +257,12 @@ TEST_F(TableTest, ANameThatCannotBeOpenedIsSaidInABox) {
 TEST_F(TableTest, CopyPutsTextAndAnHtmlTableOnTheClipboard) {
   TypeFive();
   host.ClickCell(kGrid, {0, 1});
-  host.ClickCell(kGrid, {1, 8}, true);
+  host.ClickCell(kGrid, {1, 9}, true);
   host.PressKey('C', kGridControl);
   ASSERT_TRUE(exchange.clipboardText);
   EXPECT_EQ(*exchange.clipboardText,
-            "200\t0.5\t1000\t0.013\t500\t1.01859163578813\t2.9073952879879\t2.9073952879879\n"
-            "150\t0.45\t800\t0.013\t450\t0.943140453476907\t2.86847697070931\t2.29478157656745\n");
+            "200\t0.5\t1000\t0.013\t\t500\t1.01859163578813\t2.9073952879879\t2.9073952879879\n"
+            "150\t0.45\t800\t0.013\t\t450\t0.943140453476907\t2.86847697070931\t2.29478157656745\n");
   EXPECT_EQ(exchange.clipboardHtml.substr(0, 31), "<table><tr><td x:num>200</td><t");
   // One cell alone: the whole table, headings first.
   host.ClickCell(kGrid, {0, 0});
@@ -322,7 +323,7 @@ TEST_F(TableTest, AVelocityOutsideTheLimitsIsFlaggedInItsCell) {
 TEST_F(TableTest, AWiderWindowGivesTheGridTheRoom) {
   const CRect grid = host.FindById(kGrid)->rect;
   const CRect close = host.FindById(IDCANCEL)->rect;
-  const CRect client = host.MapDialogRect({0, 0, 620, 316});
+  const CRect client = host.MapDialogRect({0, 0, 660, 316});
   host.Resize(client.Width() + 100, client.Height() + 50);
   EXPECT_EQ(host.FindById(kGrid)->rect.Width(), grid.Width() + 100);
   EXPECT_EQ(host.FindById(kGrid)->rect.Height(), grid.Height() + 50);

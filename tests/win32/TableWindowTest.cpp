@@ -107,7 +107,7 @@ TEST(TableWindow, FiveSectionsTypedGiveTheBatchToolsTexts) {
   EXPECT_EQ(boxes[0].text, "是否保存对“未命名”的修改？");
   std::string bytes, problem;
   ASSERT_TRUE(AfxReadFileBytes(file, bytes, problem)) << problem;
-  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,"),
+  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,"),
             std::string::npos);
   DeleteFileW(Utf8ToUtf16(file).c_str());
 }

@@ -87,7 +87,7 @@ private slots:
         }
       }
       QCOMPARE(grid->model()->rowCount(), 6);
-      QCOMPARE(CellOf(table, 4, 9), QStringLiteral("12.0973012323386"));
+      QCOMPARE(CellOf(table, 4, 10), QStringLiteral("12.0973012323386"));
       // A refused text stays in its cell; Esc in an edit cancels it.
       ClickCell(table, 2, 1);
       TypeKeys(QStringLiteral("x"));
@@ -96,7 +96,7 @@ private slots:
       // Undo takes the last cell typed back, redo gives it again.
       Key(Qt::Key_Z, Qt::ControlModifier);
       QCOMPARE(CellOf(table, 4, 4), QString());
-      QCOMPARE(CellOf(table, 4, 8), QString());
+      QCOMPARE(CellOf(table, 4, 9), QString());
       Key(Qt::Key_Y, Qt::ControlModifier);
       QCOMPARE(CellOf(table, 4, 4), QStringLiteral("0.013"));
       // Saved with Ctrl+S: the file is named by the (recorded) file dialog.
@@ -114,12 +114,12 @@ private slots:
     QCOMPARE(batch.exitCode(), 0);
     const QList<QStringList> records = Records(batch.readAllStandardOutput());
     QCOMPARE(records.size(), 6);
-    QCOMPARE(records[0].mid(15), (QStringList{"h", "v", "i"}));
+    QCOMPARE(records[0].mid(17), (QStringList{"h", "v", "i"}));
     for (int row = 0; row < 5; ++row) {
       const QStringList& record = records[row + 1];
-      QCOMPARE(record[9], record[15]);  // h_f, h
-      QCOMPARE(record[7], record[16]);  // v
-      QCOMPARE(record[8], record[17]);  // i
+      QCOMPARE(record[10], record[17]);  // h_f, h
+      QCOMPARE(record[8], record[18]);   // v
+      QCOMPARE(record[9], record[19]);   // i
     }
 
     // Opened again: the same cells; a block copied and pasted under them computes the same.
@@ -131,7 +131,7 @@ private slots:
     RunAsMainWindow(again, [&](QtDialogHost&) {
       // The file's columns: the grid's, with 管道 (empty for a typed D) before D.
       for (int row = 0; row < 5; ++row)
-        for (int column = 0; column < 10; ++column)
+        for (int column = 0; column < 11; ++column)
           QCOMPARE(CellOf(again, row, column), written[row + 1][column < 2 ? column : column + 1]);
       ClickCell(again, 0, 0);
       ClickCell(again, 1, 4, Qt::ShiftModifier);
@@ -143,7 +143,7 @@ private slots:
       ClickCell(again, 5, 0);
       Key(Qt::Key_V, Qt::ControlModifier);
       QCOMPARE(GridOf(again)->model()->rowCount(), 8);
-      for (int column = 5; column < 9; ++column) QCOMPARE(CellOf(again, 6, column), CellOf(again, 1, column));
+      for (int column = 6; column < 10; ++column) QCOMPARE(CellOf(again, 6, column), CellOf(again, 1, column));
       // Closing with the paste unsaved asks first; Enter is Yes, which saves.
       BoxAnswerer answers;
       Key(Qt::Key_Escape);
