@@ -8,12 +8,14 @@
 #include "platform/Cp936.h"
 #include "platform/DesktopExchange.h"
 #include "platform/memory/MemoryDesktopExchange.h"
+#include "platform/win32/Win32DesktopExchange.h"
 #include "platform/win32/Win32Grid.h"
 #include "res/TableIds.h"
 #include "ui/TableDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -110,6 +112,93 @@ TEST(TableWindow, FiveSectionsTypedGiveTheBatchToolsTexts) {
   EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,"),
             std::string::npos);
   DeleteFileW(Utf8ToUtf16(file).c_str());
+}
+
+}  // namespace
+
+namespace {
+
+std::string ClipboardBytes(UINT format) {
+  std::string bytes;
+  if (OpenClipboard(nullptr) == FALSE) return bytes;
+  if (HANDLE data = GetClipboardData(format)) {
+    if (const auto* at = static_cast<const char*>(GlobalLock(data))) {
+      bytes.assign(at, GlobalSize(data));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return bytes;
+}
+
+std::wstring ClipboardText() {
+  std::wstring text;
+  if (OpenClipboard(nullptr) == FALSE) return text;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* at = static_cast<const wchar_t*>(GlobalLock(data))) {
+      text = at;
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  return text;
+}
+
+void PutClipboardText(const std::wstring& text) {
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+  std::memcpy(GlobalLock(memory), text.c_str(), (text.size() + 1) * sizeof(wchar_t));
+  GlobalUnlock(memory);
+  SetClipboardData(CF_UNICODETEXT, memory);
+  CloseClipboard();
+}
+
+// The offsets of the "HTML Format" header point at the document and the fragment.
+TEST(TableClipboard, TheHtmlFormatsOffsetsMarkTheFragment) {
+  const std::string fragment = "<table><tr><td x:num>2.9073952879879</td></tr></table>";
+  const std::string bytes = ClipboardHtml(fragment);
+  const auto offset = [&](const char* key) {
+    const std::size_t at = bytes.find(key);
+    return at == std::string::npos ? std::string::npos : std::stoul(bytes.substr(at + std::strlen(key), 10));
+  };
+  const std::size_t start = offset("StartFragment:"), end = offset("EndFragment:");
+  EXPECT_EQ(bytes.substr(start, end - start), fragment);
+  EXPECT_EQ(bytes.substr(offset("StartHTML:"), 6), "<html>");
+  EXPECT_EQ(offset("EndHTML:"), bytes.size());
+}
+
+TEST(TableClipboard, CopyGivesTextAndHtmlAndASpreadsheetsBlockPastes) {
+  const Win32DesktopExchange exchange;
+  CTableDlg table;
+  const int result = RunAsMainWindow(table, [&](Win32DialogHost& host) {
+    HWND grid = GetDlgItem(host.Handle(), IDC_TABLE_GRID);
+    ClickCell(grid, 0, 0);
+    for (const char* cell : kSections[0]) {
+      TypeText(Utf8ToUtf16(cell));
+      PressKey(VK_TAB);
+    }
+    // Back to the first cell by keys: a second click there so soon would be a double click, an edit.
+    PressKey(VK_HOME, {VK_CONTROL});
+    PressKey('C', {VK_CONTROL});
+    const std::wstring text = ClipboardText();
+    EXPECT_NE(text.find(L"\r\n1-2\t200\t0.5\t1000\t0.013\t\t500\t1.01859163578813\t2.9073952879879"), std::wstring::npos)
+        << Utf16ToUtf8(text);
+    const std::string html = ClipboardBytes(RegisterClipboardFormatW(L"HTML Format"));
+    EXPECT_NE(html.find("<td x:num>2.9073952879879</td>"), std::string::npos) << html;
+    EXPECT_EQ(html.substr(0, 12), "Version:0.9\r");
+
+    // A block as a spreadsheet puts it there, pasted under the row.
+    PutClipboardText(L"2-3\t150\t0.45\t800\t0.013\r\n");
+    ClickCell(grid, 1, 0);
+    PressKey('V', {VK_CONTROL});
+    EXPECT_EQ(CellOf(grid, 1, TableColumn::kFriction), kBatch[1][0]);
+    // Undone back to the table it opened as, Esc closes without a question.
+    for (int step = 0; step < 6; ++step) PressKey('Z', {VK_CONTROL});
+    EXPECT_FALSE(table.Run().Modified());
+    PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(result, IDCANCEL);
 }
 
 }  // namespace
