@@ -75,6 +75,7 @@ LRESULT Win32DialogHost::Opened(HWND hwnd) {
 
   RECT before{};
   GetWindowRect(hwnd, &before);
+  m_smallest = {before.right - before.left, before.bottom - before.top};
   LRESULT answer = 0;
   AfxDeliverMessage(WM_INITDIALOG, [&] { answer = m_dialog.InitDialogWindow(*this); });
   RECT after{};
@@ -116,6 +117,12 @@ LRESULT Win32DialogHost::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcW(procedure, hwnd, message, wParam, lParam);
   }
   if (m_dialog.GetHost() != this) return CallWindowProcW(m_classProcedure, m_hwnd, message, wParam, lParam);
+  // A resizable template's window is never made smaller than the template, as on Qt.
+  if (message == WM_GETMINMAXINFO && (m_template.style & WS_THICKFRAME) != 0 && m_smallest.cx > 0) {
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    limits->ptMinTrackSize = {m_smallest.cx, m_smallest.cy};
+    return 0;
+  }
 
   // A drawing control's device context is a paint context of the dialog's while it asks for its picture.
   const HDC outerDrawItemDc = m_drawItemDc;

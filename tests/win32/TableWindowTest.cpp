@@ -202,3 +202,35 @@ TEST(TableClipboard, CopyGivesTextAndHtmlAndASpreadsheetsBlockPastes) {
 }
 
 }  // namespace
+
+namespace {
+
+RECT WindowRectOf(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return rect;
+}
+
+TEST(TableWindow, ItGrowsWithTheGridAndNeverShrinksBelowItsTemplate) {
+  CTableDlg table;
+  const int result = RunAsMainWindow(table, [&](Win32DialogHost& host) {
+    HWND window = host.Handle();
+    HWND grid = GetDlgItem(window, IDC_TABLE_GRID);
+    const RECT start = WindowRectOf(window), gridStart = WindowRectOf(grid);
+    SetWindowPos(window, nullptr, 0, 0, start.right - start.left + 120, start.bottom - start.top + 60,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    ProcessWaitingMessages();
+    const RECT grown = WindowRectOf(grid);
+    EXPECT_EQ(grown.right - grown.left, gridStart.right - gridStart.left + 120);
+    EXPECT_EQ(grown.bottom - grown.top, gridStart.bottom - gridStart.top + 60);
+    // The smallest a drag may make it: its template's size.
+    MINMAXINFO limits{};
+    SendMessageW(window, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
+    EXPECT_EQ(limits.ptMinTrackSize.x, start.right - start.left);
+    EXPECT_EQ(limits.ptMinTrackSize.y, start.bottom - start.top);
+    PressKey(VK_ESCAPE);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+}
+
+}  // namespace

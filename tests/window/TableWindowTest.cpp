@@ -128,7 +128,14 @@ private slots:
     const QList<QStringList> written = Records(saved.readAll());
     const QtDesktopExchange clipboard;
     CTableDlg again(QFile::encodeName(file).toStdString());
-    RunAsMainWindow(again, [&](QtDialogHost&) {
+    RunAsMainWindow(again, [&](QtDialogHost& host) {
+      // Resizable: the grid takes what the window gains; never smaller than its template.
+      QWidget* window = host.Widget();
+      const QSize start = window->size();
+      const int gridWidth = GridOf(again)->width();
+      QCOMPARE(window->minimumSize(), start);
+      window->resize(start + QSize(120, 60));
+      QVERIFY(QTest::qWaitFor([&] { return GridOf(again)->width() == gridWidth + 120; }, kWaitMs));
       // The file's columns: the grid's, with 管道 (empty for a typed D) before D.
       for (int row = 0; row < 5; ++row)
         for (int column = 0; column < 11; ++column)
