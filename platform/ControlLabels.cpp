@@ -18,7 +18,7 @@ std::string StripMnemonics(std::string_view text) {
 
 bool IsNamedByALabel(const DialogItemTemplate& item) {
   return item.kind == ControlKind::Edit || item.kind == ControlKind::ListView || item.kind == ControlKind::Drawing ||
-         item.kind == ControlKind::ComboBox;
+         item.kind == ControlKind::ComboBox || item.kind == ControlKind::Grid;
 }
 
 const DialogItemTemplate* FieldLabel(const DialogTemplate& tmpl, const DialogItemTemplate& field) {

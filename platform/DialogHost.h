@@ -9,6 +9,7 @@
 
 class CMenu;
 class ComboHost;
+class GridHost;
 class ListHost;
 class PaintContext;
 
@@ -57,12 +58,20 @@ public:
   virtual void SetText(HWND control, std::string_view text) = 0;
   virtual void SelectAll(HWND edit) = 0;  // EM_SETSEL 0, -1
 
+  // A control's place in the window's client area, in pixels, and moving it
+  // there (a resizable window lays its controls out again on WM_SIZE).
+  virtual CRect GetControlRect(HWND control) = 0;
+  virtual void MoveControl(HWND control, const CRect& place) = 0;
+
   // -- Lists (ControlKind::ListView): the list behind `control`; null when it is none.
   virtual ListHost* List(HWND control) = 0;
 
   // -- Combo boxes (ControlKind::ComboBox): the box behind `control`; null when
   // it is none. GetText gives a drop-down list's chosen item's text.
   virtual ComboHost* Combo(HWND control) = 0;
+
+  // -- Grids (ControlKind::Grid): the grid behind `control`; null when it is none.
+  virtual GridHost* Grid(HWND control) = 0;
 };
 
 // What a host declares to realise every operation above, in one line of its class.
@@ -84,5 +93,8 @@ public:
   std::string GetText(HWND control) override; \
   void SetText(HWND control, std::string_view text) override; \
   void SelectAll(HWND edit) override; \
+  CRect GetControlRect(HWND control) override; \
+  void MoveControl(HWND control, const CRect& place) override; \
   ListHost* List(HWND control) override; \
-  ComboHost* Combo(HWND control) override;
+  ComboHost* Combo(HWND control) override; \
+  GridHost* Grid(HWND control) override;

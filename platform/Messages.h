@@ -4,6 +4,7 @@
 
 // Window messages, with the values the windowing layer delivers them under.
 PLATFORM_SYSTEM_CONSTANT(UINT, WM_NULL, 0x0000);
+PLATFORM_SYSTEM_CONSTANT(UINT, WM_SIZE, 0x0005);  // a resizable window's new client size: lParam width, height
 PLATFORM_SYSTEM_CONSTANT(UINT, WM_PAINT, 0x000F);
 PLATFORM_SYSTEM_CONSTANT(UINT, WM_CLOSE, 0x0010);
 PLATFORM_SYSTEM_CONSTANT(UINT, WM_CANCELMODE, 0x001F);

@@ -19,7 +19,9 @@ struct StringResource {
 // also without the focus. A Drawing is a surface whose picture its dialog draws
 // when asked (WM_DRAWITEM). A ComboBox is a drop-down list (platform/ComboHost.h);
 // its height in the template is the closed box's and the open list's together.
-enum class ControlKind { Static, Edit, Button, ListView, Drawing, ComboBox };
+// A Grid is an editable table of texts: a current cell, a block selected, edits
+// in place (platform/GridHost.h).
+enum class ControlKind { Static, Edit, Button, ListView, Drawing, ComboBox, Grid };
 
 // The font of a dialog template: its weight and character set.
 PLATFORM_SYSTEM_CONSTANT(int, FW_DONTCARE, 0);

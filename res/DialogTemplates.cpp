@@ -4,6 +4,7 @@
 #include "platform/CommandIds.h"
 #include "platform/Styles.h"
 #include "res/ResourceIds.h"
+#include "res/TableTemplate.h"
 
 namespace {
 
@@ -117,6 +118,7 @@ const DialogTemplate kDialogTable[] = {
      .pointSize = kPointSize,
      .faceName = kFaceName,
      .items = kSizingItems},
+    table_template::kDialog,
 };
 
 }  // namespace

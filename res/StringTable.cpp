@@ -2,6 +2,7 @@
 
 #include "platform/CommandIds.h"
 #include "res/ResourceIds.h"
+#include "res/TableIds.h"
 
 // Sorted by id. The texts are UTF-8 here and reach the program as code page 936.
 const StringResource kStringTable[] = {
@@ -51,6 +52,7 @@ const StringResource kStringTable[] = {
     {IDS_COEFFICIENT_ROUGHNESS, "当量粗糙度（mm）"},
     {IDS_CATALOGUE_FILE_REFUSED, "管材目录文件未读入："},
     {IDS_CATALOGUE_PROBLEMS_IN_ALL, "处问题"},
+#include "res/TableStrings.h"  // rows of this table
     {IDS_NOT_SUPPORTED, "试图执行系统不支持的操作。"},
     {IDS_OUT_OF_MEMORY, "内存不足。"},
     {IDP_HELP_FAILED, "启动帮助失败。"},

@@ -8,7 +8,9 @@
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "res/ResourceIds.h"
+#include "res/TableIds.h"
 #include "ui/SizingDlg.h"
+#include "ui/TableDlg.h"
 
 #include <optional>
 
@@ -75,6 +77,9 @@ BOOL CKorvaleDlg::OnInitDialog() {
     CString strSizingMenu;
     strSizingMenu.LoadString(IDS_SIZING);
     if (!strSizingMenu.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, IDM_SIZING, strSizingMenu);
+    CString strTableMenu;
+    strTableMenu.LoadString(IDS_TABLE);
+    if (!strTableMenu.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, IDM_TABLE, strTableMenu);
   }
 
   SetIcon(m_hIcon, TRUE);
@@ -86,6 +91,9 @@ void CKorvaleDlg::OnSysCommand(UINT nID, LPARAM) {
   if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
     CAboutDlg dlgAbout;
     dlgAbout.DoModal();
+  } else if ((nID & 0xFFF0) == IDM_TABLE) {
+    CTableDlg dlgTable;
+    dlgTable.DoModal();
   } else if ((nID & 0xFFF0) == IDM_SIZING) {
     CSizingDlg dlgSizing(FieldValue(*this, IDC_PIPE_LENGTH), FieldValue(*this, IDC_MANNING_N),
                          FieldValue(*this, IDC_FLOW_RATE));

@@ -7,24 +7,27 @@
 
 namespace {
 
-// Keeps the CPU time per iteration of every run it reports, by benchmark name.
+// Keeps the CPU and the real time per iteration of every run it reports, by benchmark name.
 class RecordingReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs) {
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
         times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+        realTimes_[run.benchmark_name()] = run.GetAdjustedRealTime();
+      }
     }
   }
 
-  const double* Find(const std::string& name) const {
-    auto it = times_.find(name);
-    return it == times_.end() ? nullptr : &it->second;
+  const double* Find(const std::string& name, bool realTime) const {
+    const std::map<std::string, double>& times = realTime ? realTimes_ : times_;
+    auto it = times.find(name);
+    return it == times.end() ? nullptr : &it->second;
   }
 
 private:
-  std::map<std::string, double> times_;
+  std::map<std::string, double> times_, realTimes_;
 };
 
 }  // namespace
@@ -37,8 +40,8 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkPa
   benchmark::Shutdown();
 
   for (const BenchmarkPair& pair : pairs) {
-    const double* subject = reporter.Find(pair.subject);
-    const double* baseline = reporter.Find(pair.baseline);
+    const double* subject = reporter.Find(pair.subject, pair.realTime);
+    const double* baseline = reporter.Find(pair.baseline, pair.realTime);
     if (subject == nullptr || baseline == nullptr || *baseline <= 0) continue;  // filtered out
     const double ratio = *subject / *baseline;
     if (pair.aim > 0)

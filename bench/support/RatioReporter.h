@@ -9,6 +9,9 @@ struct BenchmarkPair {
   std::string subject;
   std::string baseline;
   double aim;  // the ratio we want to stay at or under; 0 for none
+  // Wall-clock times rather than CPU times: for a baseline that runs in a
+  // process of its own, whose CPU time is not the benchmark's.
+  bool realTime = false;
 };
 
 // Runs the registered benchmarks with the usual console output, then prints one

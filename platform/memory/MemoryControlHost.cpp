@@ -5,6 +5,7 @@
 #include "platform/CommonControls.h"
 #include "platform/Cp936.h"
 #include "platform/DialogUnits.h"
+#include "platform/GridCells.h"
 #include "platform/Messages.h"
 #include "platform/ListHost.h"
 #include "platform/PaintContext.h"
@@ -136,6 +137,43 @@ private:
   Control& m_control;
 };
 
+// A grid in memory: its cells, and the text of its editor while an edit is open.
+class MemoryControlHost::MemoryGrid final : public GridView {
+public:
+  MemoryGrid(MemoryControlHost& host, Control& control)
+      : m_host(host), m_control(control), m_cells(*this, host.ToHandle(control), control.id) {}
+  const Control& Of() const { return m_control; }
+  GridCells& Cells() { return m_cells; }
+  const std::string* Editor() const { return m_editorOpen ? &m_editor : nullptr; }
+  std::string& EditorTextToType() { return m_editor; }
+
+  void CellsChanged(int) override {}
+  void SelectionChanged() override {}
+  void OpenEditor(int, int, std::string_view text, const std::vector<std::string>& choices) override {
+    m_editor = text;
+    m_editorOpen = true;
+    m_choices = choices;
+  }
+  const std::vector<std::string>& Choices() const { return m_choices; }
+  std::string EditorText() override { return m_editor; }
+  void CloseEditor() override {
+    m_editorOpen = false;
+    m_editor.clear();
+  }
+  LRESULT Notify(NMHDR& notice) override {
+    if (m_host.m_dialog == nullptr) return 0;
+    return m_host.m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_control.id), reinterpret_cast<LPARAM>(&notice));
+  }
+
+private:
+  MemoryControlHost& m_host;
+  Control& m_control;
+  GridCells m_cells;
+  std::string m_editor;
+  bool m_editorOpen = false;
+  std::vector<std::string> m_choices;
+};
+
 // What is drawn on an open paint context, recorded in order.
 class MemoryControlHost::MemoryPainting final : public PaintContext {
 public:
@@ -173,17 +211,18 @@ private:
 };
 
 MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDialog* dialog)
-    : m_template(dialogTemplate), m_dialog(dialog) {
+    : m_template(dialogTemplate), m_dialog(dialog), m_windowText(Utf8ToCp936(dialogTemplate.caption)) {
   m_controls.reserve(dialogTemplate.items.size());
   for (const DialogItemTemplate& item : dialogTemplate.items) {
     Control control{item.kind, item.id, item.style, Utf8ToCp936(item.text)};
     control.rect = ItemPixels(kBaseUnits, item);
     m_controls.push_back(std::move(control));
   }
-  for (Control& control : m_controls)
+  for (Control& control : m_controls) {
     if (control.kind == ControlKind::ListView) m_lists.push_back(std::make_unique<MemoryList>(*this, control));
-  for (Control& control : m_controls)
     if (control.kind == ControlKind::ComboBox) m_combos.push_back(std::make_unique<MemoryCombo>(*this, control));
+    if (control.kind == ControlKind::Grid) m_grids.push_back(std::make_unique<MemoryGrid>(*this, control));
+  }
   m_painting = std::make_unique<MemoryPainting>(*this);
   AppendStandardSystemMenuItems(m_systemMenu);
 }
@@ -244,7 +283,11 @@ void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
 
 void MemoryControlHost::Focus(int id) {
   if (!TakesInput()) return;
-  if (Control* control = FindById(id)) m_focus = control;
+  Control* control = FindById(id);
+  if (control == nullptr) return;
+  if (m_focus != nullptr && m_focus != control)
+    if (MemoryGrid* grid = MemoryGridOf(*m_focus)) grid->Cells().EditorLeft();
+  m_focus = control;
 }
 
 void MemoryControlHost::ClickRow(int id, int row) {
@@ -301,6 +344,20 @@ void MemoryControlHost::TypeCharacter(char c) {
   }
 }
 
+void MemoryControlHost::TabFrom(Control& control, bool backwards) {
+  // The next tab stop in template order, round to the first.
+  const auto count = static_cast<std::ptrdiff_t>(m_controls.size());
+  const std::ptrdiff_t from = &control - m_controls.data();
+  for (std::ptrdiff_t step = 1; step < count; ++step) {
+    const std::ptrdiff_t at = ((backwards ? from - step : from + step) % count + count) % count;
+    Control& next = m_controls[static_cast<std::size_t>(at)];
+    if ((next.style & WS_TABSTOP) != 0 && (next.style & WS_DISABLED) == 0) {
+      m_focus = &next;
+      return;
+    }
+  }
+}
+
 void MemoryControlHost::ClickItem(int id, int index) {
   if (!TakesInput()) return;
   Control* combo = FindById(id);
@@ -318,6 +375,98 @@ MemoryControlHost::MemoryCombo* MemoryControlHost::ComboOf(Control& control) {
 ComboHost* MemoryControlHost::Combo(HWND control) {
   Control* c = FromHandle(control);
   return c != nullptr ? ComboOf(*c) : nullptr;
+}
+
+void MemoryControlHost::PressKey(UINT key, UINT modifiers) {
+  if (!TakesInput()) return;
+  MemoryGrid* grid = m_focus != nullptr ? MemoryGridOf(*m_focus) : nullptr;
+  GridCells::KeyAnswer answer = GridCells::KeyAnswer::kDialogs;
+  if (grid != nullptr) {
+    answer = grid->Cells().Key(key, modifiers);
+    // The editor's own keys: Backspace takes the last character back.
+    if (answer == GridCells::KeyAnswer::kHosts && grid->Editor() != nullptr && key == VK_BACK &&
+        !grid->EditorTextToType().empty())
+      grid->EditorTextToType().pop_back();
+  }
+  if (answer != GridCells::KeyAnswer::kDialogs) return;
+  const bool plain = modifiers == 0;
+  if (key == VK_RETURN && plain) PressEnter();
+  else if (key == VK_ESCAPE && plain) PressEscape();
+  else if (key == 0x70 && plain) PressF1();
+  else if (key == 0x73 && modifiers == kGridAlt) Press(DialogKey::kClose);
+  else if (key == VK_TAB && (modifiers & ~kGridShift) == 0 && m_focus != nullptr) TabFrom(*m_focus, modifiers != 0);
+  else if (key == VK_DOWN && plain) PressDown();
+  else if (key == VK_UP && plain) PressUp();
+}
+
+void MemoryControlHost::TypeText(std::string_view cp936Text) {
+  if (!TakesInput() || m_focus == nullptr) return;
+  if (MemoryGrid* grid = MemoryGridOf(*m_focus)) {
+    if (grid->Editor() == nullptr) grid->Cells().Typed(cp936Text);
+    else grid->EditorTextToType() += cp936Text;
+    return;
+  }
+  if (m_focus->kind == ControlKind::Edit) {
+    m_focus->text += cp936Text;
+    Notify(*m_focus, EN_CHANGE);
+  }
+}
+
+void MemoryControlHost::ClickCell(int id, GridCell cell, bool shift) {
+  if (!TakesInput()) return;
+  Control* control = FindById(id);
+  MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
+  if (grid == nullptr) return;
+  // The focus leaving an edit elsewhere first, as a click does.
+  if (m_focus != nullptr && m_focus != control)
+    if (MemoryGrid* other = MemoryGridOf(*m_focus)) other->Cells().EditorLeft();
+  m_focus = control;
+  grid->Cells().Pressed(cell, shift);
+}
+
+void MemoryControlHost::DoubleClickCell(int id, GridCell cell) {
+  if (!TakesInput()) return;
+  Control* control = FindById(id);
+  MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
+  if (grid == nullptr) return;
+  m_focus = control;
+  grid->Cells().DoubleClicked(cell);
+}
+
+MemoryControlHost::MemoryGrid* MemoryControlHost::MemoryGridOf(const Control& control) {
+  for (const std::unique_ptr<MemoryGrid>& grid : m_grids)
+    if (&grid->Of() == &control) return grid.get();
+  return nullptr;
+}
+
+GridCells* MemoryControlHost::GridCellsOf(int id) {
+  Control* control = FindById(id);
+  MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
+  return grid != nullptr ? &grid->Cells() : nullptr;
+}
+
+std::vector<std::string> MemoryControlHost::EditorChoices(int id) {
+  Control* control = FindById(id);
+  MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
+  return grid != nullptr && grid->Editor() != nullptr ? grid->Choices() : std::vector<std::string>{};
+}
+
+const std::string* MemoryControlHost::EditorText(int id) {
+  Control* control = FindById(id);
+  MemoryGrid* grid = control != nullptr ? MemoryGridOf(*control) : nullptr;
+  return grid != nullptr ? grid->Editor() : nullptr;
+}
+
+void MemoryControlHost::Resize(int width, int height) {
+  m_clientRect = {0, 0, width, height};
+  if (m_dialog != nullptr)
+    m_dialog->SendMessage(WM_SIZE, 0, static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(width), static_cast<unsigned>(height))));
+}
+
+GridHost* MemoryControlHost::Grid(HWND control) {
+  Control* c = FromHandle(control);
+  MemoryGrid* grid = c != nullptr ? MemoryGridOf(*c) : nullptr;
+  return grid != nullptr ? &grid->Cells() : nullptr;
 }
 
 bool MemoryControlHost::PaintControl(int id) {
@@ -367,6 +516,10 @@ MemoryControlHost::Control* MemoryControlHost::FromHandle(HWND control) {
 }
 
 void MemoryControlHost::SetText(HWND control, std::string_view text) {
+  if (control == Handle()) {
+    m_windowText = text;  // the title
+    return;
+  }
   Control* c = FromHandle(control);
   if (c == nullptr) return;
   c->text = text;

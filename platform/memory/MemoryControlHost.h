@@ -6,6 +6,7 @@
 #include "platform/CRect.h"
 #include "platform/CSize.h"
 #include "platform/DialogKeys.h"
+#include "platform/GridHost.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 
@@ -18,6 +19,7 @@
 #include <vector>
 
 class CDialog;
+class GridCells;
 
 // A dialog window held in memory: the controls of a template with their texts,
 // the focus and selection, the window's flags, and a record of what the
@@ -105,6 +107,13 @@ public:
   void PressAltDown();
   void TypeCharacter(char c);
   void ClickItem(int id, int index);
+  // Grids: a key down at the focus as the keyboard gives it (a virtual-key
+  // code and kGridShift, kGridControl, kGridAlt), characters typed at the
+  // focus, a click or a double click on a cell.
+  void PressKey(UINT key, UINT modifiers = 0);
+  void TypeText(std::string_view cp936Text);
+  void ClickCell(int id, GridCell cell, bool shift = false);
+  void DoubleClickCell(int id, GridCell cell);
   // Asks the dialog for a drawing control's picture, as a window shown or
   // invalidated does; Drawn() then holds it. False when no handler drew.
   bool PaintControl(int id);
@@ -127,6 +136,10 @@ public:
   const std::vector<Shape>& Drawn() const { return m_drawn; }
   int OpenPaintContexts() const { return m_openPaintContexts; }
   const CMenuItems& SystemMenu() const { return m_systemMenu; }
+  // A grid's cells, and its open editor's text (null when no edit is open).
+  GridCells* GridCellsOf(int id);
+  const std::string* EditorText(int id);
+  std::vector<std::string> EditorChoices(int id);  // what the open editor offers
 
   // Settable state of the window.
   void SetIconic(bool iconic) { m_iconic = iconic; }
@@ -170,6 +183,7 @@ public:
     ++m_endDialogCount;
   }
   std::string GetText(HWND control) override {
+    if (control == Handle()) return m_windowText;
     const Control* c = FromHandle(control);
     return c != nullptr ? c->text : std::string();
   }
@@ -179,6 +193,16 @@ public:
   }
   ListHost* List(HWND control) override;
   ComboHost* Combo(HWND control) override;
+  GridHost* Grid(HWND control) override;
+  CRect GetControlRect(HWND control) override {
+    const Control* c = FromHandle(control);
+    return c != nullptr ? c->rect : CRect{};
+  }
+  void MoveControl(HWND control, const CRect& place) override {
+    if (Control* c = FromHandle(control)) c->rect = place;
+  }
+  // The window resized by the user: its client area becomes `size`, and the dialog hears WM_SIZE.
+  void Resize(int width, int height);
 
   // ModalWindow
   void RunModal() override;
@@ -186,6 +210,7 @@ public:
 private:
   class MemoryList;
   class MemoryCombo;
+  class MemoryGrid;
   class MemoryPainting;
 
   bool TakesInput() const { return m_dialog != nullptr && m_enabled; }
@@ -193,6 +218,8 @@ private:
   HWND ToHandle(Control& control) { return reinterpret_cast<HWND>(&control); }
   void Notify(Control& control, UINT code);
   MemoryList* ListOf(Control& control);
+  MemoryGrid* MemoryGridOf(const Control& control);
+  void TabFrom(Control& control, bool backwards);
   void MoveSelection(int step);
   MemoryCombo* ComboOf(Control& control);
   Control* FocusedCombo();
@@ -200,6 +227,7 @@ private:
   const DialogTemplate& m_template;
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
   CDialog* m_dialog = nullptr;
+  std::string m_windowText;  // the title
   Control* m_focus = nullptr;
   bool m_enabled = true;
   bool m_iconic = false;
@@ -221,5 +249,6 @@ private:
   std::function<void()> m_run;
   std::vector<std::unique_ptr<MemoryList>> m_lists;  // one for each list control
   std::vector<std::unique_ptr<MemoryCombo>> m_combos;  // one for each combo box
+  std::vector<std::unique_ptr<MemoryGrid>> m_grids;  // one for each grid control
   std::unique_ptr<MemoryPainting> m_painting;
 };

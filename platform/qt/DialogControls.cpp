@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QTableView>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -65,6 +66,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     QWidget* widget = nullptr;
     std::unique_ptr<QtListView> list;
     std::unique_ptr<QtComboBox> combo;
+    std::unique_ptr<QtGrid> grid;
     const QString text = FromUtf8(item.text);
     QRect rect = ToQRect(ItemPixels(units, item));
 
@@ -146,6 +148,13 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         widget = combo->Widget();
         break;
       }
+      case ControlKind::Grid: {
+        grid = std::make_unique<QtGrid>(dialog, item.id, [send, id = item.id](NMHDR& notice) {
+          return send(WM_NOTIFY, static_cast<WPARAM>(id), reinterpret_cast<LPARAM>(&notice));
+        });
+        widget = grid->Widget();
+        break;
+      }
       case ControlKind::Drawing: {
         widget = CreateDrawingControl(dialog, [send, id = item.id](QWidget* surface, QPainter& painter) {
           DRAWITEMSTRUCT draw = DrawItem(reinterpret_cast<HWND>(surface), id, reinterpret_cast<HDC>(&painter),
@@ -157,9 +166,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     }
 
     widget->setGeometry(rect);
-    // Everything but a field and a combo box (whose items may come from files) draws only the program's own
-    // texts and numbers.
-    if (item.kind != ControlKind::Edit && item.kind != ControlKind::ComboBox)
+    // Everything but a field, a combo box (whose items may come from files) and a grid draws only the
+    // program's own texts and numbers.
+    if (item.kind != ControlKind::Edit && item.kind != ControlKind::ComboBox && item.kind != ControlKind::Grid)
       widget->setFont(TemplateTextFont(dialog->font()));
     if (item.kind == ControlKind::Drawing) {
       // A picture only: the keyboard never stops there.
@@ -177,7 +186,9 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
     widget->installEventFilter(dialog);
-    controls.push_back({&item, widget, std::move(list), std::move(combo)});
+    // The grid's own keys before the dialog's: filters run last installed first.
+    if (grid) grid->TakeInput();
+    controls.push_back({&item, widget, std::move(list), std::move(combo), std::move(grid)});
   }
   // A mnemonic with no control after it has nothing to move to: show the text without marks.
   for (QLabel* label : labelsWithoutBuddy) label->setText(FromUtf8(StripMnemonics(label->text().toStdString())));

@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 #include "platform/qt/DialogFont.h"
 #include "platform/qt/ComboBoxControl.h"
+#include "platform/qt/GridControl.h"
 #include "platform/qt/ListViewControl.h"
 
 #include <functional>
@@ -18,6 +19,7 @@ struct DialogControl {
   QWidget* widget;
   std::unique_ptr<QtListView> list;
   std::unique_ptr<QtComboBox> combo{};
+  std::unique_ptr<QtGrid> grid{};
 };
 
 // Called with the message a control sends its dialog: WM_COMMAND when an edit

@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QTreeWidget>
 #include <QWindow>
 
@@ -90,6 +91,10 @@ protected:
     m_host->CloseRequested();
   }
   void paintEvent(QPaintEvent* event) override { m_host->Paint(event); }
+  void resizeEvent(QResizeEvent* event) override {
+    QDialog::resizeEvent(event);
+    m_host->Resized();
+  }
   void showEvent(QShowEvent* event) override {
     QDialog::showEvent(event);
     m_host->Shown();
@@ -112,8 +117,16 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
   m_widget->setFont(m_font);
   m_widget->setWindowTitle(QString::fromUtf8(tmpl.caption.data(), static_cast<qsizetype>(tmpl.caption.size())));
   const CSize size = DialogSizePixels(m_units, tmpl.cx, tmpl.cy);
-  m_widget->setFixedSize(size.cx, size.cy);
-  m_widget->setSizeGripEnabled(false);
+  if ((tmpl.style & WS_THICKFRAME) != 0) {
+    // A resizable window: no smaller than its template, and told of every new size.
+    m_widget->setWindowFlag(Qt::MSWindowsFixedSizeDialogHint, false);
+    m_widget->setMinimumSize(size.cx, size.cy);
+    m_widget->resize(size.cx, size.cy);
+    m_widget->setSizeGripEnabled(true);
+  } else {
+    m_widget->setFixedSize(size.cx, size.cy);
+    m_widget->setSizeGripEnabled(false);
+  }
   m_widget->setFocusPolicy(Qt::NoFocus);
   m_controls = CreateDialogControls(
       tmpl, m_units, m_widget.get(),
@@ -221,6 +234,23 @@ void QtDialogHost::Paint(QPaintEvent* event) {
   m_painter.reset();  // a CPaintDC that did not end its painting
 }
 
+void QtDialogHost::Resized() {
+  if ((m_template.style & WS_THICKFRAME) == 0) return;
+  Send(WM_SIZE, 0, static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(m_widget->width()),
+                                                   static_cast<unsigned>(m_widget->height()))));
+}
+
+CRect QtDialogHost::GetControlRect(HWND control) {
+  QWidget* widget = ToWidget(control);
+  if (widget == nullptr) return {};
+  const QRect place = widget->geometry();
+  return {place.left(), place.top(), place.left() + place.width(), place.top() + place.height()};
+}
+
+void QtDialogHost::MoveControl(HWND control, const CRect& place) {
+  if (QWidget* widget = ToWidget(control)) widget->setGeometry(place.left, place.top, place.Width(), place.Height());
+}
+
 void QtDialogHost::Shown() {
   if (m_pendingFocus) {
     m_pendingFocus->setFocus(Qt::TabFocusReason);
@@ -319,6 +349,12 @@ void QtDialogHost::SetFocus(HWND control) {
 
 void QtDialogHost::SelectAll(HWND control) {
   if (auto* edit = qobject_cast<QLineEdit*>(ToWidget(control))) edit->selectAll();
+}
+
+GridHost* QtDialogHost::Grid(HWND control) {
+  for (const Control& c : m_controls)
+    if (ToHwnd(c.widget) == control && c.grid) return &c.grid->Cells();
+  return nullptr;
 }
 
 ListHost* QtDialogHost::List(HWND control) {

@@ -67,6 +67,7 @@ private:
   bool HandleDialogKey(QKeyEvent* event);
   void Paint(QPaintEvent* event);
   void Shown();
+  void Resized();  // the window took a new size: WM_SIZE to a resizable dialog
   void CloseRequested();
   void Place();
 

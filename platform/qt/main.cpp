@@ -1,9 +1,11 @@
 // The program's entry point on Qt: the toolkit and the windowing layer, then
 // the framework's run of the application (platform/WinMain.h).
 
+#include "platform/CommandLine.h"
 #include "platform/ProgramDescription.h"
 #include "platform/WinMain.h"
 #include "platform/qt/DesktopSessionStart.h"
+#include "platform/qt/QtDesktopExchange.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
 
@@ -15,6 +17,7 @@
 #include <cstdlib>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -28,8 +31,9 @@ bool HasDisplay() {
 
 }  // namespace
 
-// The command line is not the program's: it reads no option and no file.
-int main() {
+// The command line is the program's alone (its --table FILE); the toolkit reads none of it.
+int main(int argc, char** argv) {
+  AfxSetCommandLineArguments(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
   const ProgramDescription& program = AfxProgramDescription();
   if (!HasDisplay()) {
     std::fwrite(program.noDesktopSessionLine.data(), 1, program.noDesktopSessionLine.size(), stderr);
@@ -54,5 +58,6 @@ int main() {
   fontConfiguration.join();
 
   const QtWindowingLayer windowing;
+  const QtDesktopExchange exchange;
   return AfxWinMain();
 }

@@ -4,6 +4,7 @@
 #include "platform/Cp936.h"
 #include "platform/Styles.h"
 #include "platform/UnexpectedFailure.h"
+#include "platform/win32/Win32Grid.h"
 #include "platform/win32/Win32Placement.h"
 
 #include <string>
@@ -43,6 +44,7 @@ Win32DialogHost::~Win32DialogHost() {
 Win32DialogHost* Win32DialogHost::InnermostRun() { return t_innermostRun; }
 
 bool Win32DialogHost::OpenModal(CDialog&) {
+  Win32Grid::Register();  // before the dialog manager makes a template's grid
   // The dialog manager makes the window and its controls from the exe's own
   // template and sends WM_INITDIALOG, which Opened hands to the dialog.
   const HWND made = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_template.id), m_owner,
@@ -77,6 +79,7 @@ LRESULT Win32DialogHost::Opened(HWND hwnd) {
 
   RECT before{};
   GetWindowRect(hwnd, &before);
+  m_smallest = {before.right - before.left, before.bottom - before.top};
   LRESULT answer = 0;
   AfxDeliverMessage(WM_INITDIALOG, [&] { answer = m_dialog.InitDialogWindow(*this); });
   RECT after{};
@@ -118,6 +121,12 @@ LRESULT Win32DialogHost::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcW(procedure, hwnd, message, wParam, lParam);
   }
   if (m_dialog.GetHost() != this) return CallWindowProcW(m_classProcedure, m_hwnd, message, wParam, lParam);
+  // A resizable template's window is never made smaller than the template, as on Qt.
+  if (message == WM_GETMINMAXINFO && (m_template.style & WS_THICKFRAME) != 0 && m_smallest.cx > 0) {
+    auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+    limits->ptMinTrackSize = {m_smallest.cx, m_smallest.cy};
+    return 0;
+  }
 
   // A drawing control's device context is a paint context of the dialog's while it asks for its picture.
   const HDC outerDrawItemDc = m_drawItemDc;
@@ -285,6 +294,24 @@ void Win32DialogHost::SetText(HWND control, std::string_view text) {
 
 void Win32DialogHost::SelectAll(HWND edit) {
   if (edit != nullptr) SendMessageW(edit, EM_SETSEL, 0, -1);
+}
+
+CRect Win32DialogHost::GetControlRect(HWND control) {
+  if (m_hwnd == nullptr || control == nullptr) return {};
+  RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, m_hwnd, reinterpret_cast<POINT*>(&place), 2);
+  return place;
+}
+
+void Win32DialogHost::MoveControl(HWND control, const CRect& place) {
+  if (control != nullptr) MoveWindow(control, place.left, place.top, place.Width(), place.Height(), TRUE);
+}
+
+GridHost* Win32DialogHost::Grid(HWND control) {
+  if (m_hwnd == nullptr || control == nullptr || GetParent(control) != m_hwnd) return nullptr;
+  Win32Grid* grid = Win32Grid::FromHandle(control);
+  return grid != nullptr ? &grid->Cells() : nullptr;
 }
 
 ListHost* Win32DialogHost::List(HWND control) {

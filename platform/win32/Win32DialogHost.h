@@ -86,5 +86,6 @@ private:
   PAINTSTRUCT m_paint{};
   HDC m_paintDc = nullptr;
   HDC m_drawItemDc = nullptr;
+  SIZE m_smallest{};  // a resizable window's size as its template makes it: it grows, never shrinks below
   std::optional<Win32Painting> m_painting;  // over the context Painting last opened
 };

@@ -55,6 +55,20 @@ public:
   virtual void PressAltDown() = 0;
   virtual void TypeCharacter(char c) = 0;  // a printable ASCII character
   virtual bool IsDroppedDown(int id) = 0;  // the box's list shows
+  // Grids: a click (with Shift held or not) or a double click on a cell; a key
+  // down and up at the focus, by its virtual-key code (VK_F2, 'Z') with
+  // kGridShift, kGridControl or kGridAlt held; characters typed at the focus,
+  // one by one, as the keyboard or the input method gives them.
+  virtual void ClickCell(int id, int row, int column, bool shift) = 0;
+  virtual void DoubleClickCell(int id, int row, int column) = 0;
+  virtual void PressKey(unsigned key, unsigned modifiers) = 0;
+  virtual void TypeText(std::string_view utf8) = 0;
+  // A grid as shown, UTF-8: the headings, then each row's texts.
+  virtual std::vector<std::vector<std::string>> GridShown(int id) = 0;
+  // The text of the grid's open editor, UTF-8; "(no editor)" while none is open.
+  virtual std::string EditorShown(int id) = 0;
+  // The choices the open editor offers, UTF-8, in order; none without.
+  virtual std::vector<std::string> EditorChoices(int id) = 0;
 };
 
 // Runs dialogs modally on one windowing layer.

@@ -6,6 +6,7 @@
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
+#include "platform/GridCells.h"
 #include "platform/Messages.h"
 #include "platform/memory/MemoryControlHost.h"
 #include "platform/memory/MemoryModalWindows.h"
@@ -89,6 +90,41 @@ public:
           shape.rect.top <= y && y < shape.rect.bottom)
         colour = shape.colour;
     return colour;
+  }
+
+  void ClickCell(int id, int row, int column, bool shift) override { m_host.ClickCell(id, {row, column}, shift); }
+  void DoubleClickCell(int id, int row, int column) override { m_host.DoubleClickCell(id, {row, column}); }
+  void PressKey(unsigned key, unsigned modifiers) override { m_host.PressKey(key, modifiers); }
+  void TypeText(std::string_view utf8) override {
+    // One character at a time, as keys give them.
+    const std::string text = Utf8ToCp936(utf8);
+    for (std::size_t i = 0; i < text.size();) {
+      const std::size_t length = static_cast<unsigned char>(text[i]) >= 0x80 ? 2 : 1;
+      m_host.TypeText(std::string_view(text).substr(i, length));
+      i += length;
+    }
+  }
+  std::vector<std::vector<std::string>> GridShown(int id) override {
+    const GridCells* cells = m_host.GridCellsOf(id);
+    if (cells == nullptr) return {};
+    std::vector<std::vector<std::string>> shown(1);
+    for (const GridCells::Column& column : cells->Columns()) shown[0].push_back(Cp936ToUtf8(column.heading));
+    const int rows = cells->RowCount();
+    for (int r = 0; r < rows; ++r) {
+      shown.emplace_back();
+      for (std::size_t c = 0; c < cells->Columns().size(); ++c)
+        shown.back().push_back(Cp936ToUtf8(cells->Text(r, static_cast<int>(c))));
+    }
+    return shown;
+  }
+  std::vector<std::string> EditorChoices(int id) override {
+    std::vector<std::string> shown;
+    for (const std::string& choice : m_host.EditorChoices(id)) shown.push_back(Cp936ToUtf8(choice));
+    return shown;
+  }
+  std::string EditorShown(int id) override {
+    const std::string* editor = m_host.EditorText(id);
+    return editor != nullptr ? Cp936ToUtf8(*editor) : std::string("(no editor)");
   }
 
 private:

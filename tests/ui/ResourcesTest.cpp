@@ -5,6 +5,7 @@
 #include "platform/memory/MemoryControlHost.h"
 #include "res/ProgramResources.h"
 #include "res/ResourceIds.h"
+#include "res/TableIds.h"
 #include "res/Version.h"
 
 #include <gtest/gtest.h>
@@ -27,7 +28,7 @@ int BackToDialogUnits(int pixels, int base, int unitsPerBase) {
   return (pixels * unitsPerBase + base / 2) / base;
 }
 
-constexpr UINT kTemplates[] = {IDD_ABOUTBOX, IDD_MAIN_DIALOG, IDD_SIZING_DIALOG};
+constexpr UINT kTemplates[] = {IDD_ABOUTBOX, IDD_MAIN_DIALOG, IDD_SIZING_DIALOG, IDD_TABLE_DIALOG};
 
 class TemplateTest : public testing::TestWithParam<UINT> {};
 

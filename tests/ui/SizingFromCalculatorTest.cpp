@@ -5,6 +5,7 @@
 
 #include "platform/CMenu.h"
 #include "platform/Cp936.h"
+#include "res/TableIds.h"
 #include "ui/SizingDlg.h"
 
 #include <functional>
@@ -28,13 +29,16 @@ protected:
   bool calculatorEnabledMeanwhile = true;
 };
 
-TEST_F(SizingFromCalculatorTest, TheSizingItemComesLastInTheSystemMenu) {
+TEST_F(SizingFromCalculatorTest, TheSizingItemComesAfterTheAboutItemAndBeforeTheTables) {
   const auto& items = host.SystemMenu().Items();
-  ASSERT_EQ(items.size(), 6u);
+  ASSERT_EQ(items.size(), 7u);
   EXPECT_EQ(items[4].id, IDM_ABOUTBOX);
   EXPECT_EQ(items[5].flags, MF_STRING);
   EXPECT_EQ(items[5].id, IDM_SIZING);
   EXPECT_EQ(Cp936ToUtf8(items[5].text), "管径选择(&S)...");
+  EXPECT_EQ(items[6].flags, MF_STRING);
+  EXPECT_EQ(items[6].id, IDM_TABLE);
+  EXPECT_EQ(Cp936ToUtf8(items[6].text), "水力计算表(&T)...");
 }
 
 TEST_F(SizingFromCalculatorTest, OpensModalOverTheCalculatorWithItsFieldsAsTheyStand) {

@@ -5,10 +5,12 @@
 #include "tests/win32/Win32User.h"
 
 #include "platform/CDialog.h"
+#include "base/windows/Utf16.h"
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
+#include "platform/GridNotices.h"
+#include "platform/win32/Win32Grid.h"
 #include "platform/win32/Win32Profile.h"
-#include "base/windows/Utf16.h"
 
 #include <optional>
 #include <string>
@@ -21,9 +23,9 @@ class Win32UserWindow final : public UserWindow {
 public:
   Win32UserWindow(CDialog& dialog, Win32DialogHost& host) : m_dialog(dialog), m_window(host.Handle()) {}
 
-  void PressEnter() override { PressKey(VK_RETURN); }
-  void PressEscape() override { PressKey(VK_ESCAPE); }
-  void PressAltF4() override { PressKey(VK_F4, {VK_MENU}); }
+  void PressEnter() override { ::PressKey(VK_RETURN); }
+  void PressEscape() override { ::PressKey(VK_ESCAPE); }
+  void PressAltF4() override { ::PressKey(VK_F4, {VK_MENU}); }
   void ClickCloseBox() override {
     POINT point{};
     ASSERT_TRUE(CloseBoxPoint(m_window, point)) << "the window shows no close box";
@@ -56,15 +58,15 @@ public:
     ASSERT_NE(list, nullptr) << "no list " << id;
     ::Click(ListRowPoint(list, row));
   }
-  void PressDown() override { PressKey(VK_DOWN); }
-  void PressUp() override { PressKey(VK_UP); }
-  void PressF4() override { PressKey(VK_F4); }
-  void PressAltDown() override { PressKey(VK_DOWN, {VK_MENU}); }
+  void PressDown() override { ::PressKey(VK_DOWN); }
+  void PressUp() override { ::PressKey(VK_UP); }
+  void PressF4() override { ::PressKey(VK_F4); }
+  void PressAltDown() override { ::PressKey(VK_DOWN, {VK_MENU}); }
   // A letter's or digit's key, as typed without Shift.
   void TypeCharacter(char c) override {
     const SHORT key = VkKeyScanW(static_cast<wchar_t>(c));
     ASSERT_NE(key, -1) << "no key types " << c;
-    PressKey(static_cast<WORD>(key & 0xFF));
+    ::PressKey(static_cast<WORD>(key & 0xFF));
   }
   bool IsDroppedDown(int id) override {
     HWND box = Control(id);
@@ -92,6 +94,84 @@ public:
     const COLORREF colour = GetPixel(dc, x, y);
     ReleaseDC(control, dc);
     return colour;
+  }
+
+  void ClickCell(int id, int row, int column, bool shift) override {
+    HWND grid = Control(id);
+    Win32Grid* cells = Win32Grid::FromHandle(grid);
+    ASSERT_NE(cells, nullptr) << "no grid " << id;
+    const RECT cell = cells->CellRect(row, column);
+    POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(grid, &at);
+    if (shift) {
+      INPUT down{};
+      down.type = INPUT_KEYBOARD;
+      down.ki.wVk = VK_SHIFT;
+      SendInput(1, &down, sizeof down);
+    }
+    ::Click(at);
+    if (shift) {
+      INPUT up{};
+      up.type = INPUT_KEYBOARD;
+      up.ki.wVk = VK_SHIFT;
+      up.ki.dwFlags = KEYEVENTF_KEYUP;
+      SendInput(1, &up, sizeof up);
+      ProcessWaitingMessages();
+    }
+  }
+  void DoubleClickCell(int id, int row, int column) override {
+    HWND grid = Control(id);
+    Win32Grid* cells = Win32Grid::FromHandle(grid);
+    ASSERT_NE(cells, nullptr) << "no grid " << id;
+    const RECT cell = cells->CellRect(row, column);
+    POINT at{(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    ClientToScreen(grid, &at);
+    QueueClick(at);
+    ::Click(at);
+  }
+  void PressKey(unsigned key, unsigned modifiers) override {
+    std::vector<WORD> held;
+    if ((modifiers & kGridShift) != 0) held.push_back(VK_SHIFT);
+    if ((modifiers & kGridControl) != 0) held.push_back(VK_CONTROL);
+    if ((modifiers & kGridAlt) != 0) held.push_back(VK_MENU);
+    const auto k = static_cast<WORD>(key);
+    switch (held.size()) {
+      case 0: ::PressKey(k); break;
+      case 1: ::PressKey(k, {held[0]}); break;
+      default: ::PressKey(k, {held[0], held[1]}); break;
+    }
+  }
+  void TypeText(std::string_view utf8) override { ::TypeText(Utf8ToUtf16(utf8)); }
+  std::vector<std::vector<std::string>> GridShown(int id) override {
+    Win32Grid* grid = Win32Grid::FromHandle(Control(id));
+    if (grid == nullptr) return {};
+    const GridCells& cells = grid->Cells();
+    std::vector<std::vector<std::string>> shown(1);
+    for (const GridCells::Column& column : cells.Columns()) shown[0].push_back(Cp936ToUtf8(column.heading));
+    for (int r = 0; r < cells.RowCount(); ++r) {
+      shown.emplace_back();
+      for (std::size_t c = 0; c < cells.Columns().size(); ++c)
+        shown.back().push_back(Cp936ToUtf8(cells.Text(r, static_cast<int>(c))));
+    }
+    return shown;
+  }
+  std::vector<std::string> EditorChoices(int id) override {
+    std::vector<std::string> shown;
+    Win32Grid* grid = Win32Grid::FromHandle(Control(id));
+    if (grid == nullptr || grid->EditorCombo() == nullptr) return shown;
+    const auto count = static_cast<int>(SendMessageW(grid->EditorCombo(), CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+      std::wstring text(static_cast<std::size_t>(SendMessageW(grid->EditorCombo(), CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+      SendMessageW(grid->EditorCombo(), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
+      text.resize(text.size() - 1);
+      shown.push_back(Utf16ToUtf8(text));
+    }
+    return shown;
+  }
+  std::string EditorShown(int id) override {
+    Win32Grid* grid = Win32Grid::FromHandle(Control(id));
+    if (grid == nullptr) return "(no grid)";
+    return grid->Editor() != nullptr && IsWindowVisible(grid->Editor()) ? ShownText(grid->Editor()) : "(no editor)";
   }
 
 private:

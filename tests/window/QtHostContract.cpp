@@ -5,8 +5,10 @@
 
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
+#include "platform/GridNotices.h"
 #include "platform/Messages.h"
 #include "platform/Resources.h"
+#include "platform/qt/GridControl.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
@@ -27,6 +29,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QHeaderView>
+#include <QCompleter>
+#include <QInputMethodEvent>
+#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
@@ -156,8 +161,108 @@ public:
                static_cast<unsigned>(colour.blue()));
   }
 
+  void ClickCell(int id, int row, int column, bool shift) override {
+    auto* view = qobject_cast<QTableView*>(Widget(id));
+    ASSERT_NE(view, nullptr) << "no grid " << id;
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, shift ? Qt::ShiftModifier : Qt::NoModifier,
+                      view->visualRect(index).center());
+  }
+
+  void DoubleClickCell(int id, int row, int column) override {
+    auto* view = qobject_cast<QTableView*>(Widget(id));
+    ASSERT_NE(view, nullptr) << "no grid " << id;
+    const QModelIndex index = view->model()->index(row, column);
+    view->scrollTo(index);
+    const QPoint at = view->visualRect(index).center();
+    // A press, a release, then the second press that the toolkit reports as the double click.
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, at);
+  }
+
+  void PressKey(unsigned key, unsigned modifiers) override {
+    Qt::KeyboardModifiers held;
+    if ((modifiers & kGridShift) != 0) held |= Qt::ShiftModifier;
+    if ((modifiers & kGridControl) != 0) held |= Qt::ControlModifier;
+    if ((modifiers & kGridAlt) != 0) held |= Qt::AltModifier;
+    QTest::keyClick(KeyTarget(), QtKey(key, modifiers), held);
+  }
+
+  void TypeText(std::string_view utf8) override {
+    const QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    for (const QChar c : text) {
+      // Where the focus is now: the first character opens the cell's editor.
+      QWidget* target = KeyTarget();
+      if (c.unicode() < 0x80) {
+        QTest::keyClick(target, c.toLatin1());
+      } else {
+        QInputMethodEvent commit;
+        commit.setCommitString(QString(c));
+        QApplication::sendEvent(target, &commit);
+      }
+    }
+  }
+
+  std::vector<std::vector<std::string>> GridShown(int id) override {
+    auto* view = qobject_cast<QTableView*>(Widget(id));
+    if (view == nullptr) return {};
+    const QAbstractItemModel* model = view->model();
+    std::vector<std::vector<std::string>> shown(1);
+    for (int c = 0; c < model->columnCount(); ++c)
+      shown[0].push_back(model->headerData(c, Qt::Horizontal).toString().toStdString());
+    for (int r = 0; r < model->rowCount(); ++r) {
+      shown.emplace_back();
+      for (int c = 0; c < model->columnCount(); ++c)
+        shown.back().push_back(model->data(model->index(r, c)).toString().toStdString());
+    }
+    return shown;
+  }
+
+  std::vector<std::string> EditorChoices(int id) override {
+    auto* view = qobject_cast<QTableView*>(Widget(id));
+    std::vector<std::string> shown;
+    if (view == nullptr) return shown;
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
+      if (!editor->isVisible() || editor->completer() == nullptr) continue;
+      const QAbstractItemModel* model = editor->completer()->model();
+      for (int r = 0; r < model->rowCount(); ++r) shown.push_back(model->data(model->index(r, 0)).toString().toStdString());
+    }
+    return shown;
+  }
+
+  std::string EditorShown(int id) override {
+    auto* view = qobject_cast<QTableView*>(Widget(id));
+    if (view == nullptr) return "(no grid)";
+    for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>())
+      if (editor->isVisible()) return editor->text().toStdString();
+    return "(no editor)";
+  }
+
 private:
   QWidget* Widget(int id) const { return QtDialogHost::ToWidget(m_dialog.GetDlgItem(id)); }
+
+  static Qt::Key QtKey(unsigned key, unsigned modifiers) {
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return static_cast<Qt::Key>(key);
+    switch (key) {
+      case VK_RETURN: return Qt::Key_Return;
+      case VK_ESCAPE: return Qt::Key_Escape;
+      case VK_TAB: return (modifiers & kGridShift) != 0 ? Qt::Key_Backtab : Qt::Key_Tab;
+      case VK_BACK: return Qt::Key_Backspace;
+      case VK_UP: return Qt::Key_Up;
+      case VK_DOWN: return Qt::Key_Down;
+      case VK_LEFT: return Qt::Key_Left;
+      case VK_RIGHT: return Qt::Key_Right;
+      case VK_HOME: return Qt::Key_Home;
+      case VK_END: return Qt::Key_End;
+      case VK_PRIOR: return Qt::Key_PageUp;
+      case VK_NEXT: return Qt::Key_PageDown;
+      case VK_INSERT: return Qt::Key_Insert;
+      case VK_DELETE: return Qt::Key_Delete;
+      case VK_F2: return Qt::Key_F2;
+      default: ADD_FAILURE() << "no Qt key for 0x" << std::hex << key; return Qt::Key_unknown;
+    }
+  }
 
   // Keys go where the window's focus is; the window itself when no control
   // has it; an open combo box's list while it shows.

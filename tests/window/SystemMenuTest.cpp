@@ -10,6 +10,7 @@
 #include "platform/Cp936.h"
 #include "platform/Messages.h"
 #include "res/ResourceIds.h"
+#include "res/TableIds.h"
 #include "ui/KorvaleDlg.h"
 
 #include <QAction>
@@ -28,9 +29,10 @@ private slots:
   void aboutBoxFromTheMenu() {
     CKorvaleDlg dlg;
     const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
-      // The platform's three items, then ours; the sizing item last.
+      // The platform's three items, then ours; the sizing item, then the table's, last.
       const std::vector<CMenuItems::Item>& items = host.SystemMenuItems().Items();
-      QCOMPARE(items.size(), std::size_t{6});
+      QCOMPARE(items.size(), std::size_t{7});
+      QCOMPARE(items[6].id, IDM_TABLE);
       QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
       QCOMPARE(items[4].id, IDM_ABOUTBOX);
       QCOMPARE(items[4].text, Utf8ToCp936("关于 Korvale(&A)..."));
@@ -70,7 +72,8 @@ private slots:
         QVERIFY(menu != nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
-        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)..."}));
+        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)...",
+                                        "水力计算表(&T)..."}));
         QAction* about = ActionFor(menu, IDM_ABOUTBOX);
         QVERIFY(about != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());

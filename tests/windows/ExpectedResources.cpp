@@ -27,6 +27,7 @@ std::string ClassOf(ControlKind kind) {
     case ControlKind::ListView: return "SysListView32";
     case ControlKind::Drawing: return "Static";
     case ControlKind::ComboBox: return "ComboBox";
+    case ControlKind::Grid: return "FrameworkGrid";
   }
   throw std::logic_error("a control of no known kind");
 }

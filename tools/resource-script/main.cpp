@@ -86,6 +86,8 @@ ControlClass ClassOf(const DialogTemplate& dialog, const DialogItemTemplate& ite
     case ControlKind::Static: return {"0x0082", 0};
     case ControlKind::ListView: return {"\"SysListView32\"", kListViewStyles};
     case ControlKind::ComboBox: return {"0x0085", 0};
+    // The framework's own grid, a class the Win32 host registers before it makes a dialog.
+    case ControlKind::Grid: return {"\"FrameworkGrid\"", 0};
     case ControlKind::Drawing:
       if ((item.style & SS_TYPEMASK) != 0)
         throw Refusal("template " + std::to_string(dialog.id) + ": drawing control " + std::to_string(item.id) +
