@@ -64,7 +64,7 @@ const StringResource kStringTable[] = {
     {IDS_SHEET_TOTALS_HEADING, "三、汇总"},
     {IDS_SHEET_COLUMN_NUMBER, "序号"},
     {IDS_SHEET_COLUMN_SECTION, "管段"},
-    {IDS_SHEET_SUM_HEAD_LOSS, "沿程水头损失合计 Σh（m）"},
+    {IDS_SHEET_SUM_HEAD_LOSS, "沿程水头损失合计 ∑h（m）"},
     {IDS_SHEET_LOCAL_SHARE, "局部损失占沿程损失的比例"},
     {IDS_SHEET_LOCAL_LOSS, "局部水头损失（m）"},
     {IDS_SHEET_START_ELEVATION, "起点地面标高（m）"},

@@ -5,6 +5,7 @@
 #include "platform/qt/DesktopSessionStart.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
+#include "platform/qt/print/QtPrintSystem.h"
 #include "res/ProgramResources.h"
 #include "res/Version.h"
 
@@ -52,5 +53,7 @@ int main() {
   fontConfiguration.join();
 
   const QtWindowingLayer windowing;
+  QtPrintSystem printing;
+  AfxSetPrintSystem(&printing);
   return AfxWinMain(ProgramResources());
 }

@@ -112,7 +112,7 @@ TEST_F(CalculationSheetTest, ALongTableContinuesOverPagesWithItsHeadingOnEach) {
   EXPECT_EQ(rowsSeen, 200);
   const std::vector<std::string> last = Utf8(document.pages.back().Texts());
   const auto& table = std::get<TableSheet>(sheet.body);
-  EXPECT_TRUE(InOrder(last, {"管段 200", "三、汇总", "沿程水头损失合计 Σh（m）",
+  EXPECT_TRUE(InOrder(last, {"管段 200", "三、汇总", "沿程水头损失合计 ∑h（m）",
                              std::string(FormatFieldNumber(table.sumHeadLoss, 15).view()), "起点所需水头 H（m）",
                              std::string(FormatFieldNumber(table.requiredHead, 15).view())}));
 }
