@@ -91,7 +91,7 @@ inline constexpr unsigned IDS_PRINT_FAILED = 347;
 inline constexpr unsigned IDS_SHEET_STEPS_NOTE = 348;
 inline constexpr unsigned IDS_SHEET_VERDICT = 349;
 inline constexpr unsigned IDS_SHEET_NONE_CHOSEN = 350;
-inline constexpr unsigned IDS_SHEET_PDF_NAME = 351;
+inline constexpr unsigned IDS_SHEET_NOMINAL_SERIES = 351;
 
 inline constexpr int IDC_PIPE_LENGTH = 1000;
 inline constexpr int IDC_MANNING_N = 1001;

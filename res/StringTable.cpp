@@ -78,7 +78,7 @@ const StringResource kStringTable[] = {
     {IDS_SHEET_STEPS_NOTE, "计算器按此结果显示 h。"},
     {IDS_SHEET_VERDICT, "判定"},
     {IDS_SHEET_NONE_CHOSEN, "未选用管径"},
-    {IDS_SHEET_PDF_NAME, "计算书.pdf"},
+    {IDS_SHEET_NOMINAL_SERIES, "公称直径 DN 15 至 DN 2000，D = DN ÷ 1000 m"},
     {IDS_NOT_SUPPORTED, "试图执行系统不支持的操作。"},
     {IDS_OUT_OF_MEMORY, "内存不足。"},
     {IDP_HELP_FAILED, "启动帮助失败。"},

@@ -8,10 +8,13 @@
 #include "form/FormatFieldNumber.h"
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
+#include "platform/CMenu.h"
+#include "platform/CString.h"
 #include "platform/CommandIds.h"
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
 #include "ui/LoadedString.h"
+#include "ui/SheetCommands.h"
 
 #include <cstddef>
 #include <string>
@@ -63,7 +66,8 @@ MESSAGE_MAP(CSizingDlg, CDialog,
             OnMessage(WM_COMMAND, BN_CLICKED, IDC_CHOOSE_SIZE, &CSizingDlg::OnChoose),
             OnMessage(WM_NOTIFY, LVN_ITEMCHANGED, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableItemChanged),
             OnMessage(WM_NOTIFY, NM_RETURN, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableReturn),
-            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem))
+            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem),
+            OnMessage(WM_SYSCOMMAND, &CSizingDlg::OnSysCommand))
 
 void CSizingDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -89,6 +93,18 @@ BOOL CSizingDlg::OnInitDialog() {
     CRect width{0, 0, c.width, 0};
     MapDialogRect(&width);
     m_sizeTable.InsertColumn(column++, LoadedString(c.heading), c.format, width.right);
+  }
+
+  // The calculation sheet of the sizing, printed or as a PDF.
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    CString strPrintMenu, strPdfMenu;
+    strPrintMenu.LoadString(IDS_PRINT_SHEET);
+    strPdfMenu.LoadString(IDS_SAVE_SHEET_PDF);
+    if (!strPrintMenu.IsEmpty() && !strPdfMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, strPrintMenu);
+      pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
+    }
   }
   return TRUE;
 }
@@ -166,4 +182,34 @@ void CSizingDlg::OnOK() {
   if (row >= 0 && static_cast<std::size_t>(row) < kStandardSizes.size())
     m_chosenDiameter = StandardSizeDiameter(kStandardSizes[static_cast<std::size_t>(row)]);
   EndDialog(IDOK);
+}
+
+std::optional<SizingSheet> CSizingDlg::Sheet() {
+  if (!m_listed) return std::nullopt;
+  const SizingSection& section = *m_listed;
+  SizingSheet sheet{section, LoadedString(IDS_SHEET_NOMINAL_SERIES), {}, std::nullopt, {}};
+  for (const int dn : kStandardSizes) {
+    const float diameter = StandardSizeDiameter(dn);
+    const double headLoss = ComputePressureDrop(section.length, section.manningN, diameter, section.flowRate);
+    sheet.rows.push_back({dn, diameter, headLoss, HydraulicGradient(section.length, headLoss),
+                          FlowVelocity(diameter, section.flowRate), headLoss <= section.headLossLimit});
+  }
+  const int row = m_sizeTable.GetSelectedItem();
+  if (row >= 0 && static_cast<std::size_t>(row) < kStandardSizes.size())
+    sheet.chosenDn = kStandardSizes[static_cast<std::size_t>(row)];
+  CString smallest;
+  GetDlgItemText(IDC_SMALLEST_DIAMETER, smallest);
+  sheet.smallestDiameter = std::string(std::string_view(smallest));
+  return sheet;
+}
+
+void CSizingDlg::OnSysCommand(UINT nID, LPARAM) {
+  if ((nID & 0xFFF0) != IDM_PRINT_SHEET && (nID & 0xFFF0) != IDM_SAVE_SHEET_PDF) {
+    Default();
+    return;
+  }
+  // Nothing listed yet: the fields are read as 选择 reads them.
+  if (!m_listed) OnChoose();
+  if (const std::optional<SizingSheet> sheet = Sheet())
+    RunCalculationSheet(this, *sheet, (nID & 0xFFF0) == IDM_PRINT_SHEET ? SheetOutput::Printer : SheetOutput::Pdf);
 }

@@ -28,9 +28,9 @@ protected:
   bool calculatorEnabledMeanwhile = true;
 };
 
-TEST_F(SizingFromCalculatorTest, TheSizingItemComesLastInTheSystemMenu) {
+TEST_F(SizingFromCalculatorTest, TheSizingItemFollowsTheAboutItemInTheSystemMenu) {
   const auto& items = host.SystemMenu().Items();
-  ASSERT_EQ(items.size(), 6u);
+  ASSERT_EQ(items.size(), 8u);
   EXPECT_EQ(items[4].id, IDM_ABOUTBOX);
   EXPECT_EQ(items[5].flags, MF_STRING);
   EXPECT_EQ(items[5].id, IDM_SIZING);

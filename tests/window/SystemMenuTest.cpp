@@ -28,9 +28,9 @@ private slots:
   void aboutBoxFromTheMenu() {
     CKorvaleDlg dlg;
     const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
-      // The platform's three items, then ours; the sizing item last.
+      // The platform's three items, then ours; the sheet's two last.
       const std::vector<CMenuItems::Item>& items = host.SystemMenuItems().Items();
-      QCOMPARE(items.size(), std::size_t{6});
+      QCOMPARE(items.size(), std::size_t{8});
       QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
       QCOMPARE(items[4].id, IDM_ABOUTBOX);
       QCOMPARE(items[4].text, Utf8ToCp936("关于 Korvale(&A)..."));
@@ -70,7 +70,8 @@ private slots:
         QVERIFY(menu != nullptr);
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
-        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)..."}));
+        QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)...",
+                                       "打印计算书(&P)...", "另存为 PDF(&F)..."}));
         QAction* about = ActionFor(menu, IDM_ABOUTBOX);
         QVERIFY(about != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());
