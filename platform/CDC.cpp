@@ -35,6 +35,7 @@ CPen* CDC::SelectObject(CPen* pPen) {
 
 CFont* CDC::SelectObject(CFont* pFont) {
   if (pFont == nullptr) return nullptr;
+  m_selectedFont = *pFont;
   if (PaintContext* painting = Painting()) painting->SelectFont(*pFont);
   return std::exchange(m_pFont, pFont);
 }

@@ -8,6 +8,7 @@
 #include "platform/TextAlign.h"
 #include "platform/Types.h"
 
+#include <optional>
 #include <string_view>
 
 class CWnd;
@@ -35,7 +36,8 @@ public:
 
   // Returns the pen selected before; the context keeps `pPen`, which must outlive its use.
   CPen* SelectObject(CPen* pPen);
-  // Returns the font selected before (null for the context's own); the context keeps `pFont`.
+  // Returns the font selected before (null for the context's own). The
+  // context keeps a copy of `pFont`'s font, for the pages that follow too.
   CFont* SelectObject(CFont* pFont);
   CPoint MoveTo(int x, int y);  // returns the previous position
   BOOL LineTo(int x, int y);    // with the current pen, then moves there
@@ -50,7 +52,7 @@ public:
 
 protected:
   PaintContext* Painting() const;  // null while the context is not open
-  CFont* SelectedFont() const { return m_pFont; }
+  const CFont* SelectedFont() const { return m_selectedFont ? &*m_selectedFont : nullptr; }
 
   CWnd* m_pWnd;
   HDC m_hDC;
@@ -60,6 +62,7 @@ private:
   CPen m_defaultPen;
   CPen* m_pPen = &m_defaultPen;
   CFont* m_pFont = nullptr;
+  std::optional<CFont> m_selectedFont;
   CPoint m_position;
   COLORREF m_textColour = RGB(0, 0, 0);
   UINT m_textAlign = TA_LEFT | TA_TOP;

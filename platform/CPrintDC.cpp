@@ -36,7 +36,7 @@ int CPrintDC::StartPage() {
   m_pContext = m_job->StartPage();
   if (m_pContext == nullptr) return -1;
   // A font selected on an earlier page holds on this one too.
-  if (CFont* font = SelectedFont()) m_pContext->SelectFont(*font);
+  if (const CFont* font = SelectedFont()) m_pContext->SelectFont(*font);
   return 1;
 }
 

@@ -27,6 +27,7 @@
 #undef MessageBox
 #undef SendMessage
 #undef SetDlgItemText
+#undef StartDoc
 #undef TextOut
 #undef WinHelp
 // Left by a <windows.h> included before NOMINMAX could be set.
