@@ -2,9 +2,8 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "calc/DiameterPower.h"
-#include "calc/FlowVelocity.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/FormulaConstants.h"
-#include "calc/HydraulicGradient.h"
 #include "form/CalculatorQuantity.h"
 #include "form/FormatFieldNumber.h"
 #include "platform/CPrintDC.h"

@@ -2,8 +2,7 @@
 
 // Sheets of each kind for the tests: the worked example, its sizing, and a table of `rows` sections.
 #include "calc/ComputePressureDrop.h"
-#include "calc/FlowVelocity.h"
-#include "calc/HydraulicGradient.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "form/FormatFieldNumber.h"
 #include "platform/Cp936.h"
 #include "res/StandardSizes.h"
