@@ -108,6 +108,11 @@ inline constexpr int IDC_CHOOSE_SIZE = 1010;
 inline constexpr int IDC_SMALLEST_DIAMETER = 1011;  // read-only
 inline constexpr int IDC_SIZE_TABLE = 1012;
 inline constexpr int IDC_HEAD_LOSS_CURVE = 1013;
+// Beside the table's heading: why no size is selected, once for the table.
+inline constexpr int IDC_SIZE_TABLE_NOTE = 1014;  // read-only
+inline constexpr int IDC_PIPE_SERIES = 1015;      // the series the table lists
+inline constexpr int IDC_VELOCITY_RULE = 1016;    // a typed maximum, or the building-supply bands
+inline constexpr int IDC_MAX_VELOCITY = 1017;     // m/s; empty for none
 inline constexpr int IDC_SHEET_PROJECT = 1200;
 inline constexpr int IDC_SHEET_ENGINEER = 1201;
 inline constexpr int IDC_SHEET_PREVIEW = 1202;

@@ -15,14 +15,31 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <string_view>
 #include <utility>
 
 namespace {
 
-// The names of the last sheet's title, for the next one in this run.
-SheetTitle& RememberedTitle() {
-  static SheetTitle title;
+// The names of the last sheet's title, kept in the profile for the next one.
+constexpr std::string_view kSection = "Sheet";
+constexpr std::string_view kProjectEntry = "Project";
+constexpr std::string_view kEngineerEntry = "Engineer";
+
+SheetTitle RememberedTitle() {
+  SheetTitle title;
+  if (CWinApp* app = AfxGetApp()) {
+    title.project = app->GetProfileString(kSection, kProjectEntry, "");
+    title.engineer = app->GetProfileString(kSection, kEngineerEntry, "");
+  }
   return title;
+}
+
+// A profile that cannot be written costs only the names next time.
+void Remember(const SheetTitle& title) {
+  if (CWinApp* app = AfxGetApp()) {
+    app->WriteProfileString(kSection, kProjectEntry, title.project.c_str());
+    app->WriteProfileString(kSection, kEngineerEntry, title.engineer.c_str());
+  }
 }
 
 }  // namespace
@@ -46,8 +63,7 @@ bool RunCalculationSheet(CWnd* pOwner, SheetBody body, SheetOutput output) {
   CSheetDlg dlgSheet(std::move(sheet), pOwner);
   if (dlgSheet.DoModal() != IDOK) return false;
   const CalculationSheet& named = dlgSheet.m_sheet;
-  RememberedTitle().project = named.title.project;
-  RememberedTitle().engineer = named.title.engineer;
+  Remember(named.title);
 
   const HWND owner = pOwner != nullptr ? pOwner->GetSafeHwnd() : nullptr;
   std::unique_ptr<PrintJob> job;

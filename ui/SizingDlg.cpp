@@ -10,6 +10,7 @@
 #include "platform/CMenu.h"
 #include "platform/CString.h"
 #include "platform/CommandIds.h"
+#include "platform/DialogHost.h"
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
 #include "ui/LoadedString.h"
@@ -46,6 +47,12 @@ UINT FailureText(SolveFailure failure) {
     case SolveFailure::kNotAFieldValue: break;
   }
   return IDS_SECTION_NOT_SOLVABLE;
+}
+
+// Whether the solver refused the section itself: then no size has a verdict.
+bool IsRefusal(SolveFailure failure) {
+  return failure == SolveFailure::kNotAFieldValue || failure == SolveFailure::kNegativeInput ||
+         failure == SolveFailure::kNegativeLimit;
 }
 
 }  // namespace
@@ -105,7 +112,9 @@ BOOL CSizingDlg::OnInitDialog() {
       pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
     }
   }
-  return TRUE;
+  // The series and velocity row comes first in the tab order; the section's fields are where one starts.
+  if (DialogHost* host = GetHost(); host != nullptr) host->SetFocus(GetDlgItem(IDC_SIZING_LENGTH));
+  return FALSE;
 }
 
 void CSizingDlg::OnChoose() {
@@ -119,6 +128,11 @@ void CSizingDlg::OnChoose() {
 void CSizingDlg::ListStandardSizes(const SizingSection& section) {
   m_listed = section;
   m_sizeTable.DeleteAllItems();
+  const Solved<int> smallest =
+      SmallestStandardSize(kStandardSizes, section.length, section.manningN, section.flowRate, section.headLossLimit);
+  const Solved<float> exact = SolveDiameter(section.length, section.manningN, section.flowRate, section.headLossLimit);
+  // A refused section has no verdicts: the note says why, once.
+  const bool refused = !smallest && IsRefusal(*smallest.failure);
   const std::string meets = LoadedString(IDS_SIZE_MEETS_LIMIT);
   const std::string exceeds = LoadedString(IDS_SIZE_EXCEEDS_LIMIT);
   for (std::size_t i = 0; i < kStandardSizes.size(); ++i) {
@@ -130,22 +144,19 @@ void CSizingDlg::ListStandardSizes(const SizingSection& section) {
     m_sizeTable.SetItemText(row, 2, Written(headLoss, kDoubleFieldPrecision));
     m_sizeTable.SetItemText(row, 3, Written(HydraulicGradient(section.length, headLoss), kDoubleFieldPrecision));
     m_sizeTable.SetItemText(row, 4, Written(FlowVelocity(diameter, section.flowRate), kDoubleFieldPrecision));
-    m_sizeTable.SetItemText(row, 5, headLoss <= section.headLossLimit ? meets : exceeds);
+    if (!refused) m_sizeTable.SetItemText(row, 5, headLoss <= section.headLossLimit ? meets : exceeds);
   }
 
-  const Solved<int> smallest =
-      SmallestStandardSize(kStandardSizes, section.length, section.manningN, section.flowRate, section.headLossLimit);
-  const Solved<float> exact = SolveDiameter(section.length, section.manningN, section.flowRate, section.headLossLimit);
   if (smallest) {
     for (std::size_t i = 0; i < kStandardSizes.size(); ++i)
       if (kStandardSizes[i] == smallest.value) m_sizeTable.SelectItem(static_cast<int>(i));
   }
-  if (!smallest)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*smallest.failure)));
-  else if (!exact)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
-  else
+  // The exact smallest D whenever the solver gives one, also when no standard size reaches it.
+  if (exact)
     SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
+  else
+    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
+  SetDlgItemText(IDC_SIZE_TABLE_NOTE, smallest ? std::string() : LoadedString(FailureText(*smallest.failure)));
   // Also when the selection stayed where it was: the section changed.
   m_headLossCurve.Invalidate();
 }

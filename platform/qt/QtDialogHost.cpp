@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -268,6 +269,8 @@ std::string QtDialogHost::GetText(HWND control) {
     text = label->text();
   else if (auto* button = qobject_cast<QPushButton*>(widget))
     text = button->text();
+  else if (auto* combo = qobject_cast<QComboBox*>(widget))
+    text = combo->currentText();
   // A character code page 936 cannot hold becomes "?", which no number contains.
   return Utf8ToCp936(text.toStdString());
 }
@@ -312,6 +315,12 @@ void QtDialogHost::SelectAll(HWND control) {
 ListHost* QtDialogHost::List(HWND control) {
   for (const Control& c : m_controls)
     if (ToHwnd(c.widget) == control) return c.list.get();
+  return nullptr;
+}
+
+ComboHost* QtDialogHost::Combo(HWND control) {
+  for (const Control& c : m_controls)
+    if (ToHwnd(c.widget) == control) return c.combo.get();
   return nullptr;
 }
 

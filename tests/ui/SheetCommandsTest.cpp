@@ -74,7 +74,8 @@ TEST_F(SheetCommandsTest, PrintsTheWorkedExampleWithTheNamesTypedAndRemembersThe
   EXPECT_EQ(Text(IDC_PIPE_LENGTH), "1000.0");
   EXPECT_EQ(Text(IDC_PRESSURE_DROP), result);
 
-  // The next sheet starts with the names of this one.
+  // The next sheet starts with the names of this one, from the profile.
+  EXPECT_EQ(Cp936ToUtf8(app.GetProfileString("Sheet", "Engineer")), "王工");
   RunSheet(IDM_SAVE_SHEET_PDF, [](CSheetDlg&, MemoryControlHost& sheet) {
     EXPECT_EQ(Cp936ToUtf8(sheet.Text(IDC_SHEET_PROJECT)), "滨江路给水管网");
     EXPECT_EQ(Cp936ToUtf8(sheet.Text(IDC_SHEET_ENGINEER)), "王工");
@@ -82,6 +83,14 @@ TEST_F(SheetCommandsTest, PrintsTheWorkedExampleWithTheNamesTypedAndRemembersThe
   ASSERT_EQ(printing.documents.size(), 2u);
   EXPECT_TRUE(printing.documents[1].pdf);
   EXPECT_EQ(printing.pdfNamesOffered.back(), "滨江路给水管网 管段水头损失计算书.pdf");
+}
+
+TEST_F(SheetCommandsTest, AProfileThatCannotBeWrittenStillPrints) {
+  TypeWorkedExample();
+  desktop.profile.writesFail = true;
+  RunSheet(IDM_PRINT_SHEET, [](CSheetDlg&, MemoryControlHost& sheet) { sheet.Type(IDC_SHEET_ENGINEER, "Li"); });
+  EXPECT_EQ(printing.documents.size(), 1u);
+  EXPECT_TRUE(desktop.boxes.empty());
 }
 
 TEST_F(SheetCommandsTest, ARefusedFieldIsToldAndNoSheetOpens) {

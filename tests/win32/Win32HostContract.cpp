@@ -5,6 +5,8 @@
 #include "tests/win32/Win32User.h"
 
 #include "platform/CDialog.h"
+#include "platform/CWinApp.h"
+#include "platform/Cp936.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +52,19 @@ public:
     ::Click(ListRowPoint(list, row));
   }
   void PressDown() override { PressKey(VK_DOWN); }
+  void PressUp() override { PressKey(VK_UP); }
+  void PressF4() override { PressKey(VK_F4); }
+  void PressAltDown() override { PressKey(VK_DOWN, {VK_MENU}); }
+  // A letter's or digit's key, as typed without Shift.
+  void TypeCharacter(char c) override {
+    const SHORT key = VkKeyScanW(static_cast<wchar_t>(c));
+    ASSERT_NE(key, -1) << "no key types " << c;
+    PressKey(static_cast<WORD>(key & 0xFF));
+  }
+  bool IsDroppedDown(int id) override {
+    HWND box = Control(id);
+    return box != nullptr && SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+  }
   std::vector<std::vector<std::string>> ListShown(int id) override {
     HWND list = Control(id);
     if (list == nullptr) return {};
@@ -90,6 +105,25 @@ public:
     });
   }
 };
+
+// The profile's values where the registry's editors and other programs find them.
+TEST(Win32Profile, ValuesLieUnderTheRegistryKeyAndTheApplicationsName) {
+  CWinApp& app = *AfxGetApp();
+  ASSERT_TRUE(app.WriteProfileString("Sizing", "Series", Utf8ToCp936("PE100 SDR17 管").c_str()));
+  ASSERT_TRUE(app.WriteProfileInt("Sizing", "Count", 12));
+  const std::wstring key = L"Software\\KorvaleTest\\" + Cp936ToUtf16(app.m_pszAppName) + L"\\Sizing";
+  wchar_t text[64] = {};
+  DWORD size = sizeof text;
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Series", RRF_RT_REG_SZ, nullptr, text, &size), ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(text), L"PE100 SDR17 \u7ba1");
+  DWORD number = 0;
+  size = sizeof number;
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Count", RRF_RT_REG_DWORD, nullptr, &number, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(number, 12u);
+  // A value of another type is no text.
+  EXPECT_EQ(app.GetProfileString("Sizing", "Count", "none"), "none");
+}
 
 }  // namespace
 

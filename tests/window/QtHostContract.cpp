@@ -14,12 +14,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QHeaderView>
 #include <QTimer>
@@ -83,6 +88,7 @@ public:
   }
 
   std::string Shown(int id) override {
+    if (auto* box = qobject_cast<QComboBox*>(Widget(id))) return box->currentText().toStdString();
     auto* edit = qobject_cast<QLineEdit*>(Widget(id));
     return edit != nullptr ? edit->text().toStdString() : std::string("(not an edit)");
   }
@@ -117,6 +123,14 @@ public:
   }
 
   void PressDown() override { QTest::keyClick(KeyTarget(), Qt::Key_Down); }
+  void PressUp() override { QTest::keyClick(KeyTarget(), Qt::Key_Up); }
+  void PressF4() override { QTest::keyClick(KeyTarget(), Qt::Key_F4); }
+  void PressAltDown() override { QTest::keyClick(KeyTarget(), Qt::Key_Down, Qt::AltModifier); }
+  void TypeCharacter(char c) override { QTest::keyClicks(KeyTarget(), QString(QChar(c))); }
+  bool IsDroppedDown(int id) override {
+    auto* box = qobject_cast<QComboBox*>(Widget(id));
+    return box != nullptr && box->view()->isVisible();
+  }
 
   std::vector<std::vector<std::string>> ListShown(int id) override {
     auto* list = qobject_cast<QTreeWidget*>(Widget(id));
@@ -145,8 +159,11 @@ public:
 private:
   QWidget* Widget(int id) const { return QtDialogHost::ToWidget(m_dialog.GetDlgItem(id)); }
 
-  // Keys go where the window's focus is; the window itself when no control has it.
+  // Keys go where the window's focus is; the window itself when no control
+  // has it; an open combo box's list while it shows.
   QWidget* KeyTarget() const {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
     QWidget* focus = m_host.Widget()->focusWidget();
     return focus != nullptr ? focus : m_host.Widget();
   }
@@ -206,12 +223,45 @@ public:
   }
 };
 
+// The profile's file on Linux, where the user's settings are looked for, in
+// UTF-8 and readable by any INI reader; its folder is made when first written.
+TEST(QtProfile, TheSettingsFileIsTheProgramsOwnUnderXdgConfigHome) {
+  CWinApp& app = *AfxGetApp();
+  ASSERT_TRUE(app.WriteProfileString("Sizing", "Series", Utf8ToCp936("PE100 SDR17 管").c_str()));
+  const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
+  QFile written(file);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
+  const QByteArray bytes = written.readAll();
+  EXPECT_TRUE(bytes.contains("[Sizing]")) << bytes.toStdString();
+  EXPECT_TRUE(bytes.contains("Series=PE100 SDR17 \xe7\xae\xa1") || bytes.contains("Series=PE100 SDR17 管"))
+      << bytes.toStdString();
+  // Read again from the file, as the next run reads it.
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("Sizing/Series").toString(), QString("PE100 SDR17 管"));
+}
+
+// A settings file that cannot be written (its folder is a file) is a failure, not a crash.
+TEST(QtProfile, AWriteThatCannotLandFails) {
+  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+  QTemporaryDir blocked;
+  QFile blocker(blocked.path() + "/Pipe");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  qputenv("XDG_CONFIG_HOME", blocked.path().toLocal8Bit());
+  CWinApp& app = *AfxGetApp();
+  EXPECT_FALSE(app.WriteProfileString("Sizing", "Series", "nominal"));
+  EXPECT_EQ(app.GetProfileString("Sizing", "Series", "none"), "none");
+  qputenv("XDG_CONFIG_HOME", saved);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   TheWindowTestApp();
   QApplication application(argc, argv);
+  // The profile goes to a settings folder of the run's own, never the user's.
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   AfxSetResourceSet(&ProgramResources());
   const QtWindowingLayer windowing;
   QtHostDriver driver;

@@ -69,10 +69,11 @@ class SizingWindowTest : public QObject {
 private slots:
   void layoutInPixels() {
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_SIZING_DIALOG), nullptr);
-    QCOMPARE(host.Widget()->size(), QSize(690, 435));
+    // The series and velocity row on top: 22 dialog units more than before it.
+    QCOMPARE(host.Widget()->size(), QSize(690, 468));
     QCOMPARE(host.Widget()->windowTitle(), QString("管径选择"));
-    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 30, 435, 168));
-    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 225, 660, 165));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 63, 435, 168));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 258, 660, 165));
   }
 
   // The exact smallest D is shown, never typed.
@@ -111,7 +112,8 @@ private slots:
     const int result = RunAsMainWindow(sizing, [&](QtDialogHost& host) {
       QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, IDC_SIZING_LENGTH), kWaitMs);
       for (int id : {IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT, IDC_CHOOSE_SIZE,
-                     IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_SIZING_LENGTH}) {
+                     IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_PIPE_SERIES, IDC_VELOCITY_RULE,
+                     IDC_MAX_VELOCITY, IDC_SIZING_LENGTH}) {
         Keys(host.Widget(), Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, id), kWaitMs);
       }
