@@ -26,6 +26,8 @@ CSheetDlg::CSheetDlg(CalculationSheet sheet, CWnd* pParent) : CDialog(IDD_SHEET,
 MESSAGE_MAP(CSheetDlg, CDialog,
             OnMessage(WM_COMMAND, BN_CLICKED, IDC_SHEET_PREVIOUS_PAGE, &CSheetDlg::OnPreviousPage),
             OnMessage(WM_COMMAND, BN_CLICKED, IDC_SHEET_NEXT_PAGE, &CSheetDlg::OnNextPage),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_SHEET_PROJECT, &CSheetDlg::OnTitleChange),
+            OnMessage(WM_COMMAND, EN_CHANGE, IDC_SHEET_ENGINEER, &CSheetDlg::OnTitleChange),
             OnMessage(WM_DRAWITEM, &CSheetDlg::OnDrawItem))
 
 void CSheetDlg::DoDataExchange(CDataExchange* pDX) {
@@ -35,8 +37,10 @@ void CSheetDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CSheetDlg::OnInitDialog() {
   CDialog::OnInitDialog();
-  SetDlgItemText(IDC_SHEET_PROJECT, m_sheet.title.project);
-  SetDlgItemText(IDC_SHEET_ENGINEER, m_sheet.title.engineer);
+  // Each text set reads both fields back (OnTitleChange): the names first, then the fields.
+  const SheetTitle remembered = m_sheet.title;
+  SetDlgItemText(IDC_SHEET_PROJECT, remembered.project);
+  SetDlgItemText(IDC_SHEET_ENGINEER, remembered.engineer);
   ShowPage(0);
   return TRUE;
 }
@@ -59,6 +63,8 @@ void CSheetDlg::ShowPage(int page) {
 
 void CSheetDlg::OnPreviousPage() { ShowPage(m_page - 1); }
 void CSheetDlg::OnNextPage() { ShowPage(m_page + 1); }
+// The preview shows the names as they are typed.
+void CSheetDlg::OnTitleChange() { ShowPage(m_page); }
 
 void CSheetDlg::OnOK() {
   ReadTitle();

@@ -20,6 +20,7 @@ public:
   void OnOK() override;
   void OnPreviousPage();
   void OnNextPage();
+  void OnTitleChange();
   void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct);
 
   int CurrentPage() const { return m_page; }  // 0-based

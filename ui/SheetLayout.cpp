@@ -128,21 +128,28 @@ void AddTable(std::vector<Line>& lines, const std::vector<Column>& columns, std:
 // alike on every host.
 void AddWrapped(std::vector<Line>& lines, const std::string& text, int font) {
   const double em = kPoints[font] * 25.4 / 72;
-  std::string current;
-  double width = 0;
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = CharacterLength(text, at);
-    const double advance = length == 2 ? em : em / 2;
-    if (!current.empty() && width + advance > kBodyWidth) {
-      lines.push_back(Text(6, font, current));
-      current.clear();
-      width = 0;
-    }
-    current += text.substr(at, length);
-    width += advance;
-    at += length;
+  // Closing marks stay with the character before them, as Chinese typesetting keeps them.
+  static const std::vector<std::string> closing = {Utf8ToCp936("）"), Utf8ToCp936("。"), Utf8ToCp936("，"),
+                                                   Utf8ToCp936("；"), Utf8ToCp936("："), Utf8ToCp936("、")};
+  std::vector<std::string> characters;
+  for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at))
+    characters.push_back(text.substr(at, CharacterLength(text, at)));
+  const auto width = [&](const std::string& c) { return c.size() == 2 ? em : em / 2; };
+  std::size_t start = 0;
+  while (start < characters.size()) {
+    std::size_t end = start;
+    double used = 0;
+    while (end < characters.size() && (end == start || used + width(characters[end]) <= kBodyWidth))
+      used += width(characters[end++]);
+    // A line that would start with a closing mark takes the character before it along.
+    while (end < characters.size() && end > start + 1 &&
+           std::find(closing.begin(), closing.end(), characters[end]) != closing.end())
+      --end;
+    std::string line;
+    for (std::size_t i = start; i < end; ++i) line += characters[i];
+    lines.push_back(Text(6, font, line));
+    start = end;
   }
-  if (!current.empty()) lines.push_back(Text(6, font, current));
 }
 
 std::string Formula() {

@@ -143,6 +143,12 @@ TEST_F(SheetCommandsTest, ThePreviewTurnsThePagesOfALongTable) {
     EXPECT_EQ(sheet.Text(IDC_SHEET_PAGE_NUMBER), "2 / " + total);
     ASSERT_TRUE(sheet.PaintControl(IDC_SHEET_PREVIEW));
     EXPECT_EQ(pageText(), "第 2 页 共 " + total + " 页");
+    // The running header shows the project as it is typed.
+    sheet.Type(IDC_SHEET_PROJECT, "P-7");
+    ASSERT_TRUE(sheet.PaintControl(IDC_SHEET_PREVIEW));
+    EXPECT_TRUE(std::any_of(sheet.Drawn().begin(), sheet.Drawn().end(), [](const MemoryControlHost::Shape& shape) {
+      return Cp936ToUtf8(shape.text) == "项目名称：P-7";
+    }));
     sheet.Click(IDCANCEL);
   });
   EXPECT_FALSE(RunCalculationSheet(&dlg, TableSheetOf(200).body, SheetOutput::Printer));
