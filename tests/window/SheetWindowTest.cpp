@@ -4,11 +4,15 @@
 // the files are read back with pdftotext.
 #include "tests/window/WindowFixture.h"
 
+#include "platform/CPrintDC.h"
+#include "platform/qt/print/QtPrintJob.h"
 #include "platform/qt/print/QtPrintSystem.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
+#include "ui/SheetLayout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -139,6 +143,15 @@ private slots:
     const QString text = PdfText(printed);
     QVERIFY2(text.contains(QStringLiteral("0.300000011920928955078125")), qPrintable(text.left(400)));
     QVERIFY2(text.contains(QStringLiteral("第 1 页 共 1 页")), qPrintable(text.left(400)));
+  }
+
+  // A folder that is not there: no file, and the sheet says the device refused.
+  void aPdfThatCannotBeWrittenIsRefused() {
+    QTemporaryDir folder;
+    const QString pdf = folder.filePath(QStringLiteral("missing/sheet.pdf"));
+    CPrintDC writer(CreateQtPdfJob(pdf));
+    QVERIFY(!PrintCalculationSheet(writer, {{}, SectionSheet{1000, 0.013, "0.5", 0.5f, 200}}));
+    QVERIFY(!QFile::exists(pdf));
   }
 
 private:
