@@ -92,6 +92,11 @@ inline constexpr unsigned IDS_SHEET_STEPS_NOTE = 348;
 inline constexpr unsigned IDS_SHEET_VERDICT = 349;
 inline constexpr unsigned IDS_SHEET_NONE_CHOSEN = 350;
 inline constexpr unsigned IDS_SHEET_NOMINAL_SERIES = 351;
+inline constexpr unsigned IDS_SHEET_TOTAL_LOSS = 352;
+inline constexpr unsigned IDS_SHEET_COLUMN_PIPE = 353;
+inline constexpr unsigned IDS_SHEET_COLUMN_BORE = 354;
+inline constexpr unsigned IDS_SHEET_COLUMN_FRICTION = 355;
+inline constexpr unsigned IDS_SHEET_COLUMN_FRICTION_SUM = 356;
 
 inline constexpr int IDC_PIPE_LENGTH = 1000;
 inline constexpr int IDC_MANNING_N = 1001;

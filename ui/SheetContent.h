@@ -7,9 +7,9 @@
 #include <variant>
 #include <vector>
 
-// What a calculation sheet shows, as plain data the windows fill in; the sheet
-// formats every number itself, in the calculator's number form. Texts are
-// code page 936.
+// What a calculation sheet shows, as plain data the windows fill in. The
+// sheet formats the numbers it is given as numbers in the calculator's number
+// form; texts are code page 936.
 
 // The title block: from the fields the user fills, and the day it is printed ("2027-01-03").
 struct SheetTitle {
@@ -45,27 +45,39 @@ struct SizingSheet {
   std::string smallestDiameter;  // the exact smallest D as the window shows it (or why there is none)
 };
 
-// One section of the hydraulic table, as the table computed it.
+// The hydraulic calculation table as its window shows it: every text is the
+// cell's own (code page 936), typed cells as typed and computed ones in the
+// calculator's number form, empty where nothing could be computed; the sheet
+// prints them as they are. The members follow the table window's plain data
+// (ui/HydraulicTable.h on the table's branch) name for name.
 struct TableSheetRow {
-  std::string name;
-  double length;    // L, m
-  double manningN;  // n
-  float diameter;   // D, m
-  double flowRate;  // Q, L/s
-  double velocity;  // v, m/s
-  double headLoss;  // h, m
+  std::string section;       // 管段编号
+  std::string flow;          // Q (L/s)
+  std::string pipe;          // the catalogue's series and size, or a typed inner diameter D (m)
+  std::string length;        // L (m)
+  std::string manningN;      // n
+  std::string bore;          // d_j (mm)
+  std::string velocity;      // v (m/s)
+  std::string gradient;      // i (m/km)
+  std::string frictionLoss;  // h_f (m)
+  std::string frictionSum;   // Σh_f (m) from the source to the end of this section
+};
+
+struct TableSheetTotals {
+  std::string frictionSum;   // Σh_f (m)
+  std::string localShare;    // local losses as a percentage of friction
+  std::string localLoss;     // m
+  std::string totalLoss;     // m
+  std::string sourceLevel;   // z_source (m)
+  std::string endLevel;      // z_end (m)
+  std::string residualHead;  // m, at the far end
+  std::string sourceHead;    // H (m)
 };
 
 struct TableSheet {
   std::string formula;  // the formula the rows were computed with, as the sheet should show it; empty for the calculator's
-  std::vector<TableSheetRow> rows;
-  double sumHeadLoss;     // Σh, m
-  double localShare;      // local losses as a share of Σh
-  double localHeadLoss;   // m
-  double startElevation;  // m
-  double endElevation;    // m
-  double residualHead;    // m, at the end
-  double requiredHead;    // H, m, at the start
+  std::vector<TableSheetRow> rows;  // from the source to the far end
+  TableSheetTotals totals;
 };
 
 using SheetBody = std::variant<SectionSheet, SizingSheet, TableSheet>;

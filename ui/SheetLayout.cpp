@@ -26,11 +26,11 @@ namespace {
 constexpr double kPaperWidth = 210, kPaperHeight = 297;
 constexpr double kLeft = 20, kRight = 195, kBodyWidth = kRight - kLeft;
 constexpr double kHeaderTop = 10, kBodyTop = 20, kBodyBottom = 279, kFooterTop = 283;
-constexpr double kPad = 1.5;  // a cell's text from its column edge
+constexpr double kPad = 1.2;  // a cell's text from its column edge
 
 constexpr std::string_view kFace = "宋体";
-enum Font { kBody, kBold, kTitle, kSmall, kSmallBold };
-constexpr double kPoints[] = {10.5, 10.5, 16, 8, 8};
+enum Font { kBody, kBold, kTitle, kSmall, kSmallBold, kTiny };
+constexpr double kPoints[] = {10.5, 10.5, 16, 8, 8, 6.5};
 
 constexpr COLORREF kPaperColour = RGB(255, 255, 255);
 constexpr COLORREF kInk = RGB(0, 0, 0);
@@ -71,6 +71,15 @@ std::size_t CharacterLength(std::string_view text, std::size_t at) {
   return lead >= 0x81 && lead <= 0xFE && at + 1 < text.size() ? 2 : 1;
 }
 
+// The width of `text` in a Song face of `points`, in millimetres (see AddWrapped).
+double TextWidth(std::string_view text, double points) {
+  const double em = points * 25.4 / 72;
+  double width = 0;
+  for (std::size_t at = 0; at < text.size(); at += CharacterLength(text, at))
+    width += CharacterLength(text, at) == 2 ? em : em / 2;
+  return width;
+}
+
 CFont FontOf(const SheetPage& page, int font) {
   const int height = static_cast<int>(std::lround(kPoints[font] / 72 * page.unitsPerInchY));
   return CFont(height, font == kBold || font == kTitle || font == kSmallBold ? FW_BOLD : FW_NORMAL, kFace);
@@ -96,14 +105,15 @@ struct Column {
 
 // A table row: cells in columns from the body's left edge, a number at its right, a text at its left.
 Line Row(const std::vector<Column>& columns, std::vector<std::string> texts, int font, int heading) {
-  Line line{.height = font == kSmall || font == kSmallBold ? 5.0 : 7.0, .font = font, .heading = heading};
+  Line line{.height = font == kTiny ? 4.5 : font == kSmall || font == kSmallBold ? 5.0 : 7.0, .font = font,
+            .heading = heading};
   double left = 0;
   line.grid.push_back(left);
   for (std::size_t i = 0; i < columns.size(); ++i) {
     const double right = left + columns[i].width;
     const UINT align = columns[i].align;
     const double x = align == TA_RIGHT ? right - kPad : align == TA_CENTER ? (left + right) / 2 : left + kPad;
-    if (i < texts.size()) line.cells.push_back({x, align, std::move(texts[i])});
+    if (i < texts.size()) line.cells.push_back({x, align, std::move(texts[i]), columns[i].width - 2 * kPad});
     line.grid.push_back(right);
     left = right;
   }
@@ -267,27 +277,30 @@ void AddSizing(std::vector<Line>& lines, const SizingSheet& s) {
 void AddTableSheet(std::vector<Line>& lines, const TableSheet& s) {
   AddFormula(lines, s.formula);
   lines.push_back(Heading(IDS_SHEET_ROWS_HEADING));
-  const std::vector<Column> columns = {{10, TA_RIGHT}, {27, TA_LEFT},  {23, TA_RIGHT}, {17, TA_RIGHT},
-                                       {17, TA_RIGHT}, {23, TA_RIGHT}, {27, TA_RIGHT}, {31, TA_RIGHT}};
+  // Ten columns across the page: the table's texts in the smallest of the sheet's faces.
+  const std::vector<Column> columns = {{14, TA_LEFT},  {15, TA_RIGHT}, {18, TA_LEFT},  {14, TA_RIGHT},
+                                       {10, TA_RIGHT}, {14, TA_RIGHT}, {22, TA_RIGHT}, {22, TA_RIGHT},
+                                       {23, TA_RIGHT}, {23, TA_RIGHT}};
   std::vector<std::vector<std::string>> rows;
-  for (std::size_t i = 0; i < s.rows.size(); ++i) {
-    const TableSheetRow& row = s.rows[i];
-    rows.push_back({std::to_string(i + 1), row.name, Number(row.length), Number(row.manningN), Number(row.diameter),
-                    Number(row.flowRate), Number(row.velocity), Number(row.headLoss)});
-  }
+  for (const TableSheetRow& row : s.rows)
+    rows.push_back({row.section, row.flow, row.pipe, row.length, row.manningN, row.bore, row.velocity, row.gradient,
+                    row.frictionLoss, row.frictionSum});
   AddTable(lines, columns,
-           {LoadedString(IDS_SHEET_COLUMN_NUMBER), LoadedString(IDS_SHEET_COLUMN_SECTION), Utf8ToCp936("L（m）"), "n",
-            LoadedString(IDS_SIZE_COLUMN_DIAMETER), Utf8ToCp936("Q（L/s）"), LoadedString(IDS_SIZE_COLUMN_VELOCITY),
-            LoadedString(IDS_SIZE_COLUMN_HEAD_LOSS)},
-           rows, kSmall, kSmallBold);
+           {LoadedString(IDS_SHEET_COLUMN_SECTION), Utf8ToCp936("Q（L/s）"), LoadedString(IDS_SHEET_COLUMN_PIPE),
+            Utf8ToCp936("L（m）"), "n", LoadedString(IDS_SHEET_COLUMN_BORE), LoadedString(IDS_SIZE_COLUMN_VELOCITY),
+            LoadedString(IDS_SIZE_COLUMN_GRADIENT), LoadedString(IDS_SHEET_COLUMN_FRICTION),
+            LoadedString(IDS_SHEET_COLUMN_FRICTION_SUM)},
+           rows, kTiny, kTiny);
   lines.push_back(Heading(IDS_SHEET_TOTALS_HEADING));
-  AddValues(lines, {{IDS_SHEET_SUM_HEAD_LOSS, Number(s.sumHeadLoss)},
-                    {IDS_SHEET_LOCAL_SHARE, Number(s.localShare)},
-                    {IDS_SHEET_LOCAL_LOSS, Number(s.localHeadLoss)},
-                    {IDS_SHEET_START_ELEVATION, Number(s.startElevation)},
-                    {IDS_SHEET_END_ELEVATION, Number(s.endElevation)},
-                    {IDS_SHEET_RESIDUAL_HEAD, Number(s.residualHead)},
-                    {IDS_SHEET_REQUIRED_HEAD, Number(s.requiredHead)}});
+  const TableSheetTotals& t = s.totals;
+  AddValues(lines, {{IDS_SHEET_SUM_HEAD_LOSS, t.frictionSum},
+                    {IDS_SHEET_LOCAL_SHARE, t.localShare},
+                    {IDS_SHEET_LOCAL_LOSS, t.localLoss},
+                    {IDS_SHEET_TOTAL_LOSS, t.totalLoss},
+                    {IDS_SHEET_START_ELEVATION, t.sourceLevel},
+                    {IDS_SHEET_END_ELEVATION, t.endLevel},
+                    {IDS_SHEET_RESIDUAL_HEAD, t.residualHead},
+                    {IDS_SHEET_REQUIRED_HEAD, t.sourceHead}});
 }
 
 UINT TitleId(const SheetBody& body) {
@@ -393,7 +406,17 @@ void SheetLayout::DrawLine(CDC& dc, const Line& line, double top) const {
   dc.SetTextColor(kInk);
   for (const Cell& cell : line.cells) {
     dc.SetTextAlign(cell.align | TA_TOP);
-    dc.TextOut(m_page.X(kLeft + cell.x), textTop, cell.text);
+    // A text wider than its cell is drawn smaller, on the same middle line, rather than over its neighbour.
+    const double wide = TextWidth(cell.text, kPoints[line.font]);
+    if (cell.width > 0 && wide > cell.width) {
+      const double scale = cell.width / wide;
+      CFont narrower(std::max(1, static_cast<int>(font.Height() * scale)), font.Weight(), kFace);
+      dc.SelectObject(&narrower);
+      dc.TextOut(m_page.X(kLeft + cell.x), m_page.Y(top + (line.height - 1.2 * em * scale) / 2), cell.text);
+      dc.SelectObject(&font);
+    } else {
+      dc.TextOut(m_page.X(kLeft + cell.x), textTop, cell.text);
+    }
   }
 }
 

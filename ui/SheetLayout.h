@@ -45,6 +45,7 @@ public:
     double x = 0;  // mm from the body's left edge; the text's left, right or centre
     UINT align = 0;
     std::string text = {};
+    double width = 0;  // mm the text may take, a table cell's; 0 for no limit
   };
   struct Line {
     double height = 0;  // mm

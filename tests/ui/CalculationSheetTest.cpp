@@ -103,18 +103,45 @@ TEST_F(CalculationSheetTest, ALongTableContinuesOverPagesWithItsHeadingOnEach) {
   for (std::size_t p = 0; p < document.pages.size(); ++p) {
     const std::vector<std::string> texts = Utf8(document.pages[p].Texts());
     EXPECT_TRUE(InOrder(texts, {"第 " + std::to_string(p + 1) + " 页 共 " + total + " 页"})) << p;
-    const bool hasRows = std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("管段 "); });
+    const auto isRow = [](const std::string& t) { return t.starts_with("管段") && t.size() > 6; };
+    const bool hasRows = std::any_of(texts.begin(), texts.end(), isRow);
     if (hasRows) {
-      EXPECT_TRUE(InOrder(texts, {"序号", "管段", "L（m）", "n", "D（m）", "Q（L/s）", "v（m/s）", "h（m）"})) << p;
+      EXPECT_TRUE(InOrder(texts, {"管段", "Q（L/s）", "管径", "L（m）", "n", "d_j（mm）", "v（m/s）", "i（m/km）",
+                                  "h_f（m）", "∑h_f（m）"}))
+          << p;
+      // The heading before the page's first row.
+      EXPECT_LT(std::find(texts.begin(), texts.end(), "∑h_f（m）") - texts.begin(),
+                std::find_if(texts.begin(), texts.end(), isRow) - texts.begin())
+          << p;
     }
-    for (const std::string& text : texts) rowsSeen += text.starts_with("管段 ") ? 1 : 0;
+    for (const std::string& text : texts) rowsSeen += isRow(text) ? 1 : 0;
   }
   EXPECT_EQ(rowsSeen, 200);
-  const std::vector<std::string> last = Utf8(document.pages.back().Texts());
+  std::vector<std::string> all;
+  for (const MemoryPrintedPage& page : document.pages)
+    for (const std::string& text : Utf8(page.Texts())) all.push_back(text);
   const auto& table = std::get<TableSheet>(sheet.body);
-  EXPECT_TRUE(InOrder(last, {"管段 200", "三、汇总", "沿程水头损失合计 ∑h（m）",
-                             std::string(FormatFieldNumber(table.sumHeadLoss, 15).view()), "起点所需水头 H（m）",
-                             std::string(FormatFieldNumber(table.requiredHead, 15).view())}));
+  const TableSheetRow& lastRow = table.rows.back();
+  EXPECT_TRUE(InOrder(all, {"管段200", Cp936ToUtf8(lastRow.flow), Cp936ToUtf8(lastRow.pipe), Cp936ToUtf8(lastRow.frictionLoss),
+                             Cp936ToUtf8(lastRow.frictionSum), "三、汇总", "沿程水头损失合计 ∑h_f（m）",
+                             table.totals.frictionSum, "局部损失占沿程损失的百分数（%）", "10", "总水头损失（m）",
+                             table.totals.totalLoss, "起点标高 z（m）", "12.5", "终点标高 z（m）", "18.25",
+                             "终点所需水头（m）", "16", "起点所需水头 H（m）", table.totals.sourceHead}));
+}
+
+TEST_F(CalculationSheetTest, ACellTooLongForItsColumnIsDrawnSmallerNotOverItsNeighbour) {
+  CalculationSheet sheet = TableSheetOf(1);
+  std::get<TableSheet>(sheet.body).rows[0].bore = "300.000011920929";
+  const MemoryDocument& document = Print(sheet);
+  int rowHeight = 0, boreHeight = 0;
+  for (const MemoryDrawing& drawing : document.pages[0].drawings) {
+    if (drawing.kind != MemoryDrawing::Kind::Text) continue;
+    if (Cp936ToUtf8(drawing.text) == "管段1") rowHeight = drawing.font.Height();
+    if (drawing.text == "300.000011920929") boreHeight = drawing.font.Height();
+  }
+  ASSERT_GT(rowHeight, 0);
+  EXPECT_GT(boreHeight, 0);
+  EXPECT_LT(boreHeight, rowHeight);
 }
 
 TEST_F(CalculationSheetTest, APageRangePrintsOnlyThosePagesNumberedAsInTheWhole) {

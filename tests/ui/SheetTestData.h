@@ -28,21 +28,23 @@ inline CalculationSheet WorkedExampleSizingSheet() {
   return {TestSheetTitle(), sizing};
 }
 
+inline std::string Shown(double value, int precision = 15) { return std::string(FormatFieldNumber(value, precision).view()); }
+
+// A run of `rows` sections as the table window would show it: its cells' texts.
 inline CalculationSheet TableSheetOf(int rows) {
   TableSheet table{};
+  double sum = 0;
   for (int i = 0; i < rows; ++i) {
-    TableSheetRow row{Utf8ToCp936("管段 ") + std::to_string(i + 1), 100.0 + i, 0.013, 0.3f + 0.001f * static_cast<float>(i % 50),
-                      20.0 + i % 7, 0, 0};
-    row.headLoss = ComputePressureDrop(row.length, row.manningN, row.diameter, row.flowRate);
-    row.velocity = FlowVelocity(row.diameter, row.flowRate);
-    table.sumHeadLoss += row.headLoss;
-    table.rows.push_back(row);
+    const double length = 100.0 + i, n = 0.013, flow = 20.0 + i % 7;
+    const float diameter = 0.3f + 0.001f * static_cast<float>(i % 50);
+    const double h = ComputePressureDrop(length, n, diameter, flow);
+    sum += h;
+    table.rows.push_back({Utf8ToCp936("管段") + std::to_string(i + 1), Shown(flow), Shown(diameter, 6), Shown(length),
+                          Shown(n), Shown(static_cast<double>(diameter) * 1000, 6), Shown(FlowVelocity(diameter, flow)),
+                          Shown(HydraulicGradient(length, h)), Shown(h), Shown(sum)});
   }
-  table.localShare = 0.1;
-  table.localHeadLoss = table.sumHeadLoss * table.localShare;
-  table.startElevation = 12.5;
-  table.endElevation = 18.25;
-  table.residualHead = 16;
-  table.requiredHead = table.sumHeadLoss + table.localHeadLoss + (table.endElevation - table.startElevation) + table.residualHead;
+  const double local = sum * 0.1;
+  table.totals = {Shown(sum), "10", Shown(local), Shown(sum + local), "12.5", "18.25", "16",
+                  Shown((18.25 - 12.5) + (sum + local) + 16)};
   return {TestSheetTitle(), table};
 }
