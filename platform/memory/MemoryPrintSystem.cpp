@@ -48,8 +48,8 @@ constexpr int kOffset = 118;        // 5 mm
 
 class MemoryPrintJob final : public PrintJob {
 public:
-  MemoryPrintJob(std::vector<MemoryDocument>& documents, bool pdf, std::string pdfName)
-      : m_documents(documents), m_pdf(pdf), m_pdfName(std::move(pdfName)) {}
+  MemoryPrintJob(std::vector<MemoryDocument>& documents, bool pdf, std::string pdfName, int refusedPage)
+      : m_documents(documents), m_pdf(pdf), m_pdfName(std::move(pdfName)), m_refusedPage(refusedPage) {}
 
   KORVALE_PRINT_JOB_OPERATIONS
 
@@ -59,6 +59,7 @@ private:
   std::vector<MemoryDocument>& m_documents;
   bool m_pdf;
   std::string m_pdfName;
+  int m_refusedPage;
   std::size_t m_index = 0;
   std::unique_ptr<MemoryPagePainting> m_painting;
 };
@@ -93,7 +94,7 @@ PaintContext* MemoryPrintJob::StartPage() {
 
 bool MemoryPrintJob::EndPage() {
   m_painting.reset();
-  return true;
+  return static_cast<int>(Document().pages.size()) != m_refusedPage;
 }
 
 bool MemoryPrintJob::EndDoc() {
@@ -117,12 +118,12 @@ std::unique_ptr<PrintJob> MemoryPrintSystem::RunPrintDialog(HWND, PrintRange& ra
   if (!printerChosen) return nullptr;
   if (fromPage != 0) range.fromPage = fromPage;
   if (toPage != 0) range.toPage = toPage;
-  return std::make_unique<MemoryPrintJob>(documents, false, std::string());
+  return std::make_unique<MemoryPrintJob>(documents, false, std::string(), refusedPage);
 }
 
 PdfDestination MemoryPrintSystem::ChoosePdfJob(HWND, std::string_view suggestedName, std::unique_ptr<PrintJob>& job) {
   pdfNamesOffered.emplace_back(suggestedName);
   if (pdfAnswer == PdfDestination::Chosen)
-    job = std::make_unique<MemoryPrintJob>(documents, true, std::string(suggestedName));
+    job = std::make_unique<MemoryPrintJob>(documents, true, std::string(suggestedName), refusedPage);
   return pdfAnswer;
 }

@@ -72,6 +72,9 @@ public:
   int fromPage = 0, toPage = 0;
   std::vector<PrintRange> printDialogs;  // as each was offered
 
+  // A device that refuses: the page of this number (from 1) does not end; 0 for none.
+  int refusedPage = 0;
+
   PdfDestination pdfAnswer = PdfDestination::Chosen;
   std::vector<std::string> pdfNamesOffered;
 

@@ -124,6 +124,17 @@ TEST_F(SheetCommandsTest, WithoutAPdfWriterABoxSaysSo) {
   EXPECT_TRUE(printing.documents.empty());
 }
 
+TEST_F(SheetCommandsTest, APrinterThatRefusesAPageIsToldAndTheDocumentAbandoned) {
+  TypeWorkedExample();
+  printing.refusedPage = 1;
+  RunSheet(IDM_PRINT_SHEET, [](CSheetDlg&, MemoryControlHost&) {});
+  ASSERT_EQ(printing.documents.size(), 1u);
+  EXPECT_TRUE(printing.documents[0].aborted);
+  EXPECT_FALSE(printing.documents[0].ended);
+  ASSERT_EQ(desktop.boxes.size(), 1u);
+  EXPECT_EQ(Cp936ToUtf8(desktop.boxes[0].text), "打印失败：打印机未接受该文档。");
+}
+
 TEST_F(SheetCommandsTest, ThePreviewTurnsThePagesOfALongTable) {
   SetModalRun([&](CDialog& dialog, MemoryControlHost& sheet) {
     ASSERT_EQ(dialog.TemplateId(), IDD_SHEET);
