@@ -4,6 +4,7 @@
 #include "platform/windows/Utf16.h"
 
 #include <commdlg.h>
+#include <objbase.h>
 #include <winspool.h>
 
 #include <cstring>
@@ -65,7 +66,11 @@ std::unique_ptr<PrintJob> Win32PrintSystem::RunPrintDialog(HWND owner, PrintRang
   dialog.nMaxPage = static_cast<DWORD>(range.maxPage);
   dialog.nCopies = 1;
   dialog.nStartPage = START_PAGE_GENERAL;
+  // The dialog's property sheet is made of COM objects; the thread takes part
+  // in COM for its time unless it already does.
+  const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
   const HRESULT shown = PrintDlgExW(&dialog);
+  if (SUCCEEDED(com)) CoUninitialize();
   if (dialog.hDevMode != nullptr) GlobalFree(dialog.hDevMode);
   if (dialog.hDevNames != nullptr) GlobalFree(dialog.hDevNames);
   if (FAILED(shown) || dialog.dwResultAction != PD_RESULT_PRINT || dialog.hDC == nullptr) {
