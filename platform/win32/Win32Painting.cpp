@@ -26,7 +26,7 @@ void Win32Painting::SelectFont(const CFont& font) {
   description.lfWeight = font.Weight();
   description.lfCharSet = GB2312_CHARSET;
   description.lfOutPrecision = OUT_TT_PRECIS;
-  description.lfQuality = DEFAULT_QUALITY;
+  description.lfQuality = ANTIALIASED_QUALITY;  // a preview's small texts legible; a printer ignores it
   // "宋体" is SimSun's own name; the system finds it by either.
   face.copy(description.lfFaceName, LF_FACESIZE - 1);
   HFONT made = CreateFontIndirectW(&description);
