@@ -64,6 +64,29 @@ TEST_F(CalculationSheetTest, TheWorkedExampleShowsEachStepAndTheCalculatorsResul
                               "水头损失 h（m）", "2.9073952879879", "计算：王工", "校核：", "审核："}));
 }
 
+// Sections whose head loss is no ordinary number: the sheet shows the
+// calculator's text for it, after the step that made it so.
+TEST_F(CalculationSheetTest, AnExtremeSectionShowsTheCalculatorsTextForH) {
+  struct Case {
+    const char* what;
+    SectionSheet section;
+  };
+  const Case cases[] = {
+      {"a diameter of 0", {1000, 0.013, "0", 0.0f, 200}},
+      {"no flow", {1000, 0.013, "0.5", 0.5f, 0}},
+      {"a length past the largest double's reach", {1e308, 0.013, "0.01", 0.01f, 200}},
+      {"a subnormal result", {1e-300, 0.013, "0.5", 0.5f, 1e-5}},
+      {"a negative diameter", {1000, 0.013, "-0.5", -0.5f, 200}},
+  };
+  for (const Case& c : cases) {
+    const MemoryDocument& document = Print({TestSheetTitle(), c.section});
+    const std::string h = std::string(
+        FormatFieldNumber(ComputePressureDrop(c.section.length, c.section.manningN, c.section.diameter, c.section.flowRate), 15)
+            .view());
+    EXPECT_TRUE(InOrder(Utf8(document.pages[0].Texts()), {"h = t6 ÷ t7", h, "水头损失 h（m）", h})) << c.what;
+  }
+}
+
 TEST_F(CalculationSheetTest, ADiameterIsShownAsTypedAndAsHeldInSinglePrecision) {
   CalculationSheet sheet = WorkedExampleSheet();
   std::get<SectionSheet>(sheet.body).diameterTyped = "0.3";
