@@ -17,7 +17,7 @@ void CPrintDialog::SetPageRange(int nMinPage, int nMaxPage) {
 int CPrintDialog::DoModal() {
   PrintSystem* system = AfxGetPrintSystem();
   if (system == nullptr) return IDCANCEL;
-  PrintRange range = m_range;
+  PrintRequest range = m_range;
   std::unique_ptr<PrintJob> job = system->RunPrintDialog(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr, range);
   if (job == nullptr) return IDCANCEL;
   // A range the dialog left outside the offered pages is clamped to them.

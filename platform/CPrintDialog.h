@@ -4,6 +4,7 @@
 #include "platform/PrintSystem.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 class CWnd;
@@ -16,6 +17,8 @@ public:
 
   // Offers pages `nMinPage` to `nMaxPage`, all of them chosen to start with.
   void SetPageRange(int nMinPage, int nMaxPage);
+  // The document's name as the dialog may show it (code page 936).
+  void SetDocumentName(std::string_view name) { m_range.documentName = name; }
 
   // IDOK with a printer chosen; IDCANCEL when the user cancels, or when no
   // print system is installed or it has no printer.
@@ -27,6 +30,6 @@ public:
 
 private:
   CWnd* m_pParentWnd;
-  PrintRange m_range;
+  PrintRequest m_range;
   std::unique_ptr<PrintJob> m_job;
 };

@@ -7,8 +7,11 @@
 #include <string>
 #include <string_view>
 
-// The pages a print dialog offers and the range the user chose, 1-based.
-struct PrintRange {
+// What a print dialog is asked: the document's name (code page 936; a printer
+// that prints to a file offers it as the file's), the pages it offers and the
+// range the user chose, 1-based.
+struct PrintRequest {
+  std::string documentName;
   int minPage = 1;
   int maxPage = 1;
   int fromPage = 1;
@@ -32,7 +35,7 @@ public:
   // The system's print dialog, modal to `owner`: a job on the printer the user
   // chose, with `range` as the dialog left it; null when the user cancels or
   // there is no printer (the dialog itself says so).
-  virtual std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRange& range) = 0;
+  virtual std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRequest& range) = 0;
 
   // "Save as PDF", modal to `owner`: asks where, offering `suggestedName`
   // (UTF-8), and gives the job that writes there.

@@ -72,6 +72,7 @@ bool RunCalculationSheet(CWnd* pOwner, SheetBody body, SheetOutput output) {
     const SheetLayout layout(SheetPage::Paper(600), named);
     CPrintDialog dlgPrint(pOwner);
     dlgPrint.SetPageRange(1, layout.PageCount());
+    dlgPrint.SetDocumentName(layout.DocumentTitle());
     if (dlgPrint.DoModal() != IDOK) return false;
     job = dlgPrint.TakePrinterJob();
     fromPage = dlgPrint.GetFromPage();

@@ -113,7 +113,7 @@ MemoryPrintSystem::MemoryPrintSystem() : m_previous(AfxGetPrintSystem()) { AfxSe
 
 MemoryPrintSystem::~MemoryPrintSystem() { AfxSetPrintSystem(m_previous); }
 
-std::unique_ptr<PrintJob> MemoryPrintSystem::RunPrintDialog(HWND, PrintRange& range) {
+std::unique_ptr<PrintJob> MemoryPrintSystem::RunPrintDialog(HWND, PrintRequest& range) {
   printDialogs.push_back(range);
   if (!printerChosen) return nullptr;
   if (fromPage != 0) range.fromPage = fromPage;

@@ -64,13 +64,13 @@ public:
   MemoryPrintSystem(const MemoryPrintSystem&) = delete;
   MemoryPrintSystem& operator=(const MemoryPrintSystem&) = delete;
 
-  std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRange& range) override;
+  std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRequest& range) override;
   PdfDestination ChoosePdfJob(HWND owner, std::string_view suggestedName, std::unique_ptr<PrintJob>& job) override;
 
   // The print dialog: whether the user prints, and the pages then chosen (0 for all offered).
   bool printerChosen = true;
   int fromPage = 0, toPage = 0;
-  std::vector<PrintRange> printDialogs;  // as each was offered
+  std::vector<PrintRequest> printDialogs;  // as each was offered
 
   // A device that refuses: the page of this number (from 1) does not end; 0 for none.
   int refusedPage = 0;

@@ -69,7 +69,7 @@ TEST(Win32Printing, ThePrintDialogGivesAJobOnTheChosenPrintersA4Page) {
     }
   });
   Win32PrintSystem printing;
-  PrintRange range{.minPage = 1, .maxPage = 3, .fromPage = 1, .toPage = 3};
+  PrintRequest range{.minPage = 1, .maxPage = 3, .fromPage = 1, .toPage = 3};
   std::unique_ptr<PrintJob> job = printing.RunPrintDialog(nullptr, range);
   user.request_stop();
   user.join();

@@ -29,7 +29,7 @@ bool Write(const QDir& folder, const char* name, const CalculationSheet& sheet) 
     return false;
   }
   MemoryPrintSystem memory;
-  PrintRange range;
+  PrintRequest range;
   CPrintDC recorder(memory.RunPrintDialog(nullptr, range));
   if (!PrintCalculationSheet(recorder, sheet)) return false;
   std::ofstream texts(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")).toStdString(), std::ios::binary);

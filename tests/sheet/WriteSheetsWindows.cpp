@@ -30,7 +30,7 @@ bool Write(const std::wstring& folder, const char* name, const CalculationSheet&
     return false;
   }
   MemoryPrintSystem memory;
-  PrintRange range;
+  PrintRequest range;
   CPrintDC recorder(memory.RunPrintDialog(nullptr, range));
   if (!PrintCalculationSheet(recorder, sheet)) return false;
   std::ofstream texts((base + L".txt").c_str(), std::ios::binary);

@@ -41,7 +41,7 @@ protected:
     return printing.documents.back();
   }
   MemoryPrintSystem printing;
-  PrintRange range;
+  PrintRequest range;
 };
 
 TEST_F(CalculationSheetTest, TheWorkedExampleShowsEachStepAndTheCalculatorsResult) {

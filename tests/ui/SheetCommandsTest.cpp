@@ -61,6 +61,7 @@ TEST_F(SheetCommandsTest, PrintsTheWorkedExampleWithTheNamesTypedAndRemembersThe
   });
   ASSERT_EQ(printing.printDialogs.size(), 1u);
   EXPECT_EQ(printing.printDialogs[0].maxPage, 1);
+  EXPECT_EQ(Cp936ToUtf8(printing.printDialogs[0].documentName), "滨江路给水管网 管段水头损失计算书");
   ASSERT_EQ(printing.documents.size(), 1u);
   const MemoryDocument& document = printing.documents[0];
   EXPECT_TRUE(document.ended);

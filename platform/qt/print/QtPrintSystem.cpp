@@ -1,5 +1,6 @@
 #include "platform/qt/print/QtPrintSystem.h"
 
+#include "platform/Cp936.h"
 #include "platform/qt/QtDialogHost.h"
 #include "platform/qt/print/QtPrintJob.h"
 
@@ -10,12 +11,14 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-std::unique_ptr<PrintJob> QtPrintSystem::RunPrintDialog(HWND owner, PrintRange& range) {
+std::unique_ptr<PrintJob> QtPrintSystem::RunPrintDialog(HWND owner, PrintRequest& range) {
   auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   printer->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
   // The sheet places everything from the paper's edge itself.
   printer->setFullPage(true);
   printer->setFromTo(range.fromPage, range.toPage);
+  // A printer that prints to a file names it after the document.
+  printer->setDocName(QString::fromStdString(Cp936ToUtf8(range.documentName)));
   QPrintDialog dialog(printer.get(), QtDialogHost::ToWidget(owner));
   dialog.setMinMax(range.minPage, range.maxPage);
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);

@@ -6,6 +6,6 @@
 // (CUPS), and "save as PDF" through the toolkit's file dialog and PDF writer.
 class QtPrintSystem final : public PrintSystem {
 public:
-  std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRange& range) override;
+  std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRequest& range) override;
   PdfDestination ChoosePdfJob(HWND owner, std::string_view suggestedName, std::unique_ptr<PrintJob>& job) override;
 };

@@ -51,7 +51,7 @@ HDC CreateA4PrinterDc(const wchar_t* name) {
   return CreateDCW(L"WINSPOOL", name, nullptr, &mode);
 }
 
-std::unique_ptr<PrintJob> Win32PrintSystem::RunPrintDialog(HWND owner, PrintRange& range) {
+std::unique_ptr<PrintJob> Win32PrintSystem::RunPrintDialog(HWND owner, PrintRequest& range) {
   PRINTPAGERANGE pages{static_cast<DWORD>(range.fromPage), static_cast<DWORD>(range.toPage)};
   PRINTDLGEXW dialog{};
   dialog.lStructSize = sizeof dialog;

@@ -11,7 +11,7 @@
 // writer (Unavailable), as under Wine.
 class Win32PrintSystem final : public PrintSystem {
 public:
-  std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRange& range) override;
+  std::unique_ptr<PrintJob> RunPrintDialog(HWND owner, PrintRequest& range) override;
   PdfDestination ChoosePdfJob(HWND owner, std::string_view suggestedName, std::unique_ptr<PrintJob>& job) override;
 };
 
