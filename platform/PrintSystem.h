@@ -11,7 +11,7 @@
 // that prints to a file offers it as the file's), the pages it offers and the
 // range the user chose, 1-based.
 struct PrintRequest {
-  std::string documentName;
+  std::string documentName = {};
   int minPage = 1;
   int maxPage = 1;
   int fromPage = 1;
