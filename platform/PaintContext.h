@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+class CFont;
 class CPen;
 
 // Drawing on an open paint context as its windowing layer realises it
@@ -23,6 +24,9 @@ public:
   // `text` in code page 936; `align` (TextAlign.h) says where `at` lies on it.
   virtual void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) = 0;
   virtual CSize GetTextExtent(std::string_view text) = 0;
+  // Texts from here on in `font`; a context that draws only in its window's
+  // font keeps that one.
+  virtual void SelectFont(const CFont&) {}
 };
 
 // What a host declares to realise every operation above, in one line of its class.

@@ -15,6 +15,7 @@ struct ProgramDescription {
   std::string_view diagnosticsVariable;  // the environment variable that turns diagnostics on
   std::string_view desktopFileName;      // the desktop entry the desktop matches the window with
   std::string_view noDesktopSessionLine; // the line written, newline included, when no desktop can be reached
+  std::string_view documentCreator;      // the program as the documents it prints name their maker
 };
 
 // Defined by the program.

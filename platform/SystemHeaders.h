@@ -29,6 +29,7 @@
 #undef MessageBox
 #undef SendMessage
 #undef SetDlgItemText
+#undef StartDoc
 #undef TextOut
 #undef WinHelp
 #undef WriteProfileString

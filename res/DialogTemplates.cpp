@@ -85,6 +85,21 @@ const DialogItemTemplate kSizingItems[] = {
     {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 400, .y = 312, .cx = 50, .cy = 14, .style = kButton},
 };
 
+// The calculation sheet's window: the title's fields, and its pages as they will print.
+const DialogItemTemplate kSheetItems[] = {
+    {.kind = Static, .id = IDC_STATIC, .text = "项目名称：", .x = 8, .y = 10, .cx = 50, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SHEET_PROJECT, .x = 60, .y = 8, .cx = 130, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_STATIC, .text = "设计人：", .x = 8, .y = 28, .cx = 50, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SHEET_ENGINEER, .x = 60, .y = 26, .cx = 130, .cy = 14, .style = kInput},
+    {.kind = Drawing, .id = IDC_SHEET_PREVIEW, .x = 8, .y = 46, .cx = 182, .cy = 257, .style = WS_CHILD | WS_VISIBLE},
+    {.kind = Button, .id = IDC_SHEET_PREVIOUS_PAGE, .text = "上一页", .x = 200, .y = 46, .cx = 50, .cy = 14, .style = kButton},
+    {.kind = Button, .id = IDC_SHEET_NEXT_PAGE, .text = "下一页", .x = 200, .y = 64, .cx = 50, .cy = 14, .style = kButton},
+    {.kind = Edit, .id = IDC_SHEET_PAGE_NUMBER, .x = 200, .y = 82, .cx = 50, .cy = 14, .style = kResult},
+    {.kind = Button, .id = IDOK, .text = "确定", .x = 200, .y = 8, .cx = 50, .cy = 14,
+     .style = kButton | WS_GROUP | BS_DEFPUSHBUTTON},
+    {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 200, .y = 26, .cx = 50, .cy = 14, .style = kButton},
+};
+
 const DialogTemplate kDialogTable[] = {
     {.id = IDD_ABOUTBOX,
      .extended = false,
@@ -119,6 +134,15 @@ const DialogTemplate kDialogTable[] = {
      .faceName = kFaceName,
      .items = kSizingItems},
     table_template::kDialog,
+    {.id = IDD_SHEET,
+     .extended = false,
+     .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
+     .cx = 258,
+     .cy = 311,
+     .caption = "计算书",
+     .pointSize = kPointSize,
+     .faceName = kFaceName,
+     .items = kSheetItems},
 };
 
 }  // namespace

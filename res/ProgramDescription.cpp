@@ -11,6 +11,7 @@ const ProgramDescription& AfxProgramDescription() {
       .desktopFileName = KORVALE_APP_ID,
       .noDesktopSessionLine =
           "korvale: the calculator needs a desktop session (X11 or Wayland), and none could be reached\n",
+      .documentCreator = "Korvale",
   };
   return description;
 }

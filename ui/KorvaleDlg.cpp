@@ -9,6 +9,7 @@
 #include "platform/CWinApp.h"
 #include "res/ResourceIds.h"
 #include "res/TableIds.h"
+#include "ui/SheetCommands.h"
 #include "ui/SizingDlg.h"
 #include "ui/TableDlg.h"
 
@@ -80,6 +81,11 @@ BOOL CKorvaleDlg::OnInitDialog() {
     CString strTableMenu;
     strTableMenu.LoadString(IDS_TABLE);
     if (!strTableMenu.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, IDM_TABLE, strTableMenu);
+    CString strPrintMenu, strPdfMenu;
+    strPrintMenu.LoadString(IDS_PRINT_SHEET);
+    strPdfMenu.LoadString(IDS_SAVE_SHEET_PDF);
+    if (!strPrintMenu.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, strPrintMenu);
+    if (!strPdfMenu.IsEmpty()) pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
   }
 
   SetIcon(m_hIcon, TRUE);
@@ -103,6 +109,15 @@ void CKorvaleDlg::OnSysCommand(UINT nID, LPARAM) {
       CDataExchange dx(this, FALSE);
       DDX_Text(&dx, IDC_PIPE_DIAMETER, m_pipeDiameter);
     }
+  } else if ((nID & 0xFFF0) == IDM_PRINT_SHEET || (nID & 0xFFF0) == IDM_SAVE_SHEET_PDF) {
+    // The section as Calculate reads it: a refused field is told and focused, and nothing prints.
+    CString diameterText;
+    GetDlgItemText(IDC_PIPE_DIAMETER, diameterText);
+    if (!UpdateData(TRUE)) return;
+    const SectionSheet section{m_pipeLength, m_manningN, std::string(std::string_view(diameterText)), m_pipeDiameter,
+                               m_flowRate};
+    RunCalculationSheet(this, section,
+                        (nID & 0xFFF0) == IDM_PRINT_SHEET ? SheetOutput::Printer : SheetOutput::Pdf);
   } else {
     Default();
   }

@@ -10,6 +10,7 @@
 #include "form/FormatFieldNumber.h"
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
+#include "platform/CMenu.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
@@ -19,6 +20,7 @@
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
 #include "ui/LoadedString.h"
+#include "ui/SheetCommands.h"
 
 #include <cstddef>
 #include <iterator>
@@ -147,7 +149,8 @@ MESSAGE_MAP(CSizingDlg, CDialog,
             OnMessage(WM_COMMAND, CBN_SELCHANGE, IDC_FORMULA, &CSizingDlg::OnFormulaChange),
             OnMessage(WM_NOTIFY, LVN_ITEMCHANGED, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableItemChanged),
             OnMessage(WM_NOTIFY, NM_RETURN, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableReturn),
-            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem))
+            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem),
+            OnMessage(WM_SYSCOMMAND, &CSizingDlg::OnSysCommand))
 
 void CSizingDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -209,6 +212,18 @@ BOOL CSizingDlg::OnInitDialog() {
     if (problems.size() > 1)
       note += "; " + std::to_string(problems.size()) + " " + LoadedString(IDS_CATALOGUE_PROBLEMS_IN_ALL);
     SetDlgItemText(IDC_SIZE_TABLE_NOTE, note);
+  }
+
+  // The calculation sheet of the sizing, printed or as a PDF.
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    CString strPrintMenu, strPdfMenu;
+    strPrintMenu.LoadString(IDS_PRINT_SHEET);
+    strPdfMenu.LoadString(IDS_SAVE_SHEET_PDF);
+    if (!strPrintMenu.IsEmpty() && !strPdfMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, strPrintMenu);
+      pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
+    }
   }
   // The series and velocity row comes first in the tab order; the section's fields are where one starts.
   if (DialogHost* host = GetHost(); host != nullptr) host->SetFocus(GetDlgItem(IDC_SIZING_LENGTH));
@@ -431,4 +446,59 @@ void CSizingDlg::OnOK() {
   if (row >= 0 && static_cast<std::size_t>(row) < Series().sizes.size())
     m_chosenDiameter = Series().sizes[static_cast<std::size_t>(row)].D;
   EndDialog(IDOK);
+}
+
+std::optional<SizingSheet> CSizingDlg::Sheet() {
+  if (!m_listed) return std::nullopt;
+  const SizingSection& section = *m_listed;
+  const PipeSeries& series = Series();
+  const bool nominal = series.name == kNominalSeries;
+  SizingSheet sheet{};
+  sheet.section = section;
+  sheet.series = nominal ? LoadedString(IDS_SHEET_NOMINAL_SERIES)
+                         : Utf8ToCp936(series.title + "，" + series.standard +
+                                       (series.pressureClass.empty() ? "" : "，" + series.pressureClass));
+  if (section.formula != Formula::kKorvale) {
+    for (std::size_t f = 0; f < kFormulas.size(); ++f)
+      if (kFormulas[f] == section.formula) sheet.formula = LoadedString(kFormulaNames[f]);
+    CString label;
+    GetDlgItemText(IDC_COEFFICIENT_LABEL, label);
+    sheet.coefficientLabel = std::string(std::string_view(label));
+  }
+  // The rows as the table lists them, verdicts included; a refused section has none.
+  const VelocityLimit limit = Limit();
+  const bool today = ListsTodaysTable();
+  const PipeSizing sizing = SmallestSize(series, section, limit);
+  const bool refused = !sizing && IsRefusal(*sizing.failure);
+  for (const PipeSize& size : series.sizes) {
+    const PipeSizeCheck check = CheckSize(series, size, section, limit);
+    std::string verdict;
+    if (!refused)
+      verdict = today ? LoadedString(check.headLoss <= section.headLossLimit ? IDS_SIZE_MEETS_LIMIT : IDS_SIZE_EXCEEDS_LIMIT)
+                      : LoadedString(VerdictText(check.verdict));
+    sheet.rows.push_back({std::to_string(size.nominal), size.D, check.headLoss,
+                          HydraulicGradient(section.length, check.headLoss), check.velocity, verdict});
+  }
+  const int row = m_sizeTable.GetSelectedItem();
+  if (row >= 0 && static_cast<std::size_t>(row) < series.sizes.size()) {
+    sheet.chosen = static_cast<std::size_t>(row);
+    const PipeSize& size = series.sizes[*sheet.chosen];
+    sheet.chosenName = nominal ? LoadedString(IDS_SIZE_COLUMN_DN) + " " + std::to_string(size.nominal)
+                               : Utf8ToCp936(series.sizePrefix) + " " + std::to_string(size.nominal);
+  }
+  CString smallest;
+  GetDlgItemText(IDC_SMALLEST_DIAMETER, smallest);
+  sheet.smallestDiameter = std::string(std::string_view(smallest));
+  return sheet;
+}
+
+void CSizingDlg::OnSysCommand(UINT nID, LPARAM) {
+  if ((nID & 0xFFF0) != IDM_PRINT_SHEET && (nID & 0xFFF0) != IDM_SAVE_SHEET_PDF) {
+    Default();
+    return;
+  }
+  // Nothing listed yet: the fields are read as 选择 reads them.
+  if (!m_listed) OnChoose();
+  if (const std::optional<SizingSheet> sheet = Sheet())
+    RunCalculationSheet(this, *sheet, (nID & 0xFFF0) == IDM_PRINT_SHEET ? SheetOutput::Printer : SheetOutput::Pdf);
 }

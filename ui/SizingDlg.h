@@ -9,6 +9,7 @@
 #include "platform/CommonControls.h"
 #include "platform/Types.h"
 #include "ui/HeadLossCurve.h"
+#include "ui/SheetContent.h"
 
 #include <cstddef>
 #include <optional>
@@ -53,6 +54,10 @@ public:
   void OnSizeTableItemChanged(NMHDR* pNMHDR, LRESULT* pResult);
   void OnSizeTableReturn(NMHDR* pNMHDR, LRESULT* pResult);
   void OnDrawItem(int nIDCtl, DRAWITEMSTRUCT* lpDrawItemStruct);
+  void OnSysCommand(UINT nID, LPARAM lParam);
+
+  // The calculation sheet of what the table lists now; none before 选择 has listed a section.
+  std::optional<SizingSheet> Sheet();
 
 protected:
   void DoDataExchange(CDataExchange* pDX) override;

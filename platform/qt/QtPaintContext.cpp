@@ -1,9 +1,11 @@
 #include "platform/qt/QtPaintContext.h"
 
+#include "platform/CFont.h"
 #include "platform/CPen.h"
 #include "platform/Cp936.h"
 #include "platform/TextAlign.h"
 #include "platform/WindowSystem.h"
+#include "platform/qt/DialogFont.h"
 #include "platform/qt/QtIcon.h"
 
 #include <QFontMetrics>
@@ -73,4 +75,12 @@ void QtPainting::TextOut(CPoint at, std::string_view text, COLORREF colour, UINT
 CSize QtPainting::GetTextExtent(std::string_view text) {
   const QFontMetrics metrics(m_painter.font());
   return {metrics.horizontalAdvance(FromCp936(text)), metrics.height()};
+}
+
+void QtPainting::SelectFont(const CFont& font) {
+  const DialogTemplate face{.pointSize = 9, .faceName = font.FaceName()};
+  QFont qfont = DialogFont(face);
+  qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
+  qfont.setWeight(font.Weight() >= FW_BOLD ? QFont::Bold : QFont::Normal);
+  m_painter.setFont(qfont);
 }

@@ -14,6 +14,8 @@ public:
   QtPainting(QPainter& painter, qreal pixelRatio) : m_painter(painter), m_pixelRatio(pixelRatio) {}
 
   PLATFORM_PAINT_CONTEXT_OPERATIONS
+  // A preview's page at its scale; a window that selects none keeps its dialog font.
+  void SelectFont(const CFont& font) override;
 
 private:
   QPainter& m_painter;

@@ -8,6 +8,7 @@
 #include "platform/qt/QtDesktopExchange.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "platform/qt/ToolkitTranslation.h"
+#include "platform/qt/print/QtPrintSystem.h"
 
 #include <QApplication>
 
@@ -59,5 +60,7 @@ int main(int argc, char** argv) {
 
   const QtWindowingLayer windowing;
   const QtDesktopExchange exchange;
+  QtPrintSystem printing;
+  AfxSetPrintSystem(&printing);
   return AfxWinMain();
 }

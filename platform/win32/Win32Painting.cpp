@@ -1,6 +1,8 @@
 #include "platform/win32/Win32Painting.h"
 
+#include "platform/CFont.h"
 #include "platform/CPen.h"
+#include "base/windows/Utf16.h"
 #include "platform/Cp936.h"
 
 #include <string>
@@ -14,6 +16,24 @@ Win32Painting::Win32Painting(HDC dc, HFONT font) : m_dc(dc), m_saved(SaveDC(dc))
 
 Win32Painting::~Win32Painting() {
   if (m_saved != 0) RestoreDC(m_dc, m_saved);
+  if (m_font != nullptr) DeleteObject(m_font);
+}
+
+void Win32Painting::SelectFont(const CFont& font) {
+  const std::wstring face = Utf8ToUtf16(font.FaceName());
+  LOGFONTW description{};
+  description.lfHeight = -(font.Height() > 0 ? font.Height() : 1);  // the em, not the cell
+  description.lfWeight = font.Weight();
+  description.lfCharSet = GB2312_CHARSET;
+  description.lfOutPrecision = OUT_TT_PRECIS;
+  description.lfQuality = ANTIALIASED_QUALITY;  // a preview's small texts legible; a printer ignores it
+  // "宋体" is SimSun's own name; the system finds it by either.
+  face.copy(description.lfFaceName, LF_FACESIZE - 1);
+  HFONT made = CreateFontIndirectW(&description);
+  if (made == nullptr) return;
+  SelectObject(m_dc, made);
+  if (m_font != nullptr) DeleteObject(m_font);
+  m_font = made;
 }
 
 void Win32Painting::DrawIcon(int x, int y, HICON icon) { ::DrawIcon(m_dc, x, y, icon); }

@@ -16,8 +16,11 @@ public:
   HDC Dc() const { return m_dc; }
 
   PLATFORM_PAINT_CONTEXT_OPERATIONS
+  // A printer's page, or a preview's at its scale; a window that selects none keeps its dialog font.
+  void SelectFont(const CFont& font) override;
 
 private:
   HDC m_dc;
   int m_saved;
+  HFONT m_font = nullptr;  // the font selected last, made here
 };

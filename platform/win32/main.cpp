@@ -7,6 +7,7 @@
 #include "base/windows/Utf16.h"
 #include "platform/win32/Win32DesktopExchange.h"
 #include "platform/win32/Win32WindowingLayer.h"
+#include "platform/win32/print/Win32PrintSystem.h"
 
 #include <cstdlib>
 #include <string>
@@ -22,5 +23,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   SetErrorMode(SetErrorMode(0) | SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   const Win32WindowingLayer windowing;
   const Win32DesktopExchange exchange;
+  Win32PrintSystem printing;
+  AfxSetPrintSystem(&printing);
   return AfxWinMain();
 }

@@ -64,7 +64,7 @@ TEST_F(CalculatorTest, TheCloseItemEndsTheWindowWithCancel) {
 
 TEST_F(CalculatorTest, TheSystemMenuHasOneSeparatorThenTheAboutItem) {
   const auto& items = host.SystemMenu().Items();
-  ASSERT_EQ(items.size(), 7u);  // the platform's three, then ours; the sizing item, then the table's, last
+  ASSERT_EQ(items.size(), 9u);  // the platform's three, then ours; sizing, the table, the sheet's two last
   EXPECT_EQ(items[0].id, SC_MOVE);
   EXPECT_EQ(items[2].id, SC_CLOSE);
   EXPECT_EQ(items[3].flags, MF_SEPARATOR);

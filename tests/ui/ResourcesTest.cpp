@@ -28,7 +28,7 @@ int BackToDialogUnits(int pixels, int base, int unitsPerBase) {
   return (pixels * unitsPerBase + base / 2) / base;
 }
 
-constexpr UINT kTemplates[] = {IDD_ABOUTBOX, IDD_MAIN_DIALOG, IDD_SIZING_DIALOG, IDD_TABLE_DIALOG};
+constexpr UINT kTemplates[] = {IDD_ABOUTBOX, IDD_MAIN_DIALOG, IDD_SIZING_DIALOG, IDD_TABLE_DIALOG, IDD_SHEET};
 
 class TemplateTest : public testing::TestWithParam<UINT> {};
 

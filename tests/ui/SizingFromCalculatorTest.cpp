@@ -31,7 +31,7 @@ protected:
 
 TEST_F(SizingFromCalculatorTest, TheSizingItemComesAfterTheAboutItemAndBeforeTheTables) {
   const auto& items = host.SystemMenu().Items();
-  ASSERT_EQ(items.size(), 7u);
+  ASSERT_EQ(items.size(), 9u);
   EXPECT_EQ(items[4].id, IDM_ABOUTBOX);
   EXPECT_EQ(items[5].flags, MF_STRING);
   EXPECT_EQ(items[5].id, IDM_SIZING);
@@ -39,6 +39,9 @@ TEST_F(SizingFromCalculatorTest, TheSizingItemComesAfterTheAboutItemAndBeforeThe
   EXPECT_EQ(items[6].flags, MF_STRING);
   EXPECT_EQ(items[6].id, IDM_TABLE);
   EXPECT_EQ(Cp936ToUtf8(items[6].text), "水力计算表(&T)...");
+  // The calculation sheet's two after them.
+  EXPECT_EQ(items[7].id, IDM_PRINT_SHEET);
+  EXPECT_EQ(items[8].id, IDM_SAVE_SHEET_PDF);
 }
 
 TEST_F(SizingFromCalculatorTest, OpensModalOverTheCalculatorWithItsFieldsAsTheyStand) {

@@ -71,13 +71,17 @@ TEST(CalculatorWindow, OpensCentredWithItsFieldsZeroTheFocusInLAndItsIcon) {
 
     // The system's own items, then the program's at the end.
     const std::vector<MenuItemShown> menu = MenuItems(GetSystemMenu(window, FALSE));
-    ASSERT_GE(menu.size(), 4u);
-    EXPECT_EQ(menu[menu.size() - 4].text, "-");
-    EXPECT_EQ(menu[menu.size() - 3].command, IDM_ABOUTBOX);
-    EXPECT_EQ(menu[menu.size() - 3].text, "关于 Korvale(&A)...");
-    EXPECT_EQ(menu[menu.size() - 2].command, IDM_SIZING);
-    EXPECT_EQ(menu[menu.size() - 1].command, IDM_TABLE);
-    EXPECT_EQ(menu[menu.size() - 1].text, "水力计算表(&T)...");
+    ASSERT_GE(menu.size(), 6u);
+    EXPECT_EQ(menu[menu.size() - 6].text, "-");
+    EXPECT_EQ(menu[menu.size() - 5].command, IDM_ABOUTBOX);
+    EXPECT_EQ(menu[menu.size() - 5].text, "关于 Korvale(&A)...");
+    EXPECT_EQ(menu[menu.size() - 4].command, IDM_SIZING);
+    EXPECT_EQ(menu[menu.size() - 3].command, IDM_TABLE);
+    EXPECT_EQ(menu[menu.size() - 3].text, "水力计算表(&T)...");
+    EXPECT_EQ(menu[menu.size() - 2].command, IDM_PRINT_SHEET);
+    EXPECT_EQ(menu[menu.size() - 2].text, "打印计算书(&P)...");
+    EXPECT_EQ(menu[menu.size() - 1].command, IDM_SAVE_SHEET_PDF);
+    EXPECT_EQ(menu[menu.size() - 1].text, "另存为 PDF(&F)...");
 
     // Tab goes through the fields, the button and the result, and round again.
     for (const int id : {IDC_MANNING_N, IDC_PIPE_DIAMETER, IDC_FLOW_RATE, IDC_CALCULATE, IDC_PRESSURE_DROP,

@@ -29,10 +29,12 @@ private slots:
   void aboutBoxFromTheMenu() {
     CKorvaleDlg dlg;
     const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
-      // The platform's three items, then ours; the sizing item, then the table's, last.
+      // The platform's three items, then ours; the sizing item, the table's, then the sheet's two last.
       const std::vector<CMenuItems::Item>& items = host.SystemMenuItems().Items();
-      QCOMPARE(items.size(), std::size_t{7});
+      QCOMPARE(items.size(), std::size_t{9});
       QCOMPARE(items[6].id, IDM_TABLE);
+      QCOMPARE(items[7].id, IDM_PRINT_SHEET);
+      QCOMPARE(items[8].id, IDM_SAVE_SHEET_PDF);
       QCOMPARE(items[3].flags & MF_SEPARATOR, MF_SEPARATOR);
       QCOMPARE(items[4].id, IDM_ABOUTBOX);
       QCOMPARE(items[4].text, Utf8ToCp936("关于 Korvale(&A)..."));
@@ -73,7 +75,7 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
         QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)...",
-                                        "水力计算表(&T)..."}));
+                                        "水力计算表(&T)...", "打印计算书(&P)...", "另存为 PDF(&F)..."}));
         QAction* about = ActionFor(menu, IDM_ABOUTBOX);
         QVERIFY(about != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/SheetContent.h"
+
+class CWnd;
+
+enum class SheetOutput { Printer, Pdf };
+
+// The calculation sheet of `body` from a window's command: the sheet's window
+// (the title's names, remembered in the profile from the last sheet, section
+// "Sheet", entries "Project" and "Engineer", and the preview), then
+// the system's print dialog or "save as PDF", then the pages. A printer or a
+// file that refuses, or a system without a PDF writer, is told in a box.
+// Returns true when the sheet was printed or written.
+bool RunCalculationSheet(CWnd* pOwner, SheetBody body, SheetOutput output);
+
+// Today's date as the sheet's title shows it: "2027-01-03".
+std::string SheetDate();
