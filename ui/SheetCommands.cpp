@@ -1,5 +1,6 @@
 #include "ui/SheetCommands.h"
 
+#include "calc/Formula.h"
 #include "platform/CPrintDC.h"
 #include "platform/CPrintDialog.h"
 #include "platform/CWinApp.h"
@@ -8,6 +9,7 @@
 #include "platform/Cp936.h"
 #include "platform/PrintSystem.h"
 #include "res/ResourceIds.h"
+#include "ui/FormulaNames.h"
 #include "ui/LoadedString.h"
 #include "ui/SheetDlg.h"
 #include "ui/SheetLayout.h"
@@ -15,6 +17,7 @@
 #include <cstdio>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -95,4 +98,18 @@ bool RunCalculationSheet(CWnd* pOwner, SheetBody body, SheetOutput output) {
     return false;
   }
   return true;
+}
+
+TableSheet TableSheetOf(const HydraulicTable& table) {
+  TableSheet sheet;
+  if (const std::optional<Formula> formula = FormulaNamed(Cp936ToUtf8(table.totals.formula));
+      formula && *formula != Formula::kKorvale)
+    sheet.formula = LoadedString(FormulaNameId(*formula));
+  for (const HydraulicTableRow& r : table.rows)
+    sheet.rows.push_back({r.section, r.flow, r.pipe, r.length, r.manningN, r.bore, r.velocity, r.gradient,
+                          r.frictionLoss, r.frictionSum});
+  const HydraulicTableTotals& t = table.totals;
+  sheet.totals = {t.frictionSum, t.localShare, t.localLoss, t.totalLoss, t.sourceLevel, t.endLevel,
+                  t.residualHead, t.sourceHead};
+  return sheet;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/HydraulicTable.h"
 #include "ui/SheetContent.h"
 
 class CWnd;
@@ -13,6 +14,9 @@ enum class SheetOutput { Printer, Pdf };
 // file that refuses, or a system without a PDF writer, is told in a box.
 // Returns true when the sheet was printed or written.
 bool RunCalculationSheet(CWnd* pOwner, SheetBody body, SheetOutput output);
+
+// The hydraulic calculation table's sheet: its window's own texts.
+TableSheet TableSheetOf(const HydraulicTable& table);
 
 // Today's date as the sheet's title shows it: "2027-01-03".
 std::string SheetDate();

@@ -20,6 +20,7 @@
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
 #include "ui/LoadedString.h"
+#include "ui/FormulaNames.h"
 #include "ui/SheetCommands.h"
 
 #include <cstddef>
@@ -98,11 +99,6 @@ std::string OutsideAndWall(const PipeSize& size) {
   if (!size.lining.empty()) text += "，" + Cp936ToUtf8(LoadedString(IDS_SIZE_LINING)) + " " + size.lining;
   return Utf8ToCp936(text);
 }
-
-// The formulas in the order of the window's list, their names as it shows them.
-constexpr UINT kFormulaNames[] = {IDS_FORMULA_KORVALE, IDS_FORMULA_HAZEN_WILLIAMS, IDS_FORMULA_HAZEN_WILLIAMS_BUILDING,
-                                  IDS_FORMULA_MANNING, IDS_FORMULA_DARCY_WEISBACH};
-static_assert(std::size(kFormulaNames) == kFormulas.size());
 
 // The section's formula as the sizing takes it (Darcy-Weisbach at the default water temperature).
 FormulaChoice ChoiceOf(const SizingSection& section) { return FormulaChoice{section.formula}; }
@@ -202,7 +198,7 @@ BOOL CSizingDlg::OnInitDialog() {
   m_velocityRuleBox.AddString(LoadedString(IDS_VELOCITY_RULE_BUILDING));
   m_velocityRuleBox.SetCurSel(m_velocityRule);
   SetDlgItemText(IDC_MAX_VELOCITY, "");
-  for (const UINT name : kFormulaNames) m_formulaBox.AddString(LoadedString(name));
+  for (const Formula formula : kFormulas) m_formulaBox.AddString(LoadedString(FormulaNameId(formula)));
   m_formulaBox.SetCurSel(m_formula);
   ApplySeriesFormula();
   ShowColumns();
@@ -459,8 +455,7 @@ std::optional<SizingSheet> CSizingDlg::Sheet() {
                          : Utf8ToCp936(series.title + "，" + series.standard +
                                        (series.pressureClass.empty() ? "" : "，" + series.pressureClass));
   if (section.formula != Formula::kKorvale) {
-    for (std::size_t f = 0; f < kFormulas.size(); ++f)
-      if (kFormulas[f] == section.formula) sheet.formula = LoadedString(kFormulaNames[f]);
+    sheet.formula = LoadedString(FormulaNameId(section.formula));
     CString label;
     GetDlgItemText(IDC_COEFFICIENT_LABEL, label);
     sheet.coefficientLabel = std::string(std::string_view(label));

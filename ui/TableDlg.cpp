@@ -3,6 +3,7 @@
 #include "calc/Formula.h"
 #include "form/ParseFieldNumber.h"
 #include "platform/CDataExchange.h"
+#include "platform/CMenu.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
@@ -18,6 +19,7 @@
 #include "res/TableIds.h"
 #include "catalogue/ReadPipeCatalogue.h"
 #include "ui/LoadedString.h"
+#include "ui/SheetCommands.h"
 #include "ui/TableXlsx.h"
 
 #include <algorithm>
@@ -92,6 +94,7 @@ CTableDlg::CTableDlg(std::string fileName, CWnd* pParent)
 
 MESSAGE_MAP(CTableDlg, CDialog,
             OnMessage(WM_SIZE, &CTableDlg::OnSize),
+            OnMessage(WM_SYSCOMMAND, &CTableDlg::OnSysCommand),
             OnMessage(WM_NOTIFY, GN_ENDEDIT, IDC_TABLE_GRID, &CTableDlg::OnGridEndEdit),
             OnMessage(WM_NOTIFY, GN_KEYDOWN, IDC_TABLE_GRID, &CTableDlg::OnGridKeyDown),
             OnMessage(WM_NOTIFY, GN_SELCHANGED, IDC_TABLE_GRID, &CTableDlg::OnGridSelChanged),
@@ -119,6 +122,17 @@ void CTableDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CTableDlg::OnInitDialog() {
   CDialog::OnInitDialog();
+  // The table's calculation sheet, printed (Ctrl+P too) or as a PDF.
+  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+    CString strPrintMenu, strPdfMenu;
+    strPrintMenu.LoadString(IDS_PRINT_SHEET);
+    strPdfMenu.LoadString(IDS_SAVE_SHEET_PDF);
+    if (!strPrintMenu.IsEmpty() && !strPdfMenu.IsEmpty()) {
+      pSysMenu->AppendMenu(MF_SEPARATOR);
+      pSysMenu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, strPrintMenu);
+      pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
+    }
+  }
   // Where the template puts each control, for the layout of a larger window.
   if (DialogHost* host = GetHost()) {
     m_templateClient = host->GetClientRect();
@@ -326,6 +340,7 @@ void CTableDlg::OnGridKeyDown(NMHDR* pNMHDR, LRESULT* pResult) {
   else if (control && key->key == 'C') OnCopy();
   else if (control && key->key == 'V') OnPaste();
   else if (control && key->key == 'S') OnSave();
+  else if (control && key->key == 'P') OnPrintSheet(false);
   else if ((key->modifiers == (kGridControl | kGridShift) && key->key == 'S') || (plain && key->key == 0x7B /* F12 */))
     OnSaveAs();
   else if (control && key->key == 'O') OnOpen();
@@ -645,4 +660,14 @@ void CTableDlg::PasteText(std::string_view utf8) {
     for (const bool cellRefused : m_run.Result(r).refused) refused = refused || cellRefused;
   if (refused) ShowStatus(IDS_TABLE_PASTE_REFUSED);
   else StatusForCurrentCell();
+}
+
+void CTableDlg::OnSysCommand(UINT nID, LPARAM) {
+  if ((nID & 0xFFF0) == IDM_PRINT_SHEET) OnPrintSheet(false);
+  else if ((nID & 0xFFF0) == IDM_SAVE_SHEET_PDF) OnPrintSheet(true);
+  else Default();
+}
+
+void CTableDlg::OnPrintSheet(bool pdf) {
+  RunCalculationSheet(this, TableSheetOf(Plain()), pdf ? SheetOutput::Pdf : SheetOutput::Printer);
 }

@@ -51,6 +51,8 @@ public:
   BOOL OnSave();    // false when nothing was saved
   BOOL OnSaveAs();
   void OnParameterChanged();
+  void OnSysCommand(UINT nID, LPARAM lParam);
+  void OnPrintSheet(bool pdf);  // the table's calculation sheet: printed, or as a PDF
   LRESULT OnSize(WPARAM wParam, LPARAM lParam);
 
   // Opens `fileName` (UTF-8) in place of the table; false when it cannot be read.

@@ -9,6 +9,9 @@
 #include "platform/Resources.h"
 #include "platform/memory/MemoryControlHost.h"
 #include "platform/memory/MemoryDesktopExchange.h"
+#include "platform/memory/MemoryModalWindows.h"
+#include "platform/memory/MemoryPrintSystem.h"
+#include "res/ResourceIds.h"
 #include "res/TableIds.h"
 #include "ui/TableDlg.h"
 
@@ -335,3 +338,30 @@ TEST_F(TableTest, AWiderWindowGivesTheGridTheRoom) {
 }
 
 }  // namespace
+
+// Ctrl+P in the grid, and the window's system menu, give the run's calculation
+// sheet: every section as the window shows it, the totals and H.
+TEST_F(TableTest, CtrlPPrintsTheRunsSheetAsTheWindowShowsIt) {
+  MemoryPrintSystem printing;
+  TypeFive();
+  const std::string total = Text(IDC_TABLE_FRICTION_SUM);
+  const ModalRun previous = SetModalRun([](CDialog& sheet, MemoryControlHost& window) {
+    EXPECT_EQ(sheet.TemplateId(), IDD_SHEET);
+    window.Click(IDOK);
+  });
+  host.ClickCell(kGrid, {0, 0});
+  host.PressKey('P', kGridControl);
+  ASSERT_EQ(printing.documents.size(), 1u);
+  std::vector<std::string> texts;
+  for (const MemoryPrintedPage& page : printing.documents[0].pages)
+    for (const std::string& text : page.Texts()) texts.push_back(Cp936ToUtf8(text));
+  for (const char* wanted : {"1-2", "5-6", "200", "0.013"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), wanted), texts.end()) << wanted;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), Cell(4, TableColumn::kFrictionSum)), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), total), texts.end());
+
+  host.SysCommand(IDM_SAVE_SHEET_PDF);
+  ASSERT_EQ(printing.documents.size(), 2u);
+  EXPECT_TRUE(printing.documents[1].pdf);
+  SetModalRun(previous);
+}
