@@ -2,6 +2,7 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "calc/FormulaConstants.h"
+#include "numeric/IeeeDouble.h"
 
 #include <array>
 #include <cmath>

@@ -1,8 +1,9 @@
 #include "calc/DiameterPower.h"
 
 #include "calc/DiameterPowerTables.h"
-#include "calc/ExactArithmetic.h"
 #include "calc/FormulaConstants.h"
+#include "numeric/ExactArithmetic.h"
+#include "numeric/IeeeDouble.h"
 
 #include <array>
 #include <bit>

@@ -4,7 +4,7 @@
 // file is what it makes. y is 5.333, the double nearest to it. Every value is the
 // nearest double to what it names unless its comment says otherwise.
 
-#include "calc/ExactArithmetic.h"
+#include "numeric/ExactArithmetic.h"
 
 namespace diameter_power {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "calc/FormulaConstants.h"
+#include "numeric/IeeeDouble.h"
 
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -24,10 +24,6 @@
 //   are NaNs, the first in evaluation order wins: n, then Q, then L, then D.
 namespace pressure_drop_steps {
 
-inline double Quieted(double nan) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(nan) | std::uint64_t{0x0008000000000000});
-}
-
 // m * 2^e with m in [0.5, 1) for finite non-zero values; zeros, infinities and
 // NaNs sit in m with e = 0. Products and quotients of two such m stay well inside
 // the normal range, so each is rounded to 53 bits exactly as the wide step would.
@@ -43,7 +39,7 @@ inline Wide Normalised(double m, int e) {
   return {f, e + k};
 }
 
-inline Wide Split(double x) { return Normalised(x, 0); }
+inline Wide Widened(double x) { return Normalised(x, 0); }
 
 inline Wide Multiply(Wide x, Wide y) {
   if (std::isnan(x.m)) return x;
@@ -75,14 +71,14 @@ double WideRangePressureDrop(double L, double n, float D, double Q, Power power)
   static constexpr Wide kWideCoefficient{kCoefficient / 16, 4};
   static constexpr Wide kWideMillion{kLitresPerCubicMetreSquared / 1048576, 20};
 
-  Wide a = Multiply(kWideCoefficient, Split(n));
-  a = Multiply(a, Split(n));
-  Wide b = Multiply(Split(Q), Split(Q));
+  Wide a = Multiply(kWideCoefficient, Widened(n));
+  a = Multiply(a, Widened(n));
+  Wide b = Multiply(Widened(Q), Widened(Q));
   b = Divide(b, kWideMillion);
   Wide c = Multiply(a, b);
-  c = Multiply(c, Split(L));
+  c = Multiply(c, Widened(L));
   const double numerator = Stored(c);
-  return Stored(Divide(Split(numerator), Split(power(D))));
+  return Stored(Divide(Widened(numerator), Widened(power(D))));
 }
 
 // `power` takes the single-precision diameter and gives d^5.333 for every D,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calc/SolveFailure.h"
+#include "calc/Solved.h"
 
 #include <cfloat>
 #include <cmath>

@@ -2,9 +2,9 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "calc/DiameterEstimate.h"
-#include "calc/FieldDecimalGrid.h"
 #include "calc/FirstHoldingIndex.h"
 #include "calc/RefusedSolveInputs.h"
+#include "form/FieldDecimalGrid.h"
 
 Solved<float> SolveDiameter(double L, double n, double Q, double h) {
   if (const auto refused = RefusedSolveInputs({L, n, Q}, h)) return *refused;

@@ -2,9 +2,7 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "calc/SolveDiameter.h"
-#include "calc/SolveFlow.h"
-#include "calc/SolveLength.h"
-#include "calc/SolveManningN.h"
+#include "calc/SolveDoubleQuantity.h"
 
 Solved<double> SolveMissingQuantity(Quantity unknown, const QuantityValues& known) {
   auto at = [&](Quantity q) { return known[static_cast<std::size_t>(q)]; };

@@ -13,6 +13,15 @@ function(korvale_warnings target)
   set_property(TARGET ${target} PROPERTY KORVALE_WARNINGS ON)
 endfunction()
 
+# A library of the pure core (numeric/, form/, calc/). Exact transformations
+# (two-sum, two-product) are only exact as written: a multiply-add fused by the
+# compiler would change their bits on processors with FMA. PUBLIC, since the
+# core's headers hold some of them inline.
+function(korvale_pure_library target)
+  korvale_warnings(${target})
+  target_compile_options(${target} PUBLIC -ffp-contract=off)
+endfunction()
+
 # Makes the headers of `paths` (folders of the source tree, such as form or
 # platform/qt, or single headers) includable by `target` under their paths
 # from the root ("form/ParseFieldNumber.h"), and with PUBLIC or INTERFACE by

@@ -1,6 +1,7 @@
 #include "form/FieldNumberValue.h"
 
 #include "form/FieldSmallestNormal.h"
+#include "numeric/IeeeDouble.h"
 
 #include <charconv>
 #include <cstdint>
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 
 // Digits kept for a respelled mantissa. Halfway points between doubles have at
 // most 767 significant digits, so 800 digits and one non-zero digit standing for

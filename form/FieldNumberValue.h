@@ -1,7 +1,7 @@
 #pragma once
 
-#include "calc/PowersOfTen.h"
 #include "form/FieldNumberScanner.h"
+#include "numeric/PowersOfTen.h"
 
 #include <cfloat>
 #include <cstddef>

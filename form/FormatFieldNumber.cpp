@@ -2,6 +2,7 @@
 
 #include "form/FieldDigits.h"
 #include "form/FieldTextLayout.h"
+#include "numeric/IeeeDouble.h"
 
 #include <algorithm>
 #include <bit>
@@ -10,10 +11,6 @@
 #include <string_view>
 
 namespace {
-
-constexpr std::uint64_t kSignBit = std::uint64_t{1} << 63;
-constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 51;
-constexpr std::uint64_t kDefaultNaN = 0xFFF8000000000000;  // what invalid operations give
 
 FieldText TextOf(std::string_view chars) {
   FieldText text;
@@ -25,7 +22,7 @@ FieldText SpecialText(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
   const bool negative = (bits & kSignBit) != 0;
   if (std::isinf(value)) return TextOf(negative ? "-1.#INF" : "1.#INF");
-  if (bits == kDefaultNaN) return TextOf("-1.#IND");
+  if (bits == kDefaultNaNBits) return TextOf("-1.#IND");
   if ((bits & kQuietBit) != 0) return TextOf(negative ? "-1.#QNAN" : "1.#QNAN");
   return TextOf(negative ? "-1.#SNAN" : "1.#SNAN");
 }

@@ -1,7 +1,7 @@
 #include "form/ScaledFieldDigits.h"
 
-#include "calc/ExactArithmetic.h"
-#include "calc/PowersOfTen.h"
+#include "numeric/ExactArithmetic.h"
+#include "numeric/PowersOfTen.h"
 
 #include <array>
 #include <bit>
@@ -61,9 +61,9 @@ bool ScaledFieldDigits(double magnitude, int precision, DecimalDigits& digits) {
   if (precision < 1 || precision > 15 || !(magnitude >= DBL_MIN && magnitude <= DBL_MAX)) return false;
   const auto top = kExactPowersOfTen[static_cast<std::size_t>(precision)];
 
-  // floor(binary exponent * log10 2): the power of ten of the first digit, or one below it.
+  // The power of ten of the first digit, or one below it.
   const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-  int power = (binaryExponent * 78913) >> 18;
+  int power = FloorLog10OfPowerOfTwo(binaryExponent);
   DoubleDouble w;
   if (!ScaledByPowerOfTen(magnitude, precision - 1 - power, w)) return false;
   if (w.hi > top || (w.hi == top && w.lo >= 0)) {

@@ -1,6 +1,6 @@
 #include "ui/AxisScale.h"
 
-#include "calc/PowersOfTen.h"
+#include "numeric/PowersOfTen.h"
 
 #include <cfloat>
 #include <cmath>

@@ -1,8 +1,7 @@
 #include "ui/SizingDlg.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/FlowVelocity.h"
-#include "calc/HydraulicGradient.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/SmallestStandardSize.h"
 #include "calc/SolveDiameter.h"
 #include "form/FormatFieldNumber.h"

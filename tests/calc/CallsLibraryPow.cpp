@@ -1,4 +1,4 @@
-// What the check of calc/ and form/ must refuse: calls of the C library's pow and fma.
+// What the check of the pure libraries must refuse: calls of the C library's pow and fma.
 #include <cmath>
 
 double CallsLibraryPow(double x, double y) { return std::pow(x, y); }

@@ -1,5 +1,4 @@
-#include "calc/FlowVelocity.h"
-#include "calc/HydraulicGradient.h"
+#include "calc/FlowVelocityAndGradient.h"
 
 #include <gtest/gtest.h>
 

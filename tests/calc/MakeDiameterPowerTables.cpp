@@ -217,7 +217,7 @@ int main() {
   std::printf("// Made by tests/calc/MakeDiameterPowerTables.cpp with MPFR; a test checks that this\n");
   std::printf("// file is what it makes. y is 5.333, the double nearest to it. Every value is the\n");
   std::printf("// nearest double to what it names unless its comment says otherwise.\n\n");
-  std::printf("#include \"calc/ExactArithmetic.h\"\n\n");
+  std::printf("#include \"numeric/ExactArithmetic.h\"\n\n");
   std::printf("namespace diameter_power {\n\n");
   std::printf("// A step of the logarithm: -y log2(inverse) = high + low + lower, high a multiple of 2^-42.\n");
   std::printf("struct LogStep {\n  double inverse, high, low, lower;\n};\n\n");

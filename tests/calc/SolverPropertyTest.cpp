@@ -5,9 +5,9 @@
 // never with the solvers' grid.
 #include "calc/SolveMissingQuantity.h"
 
-#include "FieldNeighbours.h"
 #include "calc/ComputePressureDrop.h"
 #include "form/FormatFieldNumber.h"
+#include "tests/FieldNeighbours.h"
 
 #include <gtest/gtest.h>
 

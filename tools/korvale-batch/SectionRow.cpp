@@ -1,8 +1,7 @@
 #include "SectionRow.h"
 
 #include "ShownText.h"
-#include "calc/FlowVelocity.h"
-#include "calc/HydraulicGradient.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/SmallestStandardSize.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/FormatFieldNumber.h"

@@ -1,7 +1,7 @@
-#include "calc/FieldDecimalGrid.h"
+#include "form/FieldDecimalGrid.h"
 
-#include "FieldNeighbours.h"
 #include "form/FormatFieldNumber.h"
+#include "tests/FieldNeighbours.h"
 
 #include <gtest/gtest.h>
 

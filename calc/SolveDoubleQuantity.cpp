@@ -1,12 +1,14 @@
-#pragma once
+#include "calc/SolveDoubleQuantity.h"
 
-#include "calc/FieldDecimalGrid.h"
+#include "calc/ComputePressureDrop.h"
 #include "calc/FirstHoldingIndex.h"
 #include "calc/RefusedSolveInputs.h"
-#include "calc/Solved.h"
+#include "form/FieldDecimalGrid.h"
 
 #include <cmath>
 #include <initializer_list>
+
+namespace {
 
 // The largest value v a double field can show (0, or a decimal of at most 15
 // significant digits) with headLoss(v) <= limit, while the next larger one the
@@ -38,4 +40,21 @@ Solved<double> SolveDoubleQuantity(std::initializer_list<double> known, double l
   if (const auto refused = RefusedSolveInputs(known, limit)) return *refused;
   const double ratio = limit / headLoss(1.0);
   return LargestValueWithin(limit, growth == HeadLossGrowth::kSquare ? std::sqrt(ratio) : ratio, headLoss);
+}
+
+}  // namespace
+
+Solved<double> SolveLength(double n, float D, double Q, double h) {
+  return SolveDoubleQuantity({n, static_cast<double>(D), Q}, h, HeadLossGrowth::kProportional,
+                             [&](double L) { return ComputePressureDrop(L, n, D, Q); });
+}
+
+Solved<double> SolveManningN(double L, float D, double Q, double h) {
+  return SolveDoubleQuantity({L, static_cast<double>(D), Q}, h, HeadLossGrowth::kSquare,
+                             [&](double n) { return ComputePressureDrop(L, n, D, Q); });
+}
+
+Solved<double> SolveFlow(double L, double n, float D, double h) {
+  return SolveDoubleQuantity({L, n, static_cast<double>(D)}, h, HeadLossGrowth::kSquare,
+                             [&](double Q) { return ComputePressureDrop(L, n, D, Q); });
 }

@@ -4,8 +4,8 @@
 
 // Error-free transformations: each gives a rounded result and the exact error
 // of that rounding, using nothing but the basic operations rounded to nearest.
-// None relies on a fused multiply-add; calc/ and form/ are built with
-// -ffp-contract=off so that the compiler never fuses one in either, and the
+// None relies on a fused multiply-add; the pure libraries are built with
+// -ffp-contract=off so that the compiler never fuses one in them, and the
 // bits are the same on every processor.
 static_assert(FLT_EVAL_METHOD == 0, "exact transformations need every double operation rounded to a double");
 

@@ -1,4 +1,4 @@
-#include "calc/FlowVelocity.h"
+#include "calc/FlowVelocityAndGradient.h"
 
 #include <numbers>
 
@@ -9,4 +9,9 @@ double FlowVelocity(float D, double Q) {
   area = area * d;
   area = area * d;
   return cubicMetresPerSecond / area;
+}
+
+double HydraulicGradient(double L, double h) {
+  const double perMetre = h / L;
+  return perMetre * 1000.0;
 }

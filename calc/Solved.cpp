@@ -1,4 +1,4 @@
-#include "calc/SolveFailure.h"
+#include "calc/Solved.h"
 
 std::string_view SolveFailureText(SolveFailure failure) {
   switch (failure) {

@@ -1,7 +1,7 @@
-#include "calc/FieldDecimalGrid.h"
+#include "form/FieldDecimalGrid.h"
 
-#include "calc/PowersOfTen.h"
 #include "form/ParseFieldNumber.h"
+#include "numeric/PowersOfTen.h"
 
 #include <charconv>
 #include <cmath>
@@ -66,11 +66,10 @@ FieldDecimalGrid::Index FieldDecimalGrid::IndexNear(double value) const {
   if (value <= lowestValue_) return lowestIndex;
   if (value >= highestValue_) return last();
 
-  // The power of ten of the leading digit, from the binary exponent (log10(2)
-  // = 0.30103...), one too low at most.
+  // The power of ten of the leading digit, from the binary exponent, one too low at most.
   int binary = 0;
   std::frexp(value, &binary);
-  int leading = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+  int leading = FloorLog10OfPowerOfTwo(binary - 1);
   if (RoughlyScaled(value, -leading) >= 10) ++leading;
   int exponent = leading - (digits_ - 1);
   const double scaled = RoughlyScaled(value, -exponent);

@@ -1,6 +1,6 @@
-#include "calc/PowersOfTen.h"
+#include "numeric/PowersOfTen.h"
 
-#include "calc/ExactArithmetic.h"
+#include "numeric/ExactArithmetic.h"
 
 #include <cstddef>
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "calc/Solved.h"
-
-// The largest Manning roughness n that a double field can show (0, or a decimal
-// of at most 15 significant digits) for which ComputePressureDrop(L, n, D, Q) is
-// at most `h`, while the next larger value the field can show gives more. Its
-// text, written by FormatFieldNumber with 15 digits and read back, is this value.
-Solved<double> SolveManningN(double L, float D, double Q, double h);
