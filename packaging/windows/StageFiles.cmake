@@ -40,7 +40,11 @@ endfunction()
 
 # The README without its pictures, which a text file cannot show.
 file(READ ${SOURCE_DIR}/README.md readme)
-string(REGEX REPLACE "(^|\n)!\\[[^\n]*\\]\\([^\n]*\\)\n\n?" "\\1" readme "${readme}")
+# Every line that shows one goes, a picture alone or a table row of them, and
+# so do the headings of tables of pictures.
+string(REGEX REPLACE "\n[^\n]*!\\[[^\n]*\\]\\([^\n]*" "" readme "${readme}")
+string(REGEX REPLACE "\n\\|[^\n]*\\|\n\\|---\\|---\\|\n" "\n" readme "${readme}")
+string(REGEX REPLACE "\n\n\n+" "\n\n" readme "${readme}")
 write_text(README.txt "${readme}" ON)
 
 # The user guide in Chinese, which the finish page and F1 open.
