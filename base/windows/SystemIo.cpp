@@ -6,6 +6,7 @@
 #include "base/OperatingSystem.h"
 
 #include "base/GatheredWrite.h"
+#include "base/Translation.h"
 #include "base/Utf8.h"
 #include "base/windows/Utf16.h"
 
@@ -254,25 +255,25 @@ const char* PosixText(DWORD code) {
     case ERROR_BAD_NET_NAME:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-      return "No such file or directory";
+      return TextToTranslate("No such file or directory");
     case ERROR_ACCESS_DENIED:
-      return "Permission denied";
+      return TextToTranslate("Permission denied");
     case kIsADirectory:
-      return "Is a directory";
+      return TextToTranslate("Is a directory");
     case ERROR_INVALID_HANDLE:
-      return "Bad file descriptor";
+      return TextToTranslate("Bad file descriptor");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-      return "No space left on device";
+      return TextToTranslate("No space left on device");
     case ERROR_FILE_TOO_LARGE:
-      return "File too large";
+      return TextToTranslate("File too large");
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
-      return "Cannot allocate memory";
+      return TextToTranslate("Cannot allocate memory");
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
     case ERROR_PIPE_NOT_CONNECTED:
-      return "Broken pipe";
+      return TextToTranslate("Broken pipe");
     // A device that fails or is not there (Wine reports POSIX's EIO as not ready).
     case ERROR_NOT_READY:
     case ERROR_CRC:
@@ -281,14 +282,14 @@ const char* PosixText(DWORD code) {
     case ERROR_READ_FAULT:
     case ERROR_GEN_FAILURE:
     case ERROR_IO_DEVICE:
-      return "Input/output error";
+      return TextToTranslate("Input/output error");
     // Windows' own: another program holds the file (a spreadsheet that has it open).
     case ERROR_SHARING_VIOLATION:
-      return "The file is being used by another process";
+      return TextToTranslate("The file is being used by another process");
     case ERROR_LOCK_VIOLATION:
-      return "Another process has locked a part of the file";
+      return TextToTranslate("Another process has locked a part of the file");
     case kGrowsWhileRead:
-      return "the file grows while it is read: standard output may be appending to it";
+      return TextToTranslate("the file grows while it is read: standard output may be appending to it");
     default:
       return nullptr;
   }
@@ -401,7 +402,7 @@ std::uint64_t PhysicalMemory() {
 }
 
 std::string Error::Text() const {
-  if (const char* text = PosixText(code)) return text;
+  if (const char* text = PosixText(code)) return Translated(text);
   // The system's own words, in English where it has them, one line, no full stop.
   wchar_t* message = nullptr;
   const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;

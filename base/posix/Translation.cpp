@@ -1,0 +1,46 @@
+// The batch tool's texts on POSIX systems: glibc's gettext, whose catalogue is
+// installed in share/locale beside bin/, or in locale/ beside the program in
+// the build tree.
+
+#include "base/Translation.h"
+
+#include "base/ProgramPath.h"
+
+#include <clocale>
+#include <filesystem>
+#include <system_error>
+
+#include <libintl.h>
+
+namespace {
+
+constexpr const char* kDomain = "korvale-batch";
+
+// The folder of catalogues that goes with the running program.
+std::string CatalogueFolder() {
+  const std::string program = ProgramPath();
+  if (program.empty()) return {};
+  const std::filesystem::path folder = std::filesystem::path(program).parent_path();
+  std::error_code error;
+  if (std::filesystem::is_directory(folder / "locale", error)) return (folder / "locale").string();
+  return (folder.parent_path() / "share" / "locale").string();
+}
+
+}  // namespace
+
+namespace os {
+
+void ChooseLanguage() {
+  // LC_MESSAGES alone: LC_NUMERIC stays "C", so that no number the tool
+  // writes changes with the user's locale.
+  if (std::setlocale(LC_MESSAGES, "") == nullptr) return;
+  const std::string folder = CatalogueFolder();
+  if (!folder.empty()) ::bindtextdomain(kDomain, folder.c_str());
+  // The translations as they are in the catalogue, whatever LC_CTYPE says:
+  // the tool writes UTF-8.
+  ::bind_textdomain_codeset(kDomain, "UTF-8");
+}
+
+}  // namespace os
+
+const char* Translated(const char* english) { return ::dgettext(kDomain, english); }
