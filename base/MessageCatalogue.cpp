@@ -46,6 +46,8 @@ bool MessageCatalogue::Load(std::string_view bytes) {
 }
 
 const char* MessageCatalogue::Find(std::string_view original) const {
+  // The empty text's entry is the catalogue's header, no translation.
+  if (original.empty()) return nullptr;
   // msgfmt writes the originals sorted by their bytes, as strcmp orders them.
   std::size_t low = 0, high = count_;
   while (low < high) {

@@ -14,7 +14,8 @@ public:
   // empty catalogue, when they are not a well-formed .mo file.
   bool Load(std::string_view bytes);
   // The translation of `original`, or nullptr when there is none (an empty
-  // translation counts as none, as gettext has it).
+  // translation counts as none, as gettext has it; so does the empty text,
+  // whose entry is the header).
   const char* Find(std::string_view original) const;
   std::size_t size() const { return count_; }
 

@@ -43,4 +43,5 @@ void ChooseLanguage() {
 
 }  // namespace os
 
-const char* Translated(const char* english) { return ::dgettext(kDomain, english); }
+// gettext's entry for the empty text is the catalogue's header, no translation.
+const char* Translated(const char* english) { return *english == '\0' ? english : ::dgettext(kDomain, english); }
