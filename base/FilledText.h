@@ -9,3 +9,10 @@
 // "%%" is a percent sign. The patterns are the catalogue's, checked by msgfmt
 // as C formats; a placeholder without a value is left out.
 std::string FilledText(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// The same, appended to `text`: no string of its own for a message worded
+// once for every refused record.
+void AppendFilledText(std::string& text, std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// A pattern of one placeholder filled with `text` itself, in place.
+void FillAround(std::string& text, std::string_view pattern);

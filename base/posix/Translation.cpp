@@ -16,6 +16,12 @@ namespace {
 
 constexpr const char* kDomain = "korvale-batch";
 
+// Whether gettext has a catalogue for the user's language: set once by
+// ChooseLanguage, before any thread starts. Without one, a text is its own
+// translation at no cost (gettext takes a lock and a search for each text, a
+// third of the time of a table of refused records).
+bool translating = false;
+
 // The folder of catalogues that goes with the running program.
 std::string CatalogueFolder() {
   const std::string program = ProgramPath();
@@ -39,9 +45,14 @@ void ChooseLanguage() {
   // The translations as they are in the catalogue, whatever LC_CTYPE says:
   // the tool writes UTF-8.
   ::bind_textdomain_codeset(kDomain, "UTF-8");
+  // A text every catalogue translates tells whether the user's has been found.
+  constexpr const char* kProbe = "standard input";
+  translating = ::dgettext(kDomain, kProbe) != kProbe;
 }
 
 }  // namespace os
 
 // gettext's entry for the empty text is the catalogue's header, no translation.
-const char* Translated(const char* english) { return *english == '\0' ? english : ::dgettext(kDomain, english); }
+const char* Translated(const char* english) {
+  return !translating || *english == '\0' ? english : ::dgettext(kDomain, english);
+}

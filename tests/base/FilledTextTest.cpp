@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 TEST(FilledText, PutsTheValuesInAsThePatternOrdersThem) {
@@ -21,6 +24,20 @@ TEST(FilledText, PutsTheValuesInAsThePatternOrdersThem) {
            Case{"%3$s", {"a", "b"}, ""},
        })
     EXPECT_EQ(FilledText(c.pattern, c.values), c.filled) << c.pattern;
+}
+
+TEST(FilledText, AppendsAndFillsAround) {
+  std::string text = "line 2: ";
+  AppendFilledText(text, "column %s %s", {"n", "'x'"});
+  EXPECT_EQ(text, "line 2: column n 'x'");
+  for (const auto& [pattern, filled] : {std::pair{"not a number: %s", "not a number: column n 'x'"},
+                                        std::pair{"不是数：%1$s。", "不是数：column n 'x'。"},
+                                        std::pair{"100%% %s %%", "100% column n 'x' %"},
+                                        std::pair{"no placeholder", "no placeholder"}}) {
+    std::string list = "column n 'x'";
+    FillAround(list, pattern);
+    EXPECT_EQ(list, filled) << pattern;
+  }
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 std::string NameList(const std::vector<std::string_view>& names, Joined joined) {
   if (names.empty()) return {};
-  // TRANSLATORS: between the names of a list but its last two, "L, n" of "L, n and D".
+  // TRANSLATORS: between the items of a list, "L, n" of "L, n and D", "column L 'x', column n 'y'".
   const std::string_view separator = Translated(", ");
   std::string front;
   for (std::size_t i = 0; i + 1 < names.size(); ++i) {

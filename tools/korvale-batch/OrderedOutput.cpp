@@ -22,9 +22,9 @@ bool OrderedOutput::Write(const ChunkResult& result, std::uint64_t inputBytes) {
     const TableDiagnostic& diagnostic = result.diagnostics[i];
     const std::string line = std::to_string(line_ + diagnostic.line);
     if (diagnostic.kind == TableDiagnostic::Kind::kMalformed)
-      messages_.append(FilledText(Translated("malformed CSV in %s: line %s: %s"), {inputName_, line, result.Text(i)}));
+      AppendFilledText(messages_, Translated("malformed CSV in %s: line %s: %s"), {inputName_, line, result.Text(i)});
     else
-      messages_.append(FilledText(Translated("line %s: %s"), {line, result.Text(i)}));
+      AppendFilledText(messages_, Translated("line %s: %s"), {line, result.Text(i)});
     messageEnds_.push_back(messages_.size());
   }
   const std::string_view output = result.output;

@@ -137,10 +137,10 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     const std::string_view text = cells[k];
     if (ParseShownFieldNumber(text, kQuantityFields[k].kind, value[k], texts[k], formatted[k])) continue;
     // "not a number: column L 'x', column n 'y'"
-    if (!problem.empty()) problem += ", ";
-    problem += FilledText(Translated("column %s %s"), {columns.names[k], ShownText(text)});
+    if (!problem.empty()) problem += Translated(", ");
+    AppendFilledText(problem, Translated("column %s %s"), {columns.names[k], ShownText(text)});
   }
-  if (!problem.empty()) problem = FilledText(Translated("not a number: %s"), {problem});
+  if (!problem.empty()) FillAround(problem, Translated("not a number: %s"));
   if (!problem.empty()) return copyUnchanged(true);
 
   const bool diameterKnown = columns.unknown != Quantity::kDiameter;
