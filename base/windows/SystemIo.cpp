@@ -5,6 +5,7 @@
 
 #include "base/OperatingSystem.h"
 
+#include "base/FilledText.h"
 #include "base/GatheredWrite.h"
 #include "base/Translation.h"
 #include "base/Utf8.h"
@@ -403,22 +404,29 @@ std::uint64_t PhysicalMemory() {
 
 std::string Error::Text() const {
   if (const char* text = PosixText(code)) return Translated(text);
-  // The system's own words, in English where it has them, one line, no full stop.
+  // The system's own words, one line, no full stop: in English where it has
+  // them, or in the user's language when the tool speaks it (the catalogue
+  // translates every text, "standard input" among them).
+  constexpr const char* kProbe = "standard input";
+  const DWORD language = Translated(kProbe) != kProbe ? 0 : MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
   wchar_t* message = nullptr;
   const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-  DWORD length = FormatMessageW(flags, nullptr, code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-                                reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  DWORD length = FormatMessageW(flags, nullptr, code, language, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  if (length == 0 && language == 0)
+    length = FormatMessageW(flags, nullptr, code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                            reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::string text;
   if (length > 0) {
     while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' ||
-                          message[length - 1] == L' ' || message[length - 1] == L'.'))
+                          message[length - 1] == L' ' || message[length - 1] == L'.' ||
+                          message[length - 1] == L'\u3002'))
       --length;
     text = Utf16ToUtf8({message, length});
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';
   }
   if (message != nullptr) LocalFree(message);
-  return text.empty() ? "Windows error " + std::to_string(code) : text;
+  return text.empty() ? FilledText(Translated("Windows error %s"), {std::to_string(code)}) : text;
 }
 
 Input::Input() : handle_(reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))) {}
