@@ -451,7 +451,8 @@ int Run(const std::vector<std::string>& args) {
     series = FindPipeSeries(*catalogue, options.pipe);
     if (series == nullptr) {
       std::string names;
-      for (const PipeSeries& known : catalogue->series) names += (names.empty() ? "" : ", ") + ShownText(known.name, '\'');
+      for (const PipeSeries& known : catalogue->series)
+        names += (names.empty() ? std::string() : Translated(", ")) + ShownText(known.name, '\'');
       Complain(FilledText(Translated("no pipe series named %s; the series are %s"),
                           {ShownText(options.pipe, '\''), names}));
       return kFailed;
