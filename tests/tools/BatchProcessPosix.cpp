@@ -22,7 +22,7 @@ const std::string kPeakProbe = KORVALE_PEAK_PROBE_PATH;
 
 // The texts these tests check are the tool's English ones, whatever the
 // language of the session that runs them: the runs inherit this environment.
-const bool kEnglish = [] {
+[[maybe_unused]] const bool kEnglish = [] {
   ::unsetenv("LANGUAGE");
   return ::setenv("LC_ALL", "C.UTF-8", 1) == 0;
 }();
