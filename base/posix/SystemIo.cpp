@@ -3,6 +3,7 @@
 #include "base/OperatingSystem.h"
 
 #include "base/GatheredWrite.h"
+#include "base/Translation.h"
 
 #include <cerrno>
 #include <csignal>
@@ -141,7 +142,13 @@ std::uint64_t PhysicalMemory() {
   return limit != 0 && (physical == 0 || limit < physical) ? limit : physical;
 }
 
-std::string Error::Text() const { return std::strerror(static_cast<int>(code)); }
+// The C library's English words (strerror's would follow LC_MESSAGES through
+// glibc's own catalogue), then the tool's catalogue, which Windows shares.
+std::string Error::Text() const {
+  const char* english = ::strerrordesc_np(static_cast<int>(code));
+  if (english == nullptr) return std::strerror(static_cast<int>(code));
+  return Translated(english);
+}
 
 Input::Input() : handle_(STDIN_FILENO) {}
 

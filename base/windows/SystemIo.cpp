@@ -5,7 +5,9 @@
 
 #include "base/OperatingSystem.h"
 
+#include "base/FilledText.h"
 #include "base/GatheredWrite.h"
+#include "base/Translation.h"
 #include "base/Utf8.h"
 #include "base/windows/Utf16.h"
 
@@ -254,25 +256,25 @@ const char* PosixText(DWORD code) {
     case ERROR_BAD_NET_NAME:
     case ERROR_INVALID_NAME:
     case ERROR_BAD_PATHNAME:
-      return "No such file or directory";
+      return TextToTranslate("No such file or directory");
     case ERROR_ACCESS_DENIED:
-      return "Permission denied";
+      return TextToTranslate("Permission denied");
     case kIsADirectory:
-      return "Is a directory";
+      return TextToTranslate("Is a directory");
     case ERROR_INVALID_HANDLE:
-      return "Bad file descriptor";
+      return TextToTranslate("Bad file descriptor");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-      return "No space left on device";
+      return TextToTranslate("No space left on device");
     case ERROR_FILE_TOO_LARGE:
-      return "File too large";
+      return TextToTranslate("File too large");
     case ERROR_NOT_ENOUGH_MEMORY:
     case ERROR_OUTOFMEMORY:
-      return "Cannot allocate memory";
+      return TextToTranslate("Cannot allocate memory");
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
     case ERROR_PIPE_NOT_CONNECTED:
-      return "Broken pipe";
+      return TextToTranslate("Broken pipe");
     // A device that fails or is not there (Wine reports POSIX's EIO as not ready).
     case ERROR_NOT_READY:
     case ERROR_CRC:
@@ -281,14 +283,14 @@ const char* PosixText(DWORD code) {
     case ERROR_READ_FAULT:
     case ERROR_GEN_FAILURE:
     case ERROR_IO_DEVICE:
-      return "Input/output error";
+      return TextToTranslate("Input/output error");
     // Windows' own: another program holds the file (a spreadsheet that has it open).
     case ERROR_SHARING_VIOLATION:
-      return "The file is being used by another process";
+      return TextToTranslate("The file is being used by another process");
     case ERROR_LOCK_VIOLATION:
-      return "Another process has locked a part of the file";
+      return TextToTranslate("Another process has locked a part of the file");
     case kGrowsWhileRead:
-      return "the file grows while it is read: standard output may be appending to it";
+      return TextToTranslate("the file grows while it is read: standard output may be appending to it");
     default:
       return nullptr;
   }
@@ -401,23 +403,30 @@ std::uint64_t PhysicalMemory() {
 }
 
 std::string Error::Text() const {
-  if (const char* text = PosixText(code)) return text;
-  // The system's own words, in English where it has them, one line, no full stop.
+  if (const char* text = PosixText(code)) return Translated(text);
+  // The system's own words, one line, no full stop: in English where it has
+  // them, or in the user's language when the tool speaks it (the catalogue
+  // translates every text, "standard input" among them).
+  constexpr const char* kProbe = "standard input";
+  const DWORD language = Translated(kProbe) != kProbe ? 0 : MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
   wchar_t* message = nullptr;
   const DWORD flags = FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS;
-  DWORD length = FormatMessageW(flags, nullptr, code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
-                                reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  DWORD length = FormatMessageW(flags, nullptr, code, language, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+  if (length == 0 && language == 0)
+    length = FormatMessageW(flags, nullptr, code, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US),
+                            reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::string text;
   if (length > 0) {
     while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' ||
-                          message[length - 1] == L' ' || message[length - 1] == L'.'))
+                          message[length - 1] == L' ' || message[length - 1] == L'.' ||
+                          message[length - 1] == L'\u3002'))
       --length;
     text = Utf16ToUtf8({message, length});
     for (char& c : text)
       if (c == '\r' || c == '\n') c = ' ';
   }
   if (message != nullptr) LocalFree(message);
-  return text.empty() ? "Windows error " + std::to_string(code) : text;
+  return text.empty() ? FilledText(Translated("Windows error %s"), {std::to_string(code)}) : text;
 }
 
 Input::Input() : handle_(reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))) {}

@@ -98,6 +98,12 @@ check_contents() {
   fi
   local program
   for program in "${programs[@]}"; do expected+=(usr/bin/$program usr/share/man/man1/$program.1.gz); done
+  # The batch tool in Chinese: its catalogue and its manual page.
+  local pages=("${programs[@]/#/man1/}")
+  if [ "$KORVALE_HAS_BATCH" = 1 ]; then
+    expected+=(usr/share/locale/zh_CN/LC_MESSAGES/korvale-batch.mo usr/share/man/zh_CN/man1/korvale-batch.1.gz)
+    pages+=(zh_CN/man1/korvale-batch)
+  fi
   local want have
   want=$(printf '%s\n' "${expected[@]}" | sort)
   have=$(cd "$root" && find . -not -type d | sed 's|^\./||' | sort)
@@ -132,14 +138,15 @@ $(diff <(echo "$want") <(echo "$have") || true)"
     fi
   done
 
-  # Manual pages: one per program, formatted without a warning, with a NAME line.
-  local page report
-  for program in "${programs[@]}"; do
-    page="$root/usr/share/man/man1/$program.1.gz"
+  # Manual pages: one per program and language, formatted without a warning, with a NAME line.
+  local page report name
+  for name in "${pages[@]}"; do
+    program=${name##*/}
+    page="$root/usr/share/man/$name.1.gz"
     [ -f "$page" ] || continue
-    report=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man cannot format $program.1"
-    [ -z "$report" ] || fail "man warns about $program.1: $report"
-    lexgrog "$page" | grep -q "\"$program - " || fail "$program.1 has no NAME line for $program"
+    report=$(MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >/dev/null) || fail "man cannot format $name.1"
+    [ -z "$report" ] || fail "man warns about $name.1: $report"
+    lexgrog "$page" | grep -q "\"$program - " || fail "$name.1 has no NAME line for $program"
   done
 
   # The changelog names the version being packaged.

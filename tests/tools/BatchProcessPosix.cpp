@@ -21,6 +21,13 @@ namespace {
 const std::string kTool = KORVALE_BATCH_PATH;
 const std::string kPeakProbe = KORVALE_PEAK_PROBE_PATH;
 
+// The texts these tests check are the tool's English ones, whatever the
+// language of the session that runs them: the runs inherit this environment.
+[[maybe_unused]] const bool kEnglish = [] {
+  ::unsetenv("LANGUAGE");
+  return ::setenv("LC_ALL", "C.UTF-8", 1) == 0;
+}();
+
 // All of `bytes` into `fd`, then closed: a slow reader only slows it down.
 void Feed(int fd, const std::string& bytes) {
   for (std::size_t done = 0; done < bytes.size();) {

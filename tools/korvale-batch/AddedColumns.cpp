@@ -1,5 +1,8 @@
 #include "tools/korvale-batch/AddedColumns.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+
 #include "tools/korvale-batch/ShownText.h"
 
 #include <algorithm>
@@ -34,9 +37,8 @@ std::string_view AddedColumnName(AddedColumn column) {
 }
 
 bool ParseAddedColumns(std::string_view list, std::vector<AddedColumn>& columns, std::string& problem) {
-  const std::string expected = "; it takes v, i, dn, dj, hdn, vdn and pipe, separated by commas";
   if (list.empty()) {
-    problem = "--add has an empty list" + expected;
+    problem = Translated("--add has an empty list; it takes v, i, dn, dj, hdn, vdn and pipe, separated by commas");
     return false;
   }
   for (;;) {
@@ -44,12 +46,15 @@ bool ParseAddedColumns(std::string_view list, std::vector<AddedColumn>& columns,
     const std::string_view name = list.substr(0, comma);
     const std::optional<AddedColumn> column = AddedColumnNamed(name);
     if (!column) {
-      problem = name.empty() ? "--add has an empty name in its list" + expected
-                             : "--add does not know the column " + ShownText(name, '\'') + expected;
+      problem = name.empty() ? std::string(Translated("--add has an empty name in its list; it takes v, i, dn, dj, "
+                                                      "hdn, vdn and pipe, separated by commas"))
+                             : FilledText(Translated("--add does not know the column %s; it takes v, i, dn, dj, hdn, "
+                                                     "vdn and pipe, separated by commas"),
+                                          {ShownText(name, '\'')});
       return false;
     }
     if (std::find(columns.begin(), columns.end(), *column) != columns.end()) {
-      problem = "--add names " + std::string(name) + " twice";
+      problem = FilledText(Translated("--add names %s twice"), {name});
       return false;
     }
     columns.push_back(*column);

@@ -1,5 +1,8 @@
 #include "tools/korvale-batch/ChunkProcessor.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+
 #include "tools/korvale-batch/CsvWriter.h"
 
 
@@ -7,8 +10,9 @@ namespace {
 
 // Said as the bytes show it: cells that line up get empty appended ones.
 std::string LongRecordProblem(std::size_t bound, bool linesUp) {
-  return "record longer than " + std::to_string(bound) + " bytes; " +
-         (linesUp ? "copied without a computed value" : "copied unchanged");
+  return FilledText(linesUp ? Translated("record longer than %s bytes; copied without a computed value")
+                            : Translated("record longer than %s bytes; copied unchanged"),
+                    {std::to_string(bound)});
 }
 
 }  // namespace

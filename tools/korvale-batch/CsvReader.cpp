@@ -1,5 +1,7 @@
 #include "tools/korvale-batch/CsvReader.h"
 
+#include "base/Translation.h"
+
 #include <cstdint>
 #include <cstdio>
 
@@ -46,7 +48,7 @@ CsvReader::Status CsvReader::FailAt(const char* fault, std::string text) {
 }
 
 CsvReader::Status CsvReader::FailAtByte(const char* format, const char* byte) {
-  char text[64];
+  char text[128];
   std::snprintf(text, sizeof text, format, static_cast<unsigned>(static_cast<std::uint8_t>(*byte)));
   return FailAt(byte, text);
 }
@@ -207,16 +209,16 @@ CsvReader::Status CsvReader::EndOfChunk(CsvRow& row, const char* end) {
 }
 
 CsvReader::Status CsvReader::EndOfInput(CsvRow& row) {
-  if (!utf8_.AtBoundary()) return Fail("invalid UTF-8: sequence cut short by the end of the input", line_);
+  if (!utf8_.AtBoundary()) return Fail(Translated("invalid UTF-8: sequence cut short by the end of the input"), line_);
   if (state_ == State::kQuoted) {
     const bool copyRest = !passThrough_ && !raw_.empty();
-    Fail("quoted cell not closed before the end of the input", quoteLine_);
+    Fail(Translated("quoted cell not closed before the end of the input"), quoteLine_);
     if (!copyRest) return Status::kError;
     part_ = raw_;  // the unfinished record is not dropped
     return Status::kRawPart;
   }
   if (state_ == State::kCarriageReturn)
-    return Fail("carriage return not followed by a line feed outside quotes", line_);
+    return Fail(Translated("carriage return not followed by a line feed outside quotes"), line_);
   if (!inRow_) {
     ended_ = true;
     return Status::kEnd;
@@ -252,11 +254,11 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
     // any of its own: a long record's held-back CR then stays out of its parts
     // wherever the chunks were cut.
     if (state_ == State::kCarriageReturn && c != '\n')
-      return FailAt(p - 1, "carriage return not followed by a line feed outside quotes");
+      return FailAt(p - 1, Translated("carriage return not followed by a line feed outside quotes"));
     if (!IsAscii(c)) {
-      if (!utf8_.Accept(static_cast<std::uint8_t>(c))) return FailAtByte("invalid UTF-8 byte 0x%02X", p);
+      if (!utf8_.Accept(static_cast<std::uint8_t>(c))) return FailAtByte(Translated("invalid UTF-8 byte 0x%02X"), p);
     } else if (!utf8_.AtBoundary()) {
-      return FailAtByte("invalid UTF-8: sequence cut short by byte 0x%02X", p);
+      return FailAtByte(Translated("invalid UTF-8: sequence cut short by byte 0x%02X"), p);
     }
 
     ++p;
@@ -274,7 +276,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
           EndCell(row);
           state_ = State::kCellStart;
         } else if (c == '"') {
-          if (state_ == State::kUnquoted) return FailAt(p - 1, "quote inside an unquoted cell");
+          if (state_ == State::kUnquoted) return FailAt(p - 1, Translated("quote inside an unquoted cell"));
           state_ = State::kQuoted;
           quoteLine_ = line_;
         } else {
@@ -302,7 +304,7 @@ CsvReader::Status CsvReader::Next(CsvRow& row) {
         } else if (c == '\n') {
           return EndRow(row, p, end, false);
         } else {
-          return FailAt(p - 1, "text after the closing quote of a cell");
+          return FailAt(p - 1, Translated("text after the closing quote of a cell"));
         }
         break;
 

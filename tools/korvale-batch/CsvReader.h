@@ -2,6 +2,9 @@
 
 #include "base/Utf8.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -134,7 +137,7 @@ public:
   long errorLine() const { return errorLine_; }
   const std::string& errorText() const { return errorText_; }
   // Both together: "line N: what".
-  std::string error() const { return "line " + std::to_string(errorLine_) + ": " + errorText_; }
+  std::string error() const { return FilledText(Translated("line %s: %s"), {std::to_string(errorLine_), errorText_}); }
 
   // Whether the input started with a UTF-8 byte order mark (it is not part of a cell).
   bool hadByteOrderMark() const { return hadByteOrderMark_; }

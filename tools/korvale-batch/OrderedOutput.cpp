@@ -1,10 +1,13 @@
 #include "tools/korvale-batch/OrderedOutput.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+
 #include <cstdio>
 
 bool OrderedOutput::Write(std::string_view bytes) {
   if (bytes.empty() || sink_.Write(bytes)) return true;
-  sink_.Complain("cannot write the output: " + sink_.error());
+  sink_.Complain(FilledText(Translated("cannot write the output: %s"), {sink_.error()}));
   stopped_ = true;
   return false;
 }
@@ -17,9 +20,11 @@ bool OrderedOutput::Write(const ChunkResult& result, std::uint64_t inputBytes) {
   messageEnds_.clear();
   for (std::size_t i = 0; i < result.diagnostics.size(); ++i) {
     const TableDiagnostic& diagnostic = result.diagnostics[i];
-    if (diagnostic.kind == TableDiagnostic::Kind::kMalformed) messages_.append("malformed CSV in " + inputName_ + ": ");
-    messages_.append("line " + std::to_string(line_ + diagnostic.line) + ": ");
-    messages_.append(result.Text(i));
+    const std::string line = std::to_string(line_ + diagnostic.line);
+    if (diagnostic.kind == TableDiagnostic::Kind::kMalformed)
+      AppendFilledText(messages_, Translated("malformed CSV in %s: line %s: %s"), {inputName_, line, result.Text(i)});
+    else
+      AppendFilledText(messages_, Translated("line %s: %s"), {line, result.Text(i)});
     messageEnds_.push_back(messages_.size());
   }
   const std::string_view output = result.output;
@@ -44,15 +49,15 @@ bool OrderedOutput::Write(const ChunkResult& result, std::uint64_t inputBytes) {
 }
 
 void OrderedOutput::ReadFailed(const std::string& error) {
-  sink_.Complain("cannot read " + inputName_ + ": " + error);
+  sink_.Complain(FilledText(Translated("cannot read %s: %s"), {inputName_, error}));
   stopped_ = true;
 }
 
 void OrderedOutput::OutOfMemory() {
   if (stopped_) return;
   // Formatted without allocating: the heap is what ran out.
-  char message[64];
-  std::snprintf(message, sizeof message, "out of memory at line %ld", recordLine());
+  char message[128];
+  std::snprintf(message, sizeof message, Translated("out of memory at line %ld"), recordLine());
   sink_.Complain(message);
   stopped_ = true;
 }

@@ -1,5 +1,8 @@
 #include "tools/korvale-batch/ProcessTable.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+
 #include "tools/korvale-batch/ChunkProcessor.h"
 #include "tools/korvale-batch/CsvReader.h"
 #include "tools/korvale-batch/CsvWriter.h"
@@ -35,7 +38,7 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
       case CsvReader::Status::kNeedInput: {
         std::string_view chunk;
         if (!source.Read(chunk)) {
-          sink.Complain("cannot read " + inputName + ": " + source.error());
+          sink.Complain(FilledText(Translated("cannot read %s: %s"), {inputName, source.error()}));
           return false;
         }
         header.bytesRead += chunk.size();
@@ -53,16 +56,16 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
         if (reader.failed()) break;
         [[fallthrough]];
       case CsvReader::Status::kLongRecord:
-        sink.Complain(inputName + ": the header is longer than " + std::to_string(options.maxRecordBytes) +
-                      " bytes");
+        sink.Complain(FilledText(Translated("%s: the header is longer than %s bytes"),
+                                 {inputName, std::to_string(options.maxRecordBytes)}));
         return false;
       case CsvReader::Status::kEnd:
-        sink.Complain(inputName + " is empty: a header row naming four of L, " +
-                      std::string(InfoOf(options.choice.formula).coefficientColumn) + ", D, Q and h is needed");
+        sink.Complain(FilledText(Translated("%s is empty: a header row naming four of L, %s, D, Q and h is needed"),
+                                 {inputName, InfoOf(options.choice.formula).coefficientColumn}));
         return false;
       case CsvReader::Status::kRow:
         if (!FindSectionColumns(row, options.added, header.columns, problem, options.choice)) {
-          sink.Complain(inputName + ": " + problem);
+          sink.Complain(FilledText(Translated("%s: %s"), {inputName, problem}));
           return false;
         }
         header.columns.series = options.series;
@@ -79,12 +82,13 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
         break;
     }
     if (start == "\xFF\xFE" || start == "\xFE\xFF") {
-      sink.Complain(inputName + " is UTF-16, not UTF-8 (PowerShell 5.1's > writes UTF-16): convert it, with iconv -f "
-                                "UTF-16 -t UTF-8, or in PowerShell with Get-Content FILE | Set-Content -Encoding "
-                                "UTF8 NEWFILE");
+      sink.Complain(FilledText(Translated("%s is UTF-16, not UTF-8 (PowerShell 5.1's > writes UTF-16): convert it, "
+                                          "with iconv -f UTF-16 -t UTF-8, or in PowerShell with Get-Content FILE | "
+                                          "Set-Content -Encoding UTF8 NEWFILE"),
+                               {inputName}));
       return false;
     }
-    sink.Complain("malformed CSV in " + inputName + ": " + reader.error());
+    sink.Complain(FilledText(Translated("malformed CSV in %s: %s"), {inputName, reader.error()}));
     return false;
   }
 }

@@ -1,5 +1,9 @@
 #include "tools/korvale-batch/SectionColumns.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+#include "tools/korvale-batch/NameList.h"
+
 #include "tools/korvale-batch/ShownText.h"
 
 #include <algorithm>
@@ -7,16 +11,6 @@
 #include <utility>
 
 namespace {
-
-// "L", "L and n", "L, n and Q".
-std::string Listed(const std::vector<std::string_view>& names, const char* last) {
-  std::string text;
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? last : ", ";
-    text += names[i];
-  }
-  return text;
-}
 
 // Why a cell that would name a quantity is not that name: what is around or in it.
 enum class NearMiss { kNone, kSpaces, kByteOrderMark, kNul };
@@ -56,10 +50,11 @@ NearMiss NearMissOf(std::string_view cell, std::string_view& name) {
 std::string NearMissNames(const std::array<std::string_view, kQuantityCount>& cells,
                           const std::array<NearMiss, kQuantityCount>& why) {
   static constexpr std::pair<NearMiss, const char*> kReasons[] = {
-      {NearMiss::kSpaces, "a name has no spaces around it"},
+      {NearMiss::kSpaces, TextToTranslate("a name has no spaces around it")},
       {NearMiss::kByteOrderMark,
-       "a name has no byte order mark (U+FEFF) before it: the file starts with one too many"},
-      {NearMiss::kNul, "a name has no NUL bytes in it (UTF-16 has one in every ASCII letter; save the file as UTF-8)"},
+       TextToTranslate("a name has no byte order mark (U+FEFF) before it: the file starts with one too many")},
+      {NearMiss::kNul, TextToTranslate("a name has no NUL bytes in it (UTF-16 has one in every ASCII letter; save the "
+                                       "file as UTF-8)")},
   };
   std::string text;
   for (const auto& [reason, words] : kReasons) {
@@ -68,7 +63,8 @@ std::string NearMissNames(const std::array<std::string_view, kQuantityCount>& ce
       if (!cells[k].empty() && why[k] == reason) shown.push_back(ShownText(cells[k]));
     if (shown.empty()) continue;
     std::vector<std::string_view> views(shown.begin(), shown.end());
-    text += "; " + Listed(views, " and ") + (shown.size() == 1 ? " is not a name: " : " are not names: ") + words;
+    text += FilledText(shown.size() == 1 ? Translated("; %s is not a name: %s") : Translated("; %s are not names: %s"),
+                       {NameList(views, Joined::kAnd), Translated(words)});
   }
   return text;
 }
@@ -78,11 +74,13 @@ std::string OneCellHint(const CsvRow& header) {
   if (header.size() != 1) return {};
   std::string hint;
   header.ForEachCell([&](std::string_view cell) {
-    const char* separator = cell.find(';') != std::string_view::npos    ? "semicolons"
-                            : cell.find('\t') != std::string_view::npos ? "tabs"
-                                                                        : nullptr;
-    if (separator != nullptr)
-      hint = "; the header is one cell, " + ShownText(cell) + ": cells are separated by commas, not " + separator;
+    const char* pattern =
+        cell.find(';') != std::string_view::npos
+            ? Translated("; the header is one cell, %s: cells are separated by commas, not semicolons")
+        : cell.find('\t') != std::string_view::npos
+            ? Translated("; the header is one cell, %s: cells are separated by commas, not tabs")
+            : nullptr;
+    if (pattern != nullptr) hint = FilledText(pattern, {ShownText(cell)});
   });
   return hint;
 }
@@ -98,8 +96,8 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
   columns.names = SectionColumns::QuantityNames(choice.formula);
   const auto& names = columns.names;
   if (header.blank()) {
-    problem = "the first line is empty: the header, naming four of " +
-              Listed(std::vector<std::string_view>(names.begin(), names.end()), " and ") + ", must be the first line";
+    problem = FilledText(Translated("the first line is empty: the header, naming four of %s, must be the first line"),
+                         {NameList(std::vector<std::string_view>(names.begin(), names.end()), Joined::kAnd)});
     return false;
   }
   bool refused = false;
@@ -118,15 +116,16 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
         }
     for (const AddedColumn column : added) {
       if (name != AddedColumnName(column)) continue;
-      problem = "the header already has a column " + std::string(name) + "; remove or rename it, or leave " +
-                std::string(name) + " out of --add";
+      problem = FilledText(Translated("the header already has a column %1$s; remove or rename it, or leave %1$s out "
+                                      "of --add"),
+                           {name});
       refused = true;
       return;
     }
     for (std::size_t k = 0; k < kQuantityCount; ++k) {
       if (name != names[k]) continue;
       if (found[k]) {
-        problem = "the header names column " + std::string(name) + " twice";
+        problem = FilledText(Translated("the header names column %s twice"), {name});
         refused = true;
         return;
       }
@@ -143,22 +142,30 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
     quantities.push_back(names[k]);
     if (found[k]) spaced[k] = {};  // another column, beside the quantity's own
   }
-  const std::string all = Listed(quantities, " and ");
+  const std::string all = NameList(quantities, Joined::kAnd);
   if (named.size() == kQuantityCount) {
-    problem = "the header names all five of " + all + "; name four to compute the fifth (remove or rename one)";
+    problem = FilledText(Translated("the header names all five of %s; name four to compute the fifth (remove or "
+                                    "rename one)"),
+                         {all});
     return false;
   }
   if (named.empty()) {
-    problem =
-        "the header names none of " + all + "; four of them are needed to compute the fifth" +
+    problem = FilledText(Translated("the header names none of %s; four of them are needed to compute the fifth"),
+                         {all}) +
               NearMissNames(spaced, why) + OneCellHint(header);
     return false;
   }
   if (named.size() + 1 < kQuantityCount) {
-    constexpr const char* kCounts[] = {"", "one", "two", "three"};
-    problem = "the header names only " + Listed(named, " and ") + "; four of " + all +
-              " are needed to compute the fifth (add " + kCounts[missing.size() - 1] + " of " +
-              Listed(missing, " or ") + ")" + NearMissNames(spaced, why);
+    // One pattern for each count of names to add, so that each reads whole.
+    constexpr const char* kPatterns[] = {
+        "",
+        TextToTranslate("the header names only %s; four of %s are needed to compute the fifth (add one of %s)"),
+        TextToTranslate("the header names only %s; four of %s are needed to compute the fifth (add two of %s)"),
+        TextToTranslate("the header names only %s; four of %s are needed to compute the fifth (add three of %s)"),
+    };
+    problem = FilledText(Translated(kPatterns[missing.size() - 1]),
+                         {NameList(named, Joined::kAnd), all, NameList(missing, Joined::kOr)}) +
+              NearMissNames(spaced, why);
     return false;
   }
   columns.unknown = static_cast<Quantity>(std::find(found.begin(), found.end(), false) - found.begin());

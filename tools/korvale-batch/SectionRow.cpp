@@ -1,5 +1,8 @@
 #include "tools/korvale-batch/SectionRow.h"
 
+#include "base/FilledText.h"
+#include "base/Translation.h"
+
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/FormulaSolvers.h"
 #include "calc/PipeCatalogue.h"
@@ -31,15 +34,16 @@ std::string NoSizeText(const SectionColumns& columns, const PipeSizing& sizing) 
   if (columns.series == nullptr && columns.velocity.kind == VelocityLimit::Kind::kNone)
     return std::string(SolveFailureText(SolveFailure::kNoStandardSizeMeets));
   const std::string which = columns.series == nullptr ? "nominal" : columns.series->name;
-  const std::string velocity = columns.velocity.kind == VelocityLimit::Kind::kBuildingSupply
-                                   ? "the building-supply velocity limit"
-                                   : "the velocity limit " + std::string(FormatFieldNumber(columns.velocity.maximum,
-                                                                                            kDoubleFieldPrecision)
-                                                                              .view()) + " m/s";
+  const std::string velocity =
+      columns.velocity.kind == VelocityLimit::Kind::kBuildingSupply
+          ? std::string(Translated("the building-supply velocity limit"))
+          : FilledText(Translated("the velocity limit %s m/s"),
+                       {FormatFieldNumber(columns.velocity.maximum, kDoubleFieldPrecision).view()});
   switch (sizing.unmet) {
-    case UnmetLimit::kVelocity: return "no size of " + which + " keeps within " + velocity;
-    case UnmetLimit::kHeadLossAndVelocity: return "no size of " + which + " keeps within h or " + velocity;
-    default: return "no size of " + which + " keeps within h";
+    case UnmetLimit::kVelocity: return FilledText(Translated("no size of %s keeps within %s"), {which, velocity});
+    case UnmetLimit::kHeadLossAndVelocity:
+      return FilledText(Translated("no size of %s keeps within h or %s"), {which, velocity});
+    default: return FilledText(Translated("no size of %s keeps within h"), {which});
   }
 }
 
@@ -64,10 +68,11 @@ bool AddedCellText(const SectionColumns& columns, AddedColumn column, const Quan
   const PipeSizing& sizing = *chosen.sizing;
   if (!sizing) {
     // h is NaN only where it was computed: the calculator's own "-1.#IND".
-    problem = "no answer for dn: ";
-    problem += std::isnan(h)                                           ? std::string("h is not a number")
-               : *sizing.failure == SolveFailure::kNoStandardSizeMeets ? NoSizeText(columns, sizing)
-                                                                       : std::string(SolveFailureText(*sizing.failure));
+    problem = FilledText(Translated("no answer for %s: %s"),
+                         {"dn", std::isnan(h) ? std::string(Translated("h is not a number"))
+                                : *sizing.failure == SolveFailure::kNoStandardSizeMeets
+                                    ? NoSizeText(columns, sizing)
+                                    : std::string(Translated(SolveFailureText(*sizing.failure)))});
     return false;
   }
   const PipeSize& size = series.sizes[sizing.index];
@@ -103,8 +108,8 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
   };
 
   if (row.size() != columns.count) {
-    problem = "the record has " + std::to_string(row.size()) + " cells, the header " +
-              std::to_string(columns.count) + "; copied unchanged";
+    problem = FilledText(Translated("the record has %s cells, the header %s; copied unchanged"),
+                         {std::to_string(row.size()), std::to_string(columns.count)});
     return copyUnchanged(false);
   }
 
@@ -131,30 +136,24 @@ RowOutcome WriteSectionRow(const SectionColumns& columns, const CsvRow& row, Csv
     if (k == unknown) continue;
     const std::string_view text = cells[k];
     if (ParseShownFieldNumber(text, kQuantityFields[k].kind, value[k], texts[k], formatted[k])) continue;
-    problem += problem.empty() ? "not a number: " : ", ";
-    problem += "column ";
-    problem += columns.names[k];
-    problem += ' ';
-    problem += ShownText(text);
+    // "not a number: column L 'x', column n 'y'"
+    if (!problem.empty()) problem += Translated(", ");
+    AppendFilledText(problem, Translated("column %s %s"), {columns.names[k], ShownText(text)});
   }
+  if (!problem.empty()) FillAround(problem, Translated("not a number: %s"));
   if (!problem.empty()) return copyUnchanged(true);
 
   const bool diameterKnown = columns.unknown != Quantity::kDiameter;
   if (const auto refusal = FormulaRefusal(columns.choice, value[static_cast<std::size_t>(Quantity::kManningN)],
                                           diameterKnown ? value[static_cast<std::size_t>(Quantity::kDiameter)]
                                                         : std::numeric_limits<double>::quiet_NaN())) {
-    problem = "no answer for ";
-    problem += columns.names[unknown];
-    problem += ": ";
-    problem += *refusal;
+    problem = FilledText(Translated("no answer for %s: %s"), {columns.names[unknown], Translated(*refusal)});
     return copyUnchanged(true);
   }
   const Solved<double> answer = SolveMissingQuantityWith(columns.choice, columns.unknown, value);
   if (!answer) {
-    problem = "no answer for ";
-    problem += columns.names[unknown];
-    problem += ": ";
-    problem += SolveFailureText(*answer.failure);
+    problem = FilledText(Translated("no answer for %s: %s"),
+                         {columns.names[unknown], Translated(SolveFailureText(*answer.failure))});
     return copyUnchanged(true);
   }
 

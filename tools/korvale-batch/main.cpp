@@ -9,12 +9,15 @@
 #include "res/Version.h"
 #include "tools/korvale-batch/AddedColumns.h"
 #include "tools/korvale-batch/CsvWriter.h"
+#include "tools/korvale-batch/NameList.h"
 #include "tools/korvale-batch/ProcessTable.h"
 #include "tools/korvale-batch/ProgressLine.h"
 #include "tools/korvale-batch/ShownText.h"
 
+#include "base/FilledText.h"
 #include "base/OperatingSystem.h"
 #include "base/ProgramPath.h"
+#include "base/Translation.h"
 
 #include <charconv>
 #include <chrono>
@@ -30,104 +33,134 @@ namespace {
 constexpr const char* kName = "korvale-batch";
 constexpr unsigned kMaxJobs = 1024;
 
-constexpr const char* kUsage =
-    "Usage: korvale-batch [OPTION]... [FILE]\n"
-    "Computes the missing quantity of each pipe section in a CSV table: its head loss\n"
-    "h, or the diameter D, flow Q, length L or roughness n that an allowed h permits.\n"
-    "\n"
-    "Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
-    "whose header names four of the columns L (length, m), n (Manning roughness),\n"
-    "D (diameter, m), Q (flow, L/s) and h (head loss, m), in any order; other columns\n"
-    "are carried through. The fifth is computed and appended as the last column,\n"
-    "named as its quantity: without h, the head loss; without D, the smallest\n"
-    "diameter the calculator's field can show whose head loss is at most h; without\n"
-    "Q, L or n, the largest value whose head loss is at most h. The header is the\n"
-    "first line, and its names are exact (\" n\" is not n); a header naming all\n"
-    "five, or fewer than four, is refused. Writes the table to standard output with\n"
-    "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
-    "D).\n"
-    "\n"
-    "A record with a value that is not a number, without an answer (a flow of 0 has\n"
-    "no smallest diameter, say), or with a different number of cells than the\n"
-    "header, is copied unchanged with the new cells empty (nothing is added when the\n"
-    "cells do not line up) and reported on standard error with the reason. So is a\n"
-    "record longer than 1048576 bytes, which is passed through as it is read, never\n"
-    "held whole. Diagnostics name the input line on which the record starts; the\n"
-    "header is line 1. Empty lines are copied. A quote left open is reported on the\n"
-    "line where it opens, after the rest of the input has been copied through.\n"
-    "\n"
-    "When standard error is a terminal and standard output is not, a run longer than\n"
-    "a second shows its progress on standard error.\n"
-    "\n"
-    "On Windows the tool reads and writes the same bytes as on Linux (UTF-8, records\n"
-    "ended by LF, a CRLF inside quotes kept) and opens file names in any letters; a\n"
-    "console shows the diagnostics as text whatever its code page, and a table typed\n"
-    "into it ends with Ctrl+Z. In PowerShell, name the input file rather than piping\n"
-    "it in, and write the output through cmd.exe:\n"
-    "    cmd /c \"korvale-batch t.csv > out.csv\"\n"
-    "since PowerShell's | and > before version 7.4 re-encode what a program writes.\n"
-    "\n"
-    "Options:\n"
-    "  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
-    "              i, dn, dj, hdn, vdn and pipe separated by commas, in the order\n"
-    "              given: v the flow velocity (m/s), i the hydraulic gradient\n"
-    "              (m/km), dn the smallest size of the pipe series (--pipe; by\n"
-    "              default the standard sizes DN 15 to 2000 as D = DN / 1000) whose\n"
-    "              head loss keeps within h, and its velocity within --vmax; of that\n"
-    "              size dj its inner diameter (mm), hdn its head loss (m), vdn its\n"
-    "              velocity (m/s) and pipe its name, such as \"PE100 SDR17 dn110\"\n"
-    "              (left empty and reported when no size does); each name once, and\n"
-    "              a list given twice is joined; a header that has such a column is\n"
-    "              refused\n"
-    "  --pipe NAME size on the pipe series NAME: its sizes' inner diameters, as the\n"
-    "              D field holds them (default: nominal, D = DN / 1000)\n"
-    "  --pipes     list the pipe series as CSV (name, title, material, standard and\n"
-    "              edition, class, sizes, file) and exit\n"
-    "  --vmax V    a size qualifies only if its velocity is at most V m/s; with\n"
-    "              --vmax building, the building-supply bands: DN15-20 1.0 m/s,\n"
-    "              DN25-40 1.2, DN50-70 1.5, DN80 and up 1.8 (a dn series by the DN\n"
-    "              its dn stands for)\n"
-    "  --catalogue FILE\n"
-    "              read the pipe series of FILE as well (given again, each file);\n"
-    "              the series are also read from the installed folder and the\n"
-    "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
-    "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
-    "              reported with its line, and the other series stay usable\n"
-    "  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
-    "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
-    "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
-    "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
-    "              kPa/m), manning (full pipe, 10.2936 n^2 (Q^2/10^6) L/D^(16/3)) or\n"
-    "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
-    "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
-    "              or e (the wall's roughness in mm) in n's place\n"
-    "  --temperature T\n"
-    "              the water's temperature for darcy-weisbach, 0 to 39 degrees\n"
-    "              Celsius (default 10): its viscosity, from the International\n"
-    "              Critical Tables\n"
-    "  --jobs N    compute on N threads (default: the cores this process may use),\n"
-    "              at most one for each 32 MiB of the machine's memory (or of\n"
-    "              ulimit -v); the output is the same for every N; memory grows\n"
-    "              with N, never with the table: about 2 MiB a job, up to 8 MiB\n"
-    "              on records near 1048576 bytes\n"
-    "  --quiet     show no progress line\n"
-    "  --help      show this text and exit\n"
-    "  --version   show the version and exit\n"
-    "\n"
-    "Sizing a pipe: for the section\n"
-    "    section,L,n,Q,h\n"
-    "    trunk main,1000,0.013,200,3\n"
-    "korvale-batch --add v,i,dn writes the diameter D that keeps its head loss within\n"
-    "3 m, the velocity and gradient at that D, and the standard size to order:\n"
-    "    section,L,n,Q,h,D,v,i,dn\n"
-    "    trunk main,1000,0.013,200,3,0.497069,1.03063943166775,3,500\n"
-    "\n"
-    "Exit status: 0 when every record was computed in full, 1 when some were refused\n"
-    "or have an empty dn, 2 on a usage error, a bad header, malformed CSV, an input\n"
-    "or output error, output onto the input file, or a lack of memory. When the\n"
-    "reader of standard output goes away, the tool stops at once without a message,\n"
-    "ended by SIGPIPE (status 141 in the shell), as cat and other filters do; on\n"
-    "Windows it exits with that same status, 141. Ctrl+C ends it at once.\n";
+// The usage text, a paragraph (or an option) to a message, so that each is
+// translated whole; the blank lines between them are not the translator's.
+constexpr const char* kUsageParts[] = {
+    TextToTranslate(
+        "Usage: korvale-batch [OPTION]... [FILE]\n"),
+    TextToTranslate(
+        "Computes the missing quantity of each pipe section in a CSV table: its head loss\n"
+        "h, or the diameter D, flow Q, length L or roughness n that an allowed h permits.\n"),
+    "\n",
+    TextToTranslate(
+        "Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
+        "whose header names four of the columns L (length, m), n (Manning roughness),\n"
+        "D (diameter, m), Q (flow, L/s) and h (head loss, m), in any order; other columns\n"
+        "are carried through. The fifth is computed and appended as the last column,\n"
+        "named as its quantity: without h, the head loss; without D, the smallest\n"
+        "diameter the calculator's field can show whose head loss is at most h; without\n"
+        "Q, L or n, the largest value whose head loss is at most h. The header is the\n"
+        "first line, and its names are exact (\" n\" is not n); a header naming all\n"
+        "five, or fewer than four, is refused. Writes the table to standard output with\n"
+        "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
+        "D).\n"),
+    "\n",
+    TextToTranslate(
+        "A record with a value that is not a number, without an answer (a flow of 0 has\n"
+        "no smallest diameter, say), or with a different number of cells than the\n"
+        "header, is copied unchanged with the new cells empty (nothing is added when the\n"
+        "cells do not line up) and reported on standard error with the reason. So is a\n"
+        "record longer than 1048576 bytes, which is passed through as it is read, never\n"
+        "held whole. Diagnostics name the input line on which the record starts; the\n"
+        "header is line 1. Empty lines are copied. A quote left open is reported on the\n"
+        "line where it opens, after the rest of the input has been copied through.\n"),
+    "\n",
+    TextToTranslate(
+        "When standard error is a terminal and standard output is not, a run longer than\n"
+        "a second shows its progress on standard error.\n"),
+    "\n",
+    TextToTranslate(
+        "On Windows the tool reads and writes the same bytes as on Linux (UTF-8, records\n"
+        "ended by LF, a CRLF inside quotes kept) and opens file names in any letters; a\n"
+        "console shows the diagnostics as text whatever its code page, and a table typed\n"
+        "into it ends with Ctrl+Z. In PowerShell, name the input file rather than piping\n"
+        "it in, and write the output through cmd.exe:\n"
+        "    cmd /c \"korvale-batch t.csv > out.csv\"\n"
+        "since PowerShell's | and > before version 7.4 re-encode what a program writes.\n"),
+    "\n",
+    TextToTranslate(
+        "Options:\n"),
+    TextToTranslate(
+        "  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
+        "              i, dn, dj, hdn, vdn and pipe separated by commas, in the order\n"
+        "              given: v the flow velocity (m/s), i the hydraulic gradient\n"
+        "              (m/km), dn the smallest size of the pipe series (--pipe; by\n"
+        "              default the standard sizes DN 15 to 2000 as D = DN / 1000) whose\n"
+        "              head loss keeps within h, and its velocity within --vmax; of that\n"
+        "              size dj its inner diameter (mm), hdn its head loss (m), vdn its\n"
+        "              velocity (m/s) and pipe its name, such as \"PE100 SDR17 dn110\"\n"
+        "              (left empty and reported when no size does); each name once, and\n"
+        "              a list given twice is joined; a header that has such a column is\n"
+        "              refused\n"),
+    TextToTranslate(
+        "  --pipe NAME size on the pipe series NAME: its sizes' inner diameters, as the\n"
+        "              D field holds them (default: nominal, D = DN / 1000)\n"),
+    TextToTranslate(
+        "  --pipes     list the pipe series as CSV (name, title, material, standard and\n"
+        "              edition, class, sizes, file) and exit\n"),
+    TextToTranslate(
+        "  --vmax V    a size qualifies only if its velocity is at most V m/s; with\n"
+        "              --vmax building, the building-supply bands: DN15-20 1.0 m/s,\n"
+        "              DN25-40 1.2, DN50-70 1.5, DN80 and up 1.8 (a dn series by the DN\n"
+        "              its dn stands for)\n"),
+    // xgettext:no-c-format
+    TextToTranslate(
+        "  --catalogue FILE\n"
+        "              read the pipe series of FILE as well (given again, each file);\n"
+        "              the series are also read from the installed folder and the\n"
+        "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
+        "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
+        "              reported with its line, and the other series stay usable\n"),
+    TextToTranslate(
+        "  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
+        "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
+        "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
+        "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
+        "              kPa/m), manning (full pipe, 10.2936 n^2 (Q^2/10^6) L/D^(16/3)) or\n"
+        "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
+        "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
+        "              or e (the wall's roughness in mm) in n's place\n"),
+    TextToTranslate(
+        "  --temperature T\n"
+        "              the water's temperature for darcy-weisbach, 0 to 39 degrees\n"
+        "              Celsius (default 10): its viscosity, from the International\n"
+        "              Critical Tables\n"),
+    TextToTranslate(
+        "  --jobs N    compute on N threads (default: the cores this process may use),\n"
+        "              at most one for each 32 MiB of the machine's memory (or of\n"
+        "              ulimit -v); the output is the same for every N; memory grows\n"
+        "              with N, never with the table: about 2 MiB a job, up to 8 MiB\n"
+        "              on records near 1048576 bytes\n"),
+    TextToTranslate(
+        "  --quiet     show no progress line\n"),
+    TextToTranslate(
+        "  --help      show this text and exit\n"),
+    TextToTranslate(
+        "  --version   show the version and exit\n"),
+    "\n",
+    TextToTranslate(
+        "Sizing a pipe: for the section\n"
+        "    section,L,n,Q,h\n"
+        "    trunk main,1000,0.013,200,3\n"
+        "korvale-batch --add v,i,dn writes the diameter D that keeps its head loss within\n"
+        "3 m, the velocity and gradient at that D, and the standard size to order:\n"
+        "    section,L,n,Q,h,D,v,i,dn\n"
+        "    trunk main,1000,0.013,200,3,0.497069,1.03063943166775,3,500\n"),
+    "\n",
+    TextToTranslate(
+        "Exit status: 0 when every record was computed in full, 1 when some were refused\n"
+        "or have an empty dn, 2 on a usage error, a bad header, malformed CSV, an input\n"
+        "or output error, output onto the input file, or a lack of memory. When the\n"
+        "reader of standard output goes away, the tool stops at once without a message,\n"
+        "ended by SIGPIPE (status 141 in the shell), as cat and other filters do; on\n"
+        "Windows it exits with that same status, 141. Ctrl+C ends it at once.\n"),
+};
+
+std::string Usage() {
+  std::string text;
+  for (const char* part : kUsageParts) text += Translated(part);
+  return text;
+}
 
 void Complain(std::string_view message) { os::WriteStandardError({kName, ": ", message, "\n"}); }
 
@@ -153,7 +186,7 @@ bool NeedsCatalogue(const Options& options) {
 // Each refused catalogue file's problems, one line each.
 void ReportCatalogueProblems(const PipeCatalogue& catalogue) {
   for (const PipeCatalogue::FileProblem& problem : catalogue.problems)
-    Complain("pipe catalogue: " + CatalogueProblemLine(problem));
+    Complain(FilledText(Translated("pipe catalogue: %s"), {CatalogueProblemLine(problem)}));
 }
 
 // The series as a CSV table: name, title, material, standard, class, sizes, file.
@@ -186,12 +219,9 @@ std::optional<VelocityLimit> ParseVelocityLimit(std::string_view text) {
 
 // The formulas' names as a list for a diagnostic: "korvale, ... or darcy-weisbach".
 std::string FormulaNames() {
-  std::string names;
-  for (std::size_t i = 0; i < kFormulas.size(); ++i) {
-    if (i > 0) names += i + 1 == kFormulas.size() ? " or " : ", ";
-    names += InfoOf(kFormulas[i]).name;
-  }
-  return names;
+  std::vector<std::string_view> names;
+  for (const Formula formula : kFormulas) names.emplace_back(InfoOf(formula).name);
+  return NameList(names, Joined::kOr);
 }
 
 // Text written for --help and --version; a closed pipe ends quietly here too.
@@ -205,7 +235,7 @@ int Show(std::string_view text) {
     case os::Written::kError:
       break;
   }
-  Complain("cannot write the output: " + error.Text());
+  Complain(FilledText(Translated("cannot write the output: %s"), {error.Text()}));
   return kFailed;
 }
 
@@ -237,7 +267,7 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
   bool endOfOptions = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
-    if (!endOfOptions && arg == "--help") return Show(kUsage);
+    if (!endOfOptions && arg == "--help") return Show(Usage());
     if (!endOfOptions && arg == "--version") return Show(std::string(kName) + " " + KORVALE_VERSION_STRING + "\n");
     if (!endOfOptions && arg == "--") {
       endOfOptions = true;
@@ -250,13 +280,13 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     std::optional<std::string_view> value;
     if (!endOfOptions && OptionValue("--jobs", args, i, value)) {
       if (!value) {
-        Complain("--jobs needs a number (try --help)");
+        Complain(Translated("--jobs needs a number (try --help)"));
         return kFailed;
       }
       const std::optional<unsigned> jobs = ParseJobs(*value);
       if (!jobs) {
-        Complain("--jobs takes a whole number from 1 to " + std::to_string(kMaxJobs) + ", not " +
-                 ShownText(*value, '\''));
+        Complain(FilledText(Translated("--jobs takes a whole number from 1 to %s, not %s"),
+                            {std::to_string(kMaxJobs), ShownText(*value, '\'')}));
         return kFailed;
       }
       options.jobs = *jobs;
@@ -265,8 +295,9 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     if (!endOfOptions && OptionValue("--formula", args, i, value)) {
       const std::optional<Formula> formula = value ? FormulaNamed(*value) : std::nullopt;
       if (!formula) {
-        Complain("--formula takes " + FormulaNames() +
-                 (value ? ", not " + ShownText(*value, '\'') : std::string()) + " (try --help)");
+        Complain(value ? FilledText(Translated("--formula takes %s, not %s (try --help)"),
+                                    {FormulaNames(), ShownText(*value, '\'')})
+                       : FilledText(Translated("--formula takes %s (try --help)"), {FormulaNames()}));
         return kFailed;
       }
       options.formula = *formula;
@@ -275,8 +306,11 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     if (!endOfOptions && OptionValue("--temperature", args, i, value)) {
       const std::optional<double> celsius = value ? ParseFieldNumber(*value) : std::nullopt;
       if (!celsius || !(*celsius >= kLowestWaterTemperature && *celsius <= kHighestWaterTemperature)) {
-        Complain("--temperature takes the water's temperature in degrees Celsius, 0 to 39" +
-                 (value ? ", not " + ShownText(*value, '\'') : std::string()) + " (try --help)");
+        Complain(value ? FilledText(Translated("--temperature takes the water's temperature in degrees Celsius, 0 to "
+                                               "39, not %s (try --help)"),
+                                    {ShownText(*value, '\'')})
+                       : Translated("--temperature takes the water's temperature in degrees Celsius, 0 to 39 (try "
+                                    "--help)"));
         return kFailed;
       }
       options.temperature = *celsius;
@@ -285,11 +319,11 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     if (!endOfOptions && OptionValue("--add", args, i, value)) {
       std::string problem;
       if (!value) {
-        Complain("--add needs a list of the columns v, i, dn, dj, hdn, vdn and pipe (try --help)");
+        Complain(Translated("--add needs a list of the columns v, i, dn, dj, hdn, vdn and pipe (try --help)"));
         return kFailed;
       }
       if (!ParseAddedColumns(*value, options.added, problem)) {
-        Complain(problem + " (try --help)");
+        Complain(FilledText(Translated("%s (try --help)"), {problem}));
         return kFailed;
       }
       continue;
@@ -300,7 +334,7 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     }
     if (!endOfOptions && OptionValue("--pipe", args, i, value)) {
       if (!value || value->empty()) {
-        Complain("--pipe needs the name of a pipe series (--pipes lists them)");
+        Complain(Translated("--pipe needs the name of a pipe series (--pipes lists them)"));
         return kFailed;
       }
       options.pipe = *value;
@@ -308,7 +342,7 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     }
     if (!endOfOptions && OptionValue("--catalogue", args, i, value)) {
       if (!value || value->empty()) {
-        Complain("--catalogue needs a pipe catalogue file (try --help)");
+        Complain(Translated("--catalogue needs a pipe catalogue file (try --help)"));
         return kFailed;
       }
       options.catalogues.emplace_back(*value);
@@ -317,19 +351,22 @@ int ParseArguments(const std::vector<std::string>& args, Options& options) {
     if (!endOfOptions && OptionValue("--vmax", args, i, value)) {
       const std::optional<VelocityLimit> limit = value ? ParseVelocityLimit(*value) : std::nullopt;
       if (!limit) {
-        Complain("--vmax takes a velocity in m/s above 0, or building for the building-supply bands" +
-                 (value ? ", not " + ShownText(*value, '\'') : std::string(" (try --help)")));
+        Complain(value ? FilledText(Translated("--vmax takes a velocity in m/s above 0, or building for the "
+                                               "building-supply bands, not %s"),
+                                    {ShownText(*value, '\'')})
+                       : Translated("--vmax takes a velocity in m/s above 0, or building for the building-supply "
+                                    "bands (try --help)"));
         return kFailed;
       }
       options.velocity = *limit;
       continue;
     }
     if (!endOfOptions && arg.size() > 1 && arg[0] == '-') {
-      Complain("unknown option " + ShownText(arg, '\'') + " (try --help)");
+      Complain(FilledText(Translated("unknown option %s (try --help)"), {ShownText(arg, '\'')}));
       return kFailed;
     }
     if (positional) {
-      Complain("too many arguments: only one input file is read (try --help)");
+      Complain(Translated("too many arguments: only one input file is read (try --help)"));
       return kFailed;
     }
     positional = true;
@@ -414,14 +451,16 @@ int Run(const std::vector<std::string>& args) {
     series = FindPipeSeries(*catalogue, options.pipe);
     if (series == nullptr) {
       std::string names;
-      for (const PipeSeries& known : catalogue->series) names += (names.empty() ? "" : ", ") + ShownText(known.name, '\'');
-      Complain("no pipe series named " + ShownText(options.pipe, '\'') + "; the series are " + names);
+      for (const PipeSeries& known : catalogue->series)
+        names += (names.empty() ? std::string() : Translated(", ")) + ShownText(known.name, '\'');
+      Complain(FilledText(Translated("no pipe series named %s; the series are %s"),
+                          {ShownText(options.pipe, '\''), names}));
       return kFailed;
     }
   }
 
   os::Input input;
-  std::string inputName = "standard input";
+  std::string inputName = Translated("standard input");
   if (options.path) {
     inputName = "'" + *options.path + "'";
     os::Error error;
@@ -429,16 +468,16 @@ int Run(const std::vector<std::string>& args) {
       case os::Input::Opened::kYes:
         break;
       case os::Input::Opened::kCannotOpen:
-        Complain("cannot open " + inputName + ": " + error.Text());
+        Complain(FilledText(Translated("cannot open %s: %s"), {inputName, error.Text()}));
         return kFailed;
       case os::Input::Opened::kCannotRead:
-        Complain("cannot read " + inputName + ": " + error.Text());
+        Complain(FilledText(Translated("cannot read %s: %s"), {inputName, error.Text()}));
         return kFailed;
     }
   }
   // Writing the table onto the file it reads would read its own output without end.
   if (input.IsStandardOutput()) {
-    Complain(inputName + ": input file is output file");
+    Complain(FilledText(Translated("%s: input file is output file"), {inputName}));
     return kFailed;
   }
   std::optional<ProgressLine> progress;
@@ -462,10 +501,11 @@ int Run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   os::PrepareProcess();
+  os::ChooseLanguage();
   try {
     return Run(os::Arguments(argc, argv));
   } catch (const std::bad_alloc&) {
-    Complain("out of memory");
+    Complain(Translated("out of memory"));
     return kFailed;
   }
 }
