@@ -84,7 +84,7 @@ std::string UserCatalogueFolder() {
   return Utf8Of(fs::path(appData) / "Korvale" / "pipes");
 #else
   const char* dataHome = std::getenv("XDG_DATA_HOME");
-  // The base directory specification: a relative value is to be ignored.
+  // As the desktop's base directories are defined: a relative value is to be ignored.
   if (dataHome != nullptr && *dataHome == '/') return Utf8Of(fs::path(dataHome) / "korvale" / "pipes");
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == 0) return {};
