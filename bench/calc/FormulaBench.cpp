@@ -2,6 +2,7 @@
 // log10 (Colebrook-White by Newton's method in doubles), on the same realistic
 // sections in the same run; and the batch tool's formula, korvale, for scale.
 #include "calc/ComputePressureDrop.h"
+#include "calc/DiameterPower.h"
 #include "calc/Formula.h"
 #include "calc/FormulaPower.h"
 #include "calc/FormulaPowerTables.h"
@@ -110,11 +111,16 @@ void LibraryDarcyWeisbach(benchmark::State& state) {
 void Power(benchmark::State& state) {
   Run(state, [](const Section& s) { return FormulaPower(s.Q / 1000.0, {1.852, 0}); });
 }
+// The same by the tables made for 1.852, as Hazen-Williams takes it.
+void FlowPower(benchmark::State& state) {
+  Run(state, [](const Section& s) { return FlowPower1852(s.Q / 1000.0); });
+}
 void LibraryPow(benchmark::State& state) {
   Run(state, [](const Section& s) { return std::pow(s.Q / 1000.0, 1.852); });
 }
 
 BENCHMARK(Power);
+BENCHMARK(FlowPower);
 BENCHMARK(LibraryPow);
 BENCHMARK(Korvale);
 BENCHMARK(HazenWilliams);
@@ -131,6 +137,7 @@ BENCHMARK(LibraryDarcyWeisbach);
 int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv,
                                  {{"Power", "LibraryPow", 2},
+                                  {"FlowPower", "LibraryPow", 2},
                                   {"HazenWilliams", "LibraryHazenWilliams", 2},
                                   {"HazenWilliamsBuilding", "LibraryHazenWilliamsBuilding", 2},
                                   {"Manning", "LibraryManning", 2},
