@@ -345,6 +345,11 @@ double DiameterPower(float D) {
   if (RoundsAlike(Fast<TablesFor5333>(D), kFastBound, p)) return p;
   const Approximation accurate = Accurate<TablesFor5333>(D);
   if (RoundsAlike(accurate, kAccurateBound, p)) return p;
+#if !defined(NDEBUG) || defined(KORVALE_TRAP_UNREACHABLE)
+  // Never, by the exhaustive test: a debug build, or a test build (ci, asan),
+  // stops here at once rather than give an answer that may be rounded wrongly.
+  __builtin_trap();
+#endif
   return accurate.hi + accurate.lo;  // never: see above
 }
 

@@ -193,9 +193,12 @@ void CWinApp::WinHelp(DWORD dwData, UINT nCmd) {
   if (main != nullptr) main->SendMessage(WM_CANCELMODE);
 
   WindowSystem* system = AfxGetWindowSystem();
-  const bool started =
+  bool started =
       system != nullptr && system->WinHelp(main != nullptr ? main->GetSafeHwnd() : nullptr,
                                            m_pszHelpFilePath != nullptr ? m_pszHelpFilePath : "", nCmd, dwData);
+  // No help file, but the user guide is installed: the guide, whatever topic was asked.
+  if (!started && nCmd != HELP_QUIT && system != nullptr && m_pszGuideFilePath != nullptr && *m_pszGuideFilePath != 0)
+    started = system->OpenDocument(m_pszGuideFilePath);
   if (!started) AfxMessageBox(IDP_HELP_FAILED, MB_OK, IDP_HELP_FAILED);
 }
 

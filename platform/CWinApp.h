@@ -52,6 +52,9 @@ public:
   const char* m_pszAppName = nullptr;
   const char* m_pszExeName = nullptr;
   const char* m_pszHelpFilePath = nullptr;
+  // The program's user guide, which WinHelp opens when the help engine cannot
+  // start on the help file; null or empty for none. Set by the program.
+  const char* m_pszGuideFilePath = nullptr;
   const char* m_pszProfileName = nullptr;
   void SetNames(std::string exeName, std::string appName, std::string helpFilePath, std::string profileName);
 

@@ -14,6 +14,7 @@ void AfxSetWindowSystem(WindowSystem* system) { g_windowSystem = system; }
 HICON WindowSystem::LoadIcon(UINT id) { return IconHandle(FindIconResource(id)); }
 
 ProfileStore* WindowSystem::Profile() { return nullptr; }
+bool WindowSystem::OpenDocument(std::string_view) { return false; }
 
 int AfxGetSystemMetrics(int nIndex) {
   return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;

@@ -33,6 +33,11 @@ public:
   // Starts the help engine on `helpFile`; false when it cannot start.
   virtual bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) = 0;
 
+  // Opens the document at `path` (the program's user guide) in the program
+  // the desktop opens such files with; false when there is no such file or
+  // nothing opens it. A window system without one opens nothing.
+  virtual bool OpenDocument(std::string_view path);
+
   virtual int GetSystemMetrics(int index) = 0;
 
   // Icon `id` of the program's resources; null when there is none. The

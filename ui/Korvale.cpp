@@ -1,7 +1,9 @@
 #include "ui/Korvale.h"
 
 #include "platform/AfxInit.h"
+#include "platform/ProgramNames.h"
 #include "ui/KorvaleDlg.h"
+#include "ui/UserGuide.h"
 
 CKorvaleApp theApp;
 
@@ -15,6 +17,9 @@ BOOL CKorvaleApp::InitInstance() {
   SetRegistryKey("Korvale");
   AfxEnableControlContainer();
   Enable3dControlsStatic();
+  // F1 opens the installed guide where there is no help file.
+  m_guidePath = UserGuidePath(AfxProgramPath());
+  m_pszGuideFilePath = m_guidePath.c_str();
 
   // The window's object clears m_pMainWnd when it goes, also when DoModal gave -1.
   CKorvaleDlg dlg;

@@ -2,6 +2,8 @@
 
 #include "platform/CWinApp.h"
 
+#include <string>
+
 // The application: runs the calculator window and ends when it closes.
 class CKorvaleApp : public CWinApp {
 public:
@@ -10,6 +12,9 @@ public:
   MESSAGE_MAP_MEMBERS();
 
   BOOL InitInstance() override;
+
+private:
+  std::string m_guidePath;
 };
 
 extern CKorvaleApp theApp;

@@ -43,6 +43,10 @@ file(READ ${SOURCE_DIR}/README.md readme)
 string(REGEX REPLACE "(^|\n)!\\[[^\n]*\\]\\([^\n]*\\)\n\n?" "\\1" readme "${readme}")
 write_text(README.txt "${readme}" ON)
 
+# The user guide in Chinese, which the finish page and F1 open.
+file(READ ${SOURCE_DIR}/packaging/guide/使用说明.txt guide)
+write_text(使用说明.txt "${guide}" ON)
+
 file(READ ${SOURCE_DIR}/LICENSE licence)
 write_text(LICENSE.txt "${licence}" OFF)
 

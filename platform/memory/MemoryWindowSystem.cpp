@@ -53,6 +53,11 @@ bool MemoryWindowSystem::WinHelp(HWND window, std::string_view helpFile, UINT co
   return helpStarts;
 }
 
+bool MemoryWindowSystem::OpenDocument(std::string_view path) {
+  documentsOpened.emplace_back(path);
+  return documentOpens;
+}
+
 int MemoryWindowSystem::GetSystemMetrics(int index) {
   const auto it = metrics.find(index);
   return it != metrics.end() ? it->second : 0;

@@ -35,6 +35,7 @@ public:
   std::unique_ptr<MessageBoxWindow> CreateMessageBox(HWND owner, std::string_view text, std::string_view caption,
                                                      UINT style) override;
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
+  bool OpenDocument(std::string_view path) override;
   int GetSystemMetrics(int index) override;
   ProfileStore* Profile() override { return &profile; }
 
@@ -44,6 +45,9 @@ public:
 
   std::vector<HelpCall> helpCalls;
   bool helpStarts = true;
+
+  std::vector<std::string> documentsOpened;  // each path OpenDocument was asked to open
+  bool documentOpens = true;
 
   std::map<int, int> metrics;  // SM_CXICON and SM_CYICON start at 32
 

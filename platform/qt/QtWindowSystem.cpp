@@ -19,12 +19,16 @@ void QtWindowSystem::SetHelpEngine(HelpEngine engine) {
 
 bool QtWindowSystem::DesktopHelpEngine(std::string_view helpFile, UINT command, DWORD) {
   if (command == HELP_QUIT) return true;  // nothing of ours to close
+  return OpenWithDesktop(helpFile);
+}
+
+bool QtWindowSystem::OpenWithDesktop(std::string_view file) {
   // The path is the file system's bytes, which need not be UTF-8 (a program
   // file named in Latin-1): it is checked as bytes and goes into the URL
   // percent-encoded byte for byte, never through a QString.
-  if (helpFile.empty()) return false;
+  if (file.empty()) return false;
   std::error_code error;
-  const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(helpFile), error);
+  const std::filesystem::path path = std::filesystem::absolute(std::filesystem::path(file), error);
   if (error || !std::filesystem::is_regular_file(path, error)) return false;
   const std::string& bytes = path.native();
   const QByteArray encoded = QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())).toPercentEncoding("/");
@@ -40,6 +44,8 @@ std::unique_ptr<MessageBoxWindow> QtWindowSystem::CreateMessageBox(HWND owner, s
 bool QtWindowSystem::WinHelp(HWND, std::string_view helpFile, UINT command, DWORD data) {
   return m_helpEngine(helpFile, command, data);
 }
+
+bool QtWindowSystem::OpenDocument(std::string_view path) { return OpenWithDesktop(path); }
 
 int QtWindowSystem::GetSystemMetrics(int index) {
   switch (index) {

@@ -22,10 +22,13 @@ public:
   // file or a desktop without a handler is a failure. The path goes to the
   // desktop as a file URL and never through a shell.
   static bool DesktopHelpEngine(std::string_view helpFile, UINT command, DWORD data);
+  // The same for any existing file: the user guide.
+  static bool OpenWithDesktop(std::string_view path);
 
   std::unique_ptr<MessageBoxWindow> CreateMessageBox(HWND owner, std::string_view text, std::string_view caption,
                                                      UINT style) override;
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
+  bool OpenDocument(std::string_view path) override;
   int GetSystemMetrics(int index) override;
   ProfileStore* Profile() override { return &m_profile; }
 

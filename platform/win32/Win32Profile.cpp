@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Profile.h"
 
 #include "platform/Cp936.h"
-#include "platform/windows/Utf16.h"
+#include "base/windows/Utf16.h"
 
 #include "platform/Types.h"
 

@@ -31,6 +31,28 @@ bool Win32WindowSystem::WinHelp(HWND window, std::string_view helpFile, UINT com
   return started;
 }
 
+bool Win32WindowSystem::OpenDocument(std::string_view path) {
+  const std::wstring wide = Utf8ToUtf16(path);
+  if (wide.empty() || !IsFile(wide)) return false;
+  // shell32 is loaded only now: the program's start does not pay for it.
+  const HMODULE shell = LoadLibraryW(L"shell32.dll");
+  if (shell == nullptr) return false;
+  using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+  const auto execute = reinterpret_cast<ShellExecuteFunction>(
+      reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")));
+  if (execute == nullptr) return false;
+  // ShellExecuteW's success is a value above 32.
+  const INT_PTR opened = reinterpret_cast<INT_PTR>(execute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  if (opened > 32) return true;
+  // No program is associated with the file's type (a Wine prefix has none
+  // for .txt): Notepad, which every Windows has, reads the guide.
+  constexpr INT_PTR kNoAssociation = 31;  // SE_ERR_NOASSOC
+  if (opened != kNoAssociation) return false;
+  const std::wstring quoted = L"\"" + wide + L"\"";
+  return reinterpret_cast<INT_PTR>(execute(nullptr, L"open", L"notepad.exe", quoted.c_str(), nullptr, SW_SHOWNORMAL)) >
+         32;
+}
+
 int Win32WindowSystem::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
 HICON Win32WindowSystem::LoadIcon(UINT id) {

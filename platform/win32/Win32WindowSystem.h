@@ -12,6 +12,8 @@ public:
   // A help file that is not there starts no engine: that is a failure, without
   // asking one (an engine asked for a missing file may never answer).
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
+  // An existing file, opened by ShellExecuteW as Explorer opens it.
+  bool OpenDocument(std::string_view path) override;
   int GetSystemMetrics(int index) override;
   // The exe's icon resource at the large-icon size, shared with the system.
   HICON LoadIcon(UINT id) override;

@@ -70,6 +70,27 @@ TEST(PipeCatalogue, EveryShippedSeriesReadsAndItsBoresAreTheirRowsArithmetic) {
   }
 }
 
+// Each shipped series names the building-supply code's Hazen-Williams C for its
+// material (GB 50015-2003, clause 3.6.10): a slip in a file changes every default h.
+TEST(PipeCatalogue, EveryShippedSeriesNamesItsDefaultFormulaAndTheCodesCoefficient) {
+  const struct {
+    const char* file;
+    const char* coefficient;
+  } expected[] = {
+      {"ductile-iron-gbt13295.csv", "130"}, {"pe100-sdr11.csv", "140"}, {"pe100-sdr17.csv", "140"},
+      {"pvc-u-pn10.csv", "140"},           {"pvc-u-pn16.csv", "140"},  {"welded-steel-gbt3091.csv", "100"},
+  };
+  for (const auto& row : expected) {
+    SCOPED_TRACE(row.file);
+    const ParsedPipeSeries parsed =
+        ParsePipeSeries(ReadFile(std::filesystem::path(KORVALE_PIPES_FOLDER) / row.file));
+    ASSERT_TRUE(parsed.series);
+    EXPECT_EQ(parsed.series->formula, "hazen-williams-building");
+    EXPECT_EQ(parsed.series->coefficient, row.coefficient);
+    EXPECT_NE(parsed.series->coefficientSource.find("GB 50015"), std::string::npos);
+  }
+}
+
 TEST(PipeCatalogue, TheNominalSeriesIsTheStandardSizesAsTheyAreToday) {
   const PipeSeries series = NominalPipeSeries(kStandardSizes);
   EXPECT_EQ(series.name, "nominal");

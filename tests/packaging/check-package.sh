@@ -83,7 +83,7 @@ check_contents() {
   local deb="$KORVALE_SCRATCH/korvale.deb" id="$KORVALE_APP_ID"
 
   # Every file the package holds, and nothing else.
-  local expected=(usr/share/doc/korvale/changelog.gz usr/share/doc/korvale/copyright)
+  local expected=(usr/share/doc/korvale/changelog.gz usr/share/doc/korvale/copyright usr/share/doc/korvale/使用说明.txt)
   # The pipe catalogue's shipped series.
   local series
   for series in "$KORVALE_SOURCE_DIR"/res/pipes/*.csv; do expected+=(usr/share/korvale/pipes/${series##*/}); done

@@ -5,6 +5,7 @@
 #include "platform/memory/MemoryControlHost.h"
 #include "res/ResourceIds.h"
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -83,6 +84,52 @@ TEST_F(HelpTest, AHelpEngineThatCannotStartIsReportedAndF1ThenDoesNothing) {
   EXPECT_EQ(desktop.boxes[0].style, MB_OK | MB_ICONEXCLAMATION);
   EXPECT_EQ(contextMeanwhile, BoxContext(IDP_HELP_FAILED));
   EXPECT_EQ(app.m_dwPromptContext, 0u);
+}
+
+// Where the help file does not start, the user guide opens instead, whatever
+// topic was asked; the failure box only when the guide does not open either.
+struct GuideCase {
+  const char* name;
+  const char* guide;
+  bool helpStarts;
+  bool guideOpens;
+  std::vector<std::string> opened;
+  std::size_t boxes;
+  friend void PrintTo(const GuideCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HelpGuideTest : public HelpTest, public testing::WithParamInterface<GuideCase> {};
+
+TEST_P(HelpGuideTest, F1OpensTheGuideWhenTheHelpFileCannotStart) {
+  const GuideCase& c = GetParam();
+  desktop.helpStarts = c.helpStarts;
+  desktop.documentOpens = c.guideOpens;
+  app.m_pszGuideFilePath = c.guide;
+  mainHost.PressF1();
+  app.m_pszGuideFilePath = nullptr;
+  EXPECT_EQ(desktop.helpCalls.size(), 1u);  // the help file is always asked first
+  EXPECT_EQ(desktop.documentsOpened, c.opened);
+  ASSERT_EQ(desktop.boxes.size(), c.boxes);
+  if (c.boxes > 0) {
+    EXPECT_EQ(desktop.boxes[0].text, Utf8ToCp936("启动帮助失败。"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Guides, HelpGuideTest,
+    testing::Values(GuideCase{"HelpFileStarts", "guide.txt", true, true, {}, 0},
+                    GuideCase{"GuideOpens", "guide.txt", false, true, {"guide.txt"}, 0},
+                    GuideCase{"GuideDoesNotOpen", "guide.txt", false, false, {"guide.txt"}, 1},
+                    GuideCase{"NoGuide", nullptr, false, true, {}, 1},
+                    GuideCase{"EmptyGuide", "", false, true, {}, 1}),
+    [](const testing::TestParamInfo<GuideCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HelpTest, ClosingHelpNeverOpensTheGuide) {
+  desktop.helpStarts = false;
+  app.m_pszGuideFilePath = "guide.txt";
+  app.WinHelp(0, HELP_QUIT);
+  app.m_pszGuideFilePath = nullptr;
+  EXPECT_TRUE(desktop.documentsOpened.empty());
 }
 
 TEST_F(HelpTest, TheHelpFailureBoxOverARefusalBelongsToTheRefusalBox) {

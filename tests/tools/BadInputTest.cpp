@@ -298,6 +298,10 @@ TEST_P(BadInput, GivesItsStatusMessageAndOutputWhateverTheJobs) {
   const BadInputCase& c = GetParam();
   // Opened rather than looked up: Windows does not find a device by its attributes.
   if (!c.needs.empty() && !std::ifstream(c.needs).is_open()) GTEST_SKIP() << "no " << c.needs << " on this system";
+#if !defined(_WIN32)
+  if (c.addressSpaceKiB > 0 && !AddressSpaceLimitHolds())
+    GTEST_SKIP() << "this system does not hold a process to an address-space limit (as qemu-user does not)";
+#endif
   const std::string path = TempPath(c.name + ".csv");
   for (const char* jobs : {"1", "2", "3", "8"}) {
     SCOPED_TRACE(std::string("--jobs ") + jobs);

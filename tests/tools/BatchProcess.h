@@ -62,4 +62,8 @@ std::wstring CommandLine(const std::string& program, const std::vector<std::stri
 // end within `seconds` (then it is killed) or when a signal ended it and
 // `signal` is null; otherwise the signal is stored there.
 int WaitForExit(pid_t pid, int seconds, int* signal = nullptr);
+
+// Whether a child held to an address-space limit is refused memory beyond it:
+// not under qemu-user (the aarch64 tests), which leaves the limit unset.
+bool AddressSpaceLimitHolds();
 #endif

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -147,4 +148,25 @@ BatchResult RunBatch(const BatchRun& run) {
   result.err = ReadFile(errPath);
   if (run.measurePeak) result.peakKiB = std::atol(ReadFile(peakPath).c_str());
   return result;
+}
+
+bool AddressSpaceLimitHolds() {
+  static const bool holds = [] {
+    const pid_t pid = ::fork();
+    if (pid < 0) return true;
+    if (pid == 0) {
+      const rlim_t limit = rlim_t{64} << 20;
+      const rlimit small{limit, limit};
+      ::setrlimit(RLIMIT_AS, &small);
+      // Mapped directly, past any allocator a sanitizer puts in between.
+      void* const block = ::mmap(nullptr, std::size_t{256} << 20, PROT_READ | PROT_WRITE,
+                                 MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+      ::_exit(block == MAP_FAILED ? 1 : 0);
+    }
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }();
+  return holds;
 }

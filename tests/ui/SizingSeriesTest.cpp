@@ -62,6 +62,12 @@ protected:
     host->PressF4();
     host->ClickItem(IDC_PIPE_SERIES, index);
   }
+  // The calculator's formula chosen over the one a series brings.
+  void CalculatorFormula() {
+    host->Focus(IDC_FORMULA);
+    host->PressF4();
+    host->ClickItem(IDC_FORMULA, 0);
+  }
   void Section(const char* L, const char* n, const char* Q, const char* h) {
     host->Type(IDC_SIZING_LENGTH, L);
     host->Type(IDC_SIZING_MANNING_N, n);
@@ -115,6 +121,7 @@ TEST_F(SizingSeriesTest, FirstStartShowsTheNominalSeriesNamedAsWhatItIs) {
 
 TEST_F(SizingSeriesTest, ASeriesListsItsSizesOnTheirRealBores) {
   ChooseSeries("PE100 SDR17");
+  CalculatorFormula();
   EXPECT_EQ(Text(IDC_PIPE_SERIES), "PE100 给水管 SDR17 PN1.0");
   EXPECT_EQ(Headings(),
             (std::vector<std::string>{"公称尺寸", "外径×壁厚（mm）", "d_j（mm）", "h（m）", "i（m/km）", "v（m/s）", "判定"}));
@@ -171,6 +178,7 @@ TEST_F(SizingSeriesTest, ASeriesNoLongerInTheCatalogueOpensOnTheNominalOne) {
 
 TEST_F(SizingSeriesTest, TheBuildingBandsJudgeEachSizeByItsOwnBand) {
   ChooseSeries("PE100 SDR11");
+  CalculatorFormula();
   BuildingBands();
   EXPECT_EQ(Text(IDC_VELOCITY_RULE), "建筑给水分段");
   Section("100", "0.009", "2", "5");
@@ -185,6 +193,7 @@ TEST_F(SizingSeriesTest, TheBuildingBandsJudgeEachSizeByItsOwnBand) {
 
 TEST_F(SizingSeriesTest, ATypedMaximumVelocityDecidesBesideTheHeadLoss) {
   ChooseSeries("PE100 SDR17");
+  CalculatorFormula();
   Section("1000", "0.013", "200", "3");
   host->Type(IDC_MAX_VELOCITY, "0.9");
   Choose();
@@ -244,6 +253,7 @@ TEST_F(SizingSeriesTest, AMaximumVelocityThatIsNoNumberIsRefusedAsAFieldIs) {
 
 TEST_F(SizingSeriesTest, TheCurveNamesTheSizeAsItsSeriesDoes) {
   ChooseSeries("PE100 SDR17");
+  CalculatorFormula();
   Section("1000", "0.013", "200", "3");
   Choose();
   ASSERT_TRUE(host->PaintControl(IDC_HEAD_LOSS_CURVE));
@@ -262,7 +272,13 @@ TEST_F(SizingSeriesTest, AnotherFormulaSizesByItsOwnHeadLoss) {
   host->PressDown();
   EXPECT_EQ(Text(IDC_FORMULA), "海曾-威廉公式（室外管网）");
   EXPECT_EQ(Text(IDC_COEFFICIENT_LABEL), "海曾-威廉系数C");
+  // The series brings the building code's formula and its C; the user's choice overrides it.
   ChooseSeries("PE100 SDR17");
+  EXPECT_EQ(Text(IDC_FORMULA), "海曾-威廉公式（建筑给水）");
+  EXPECT_EQ(Text(IDC_SIZING_MANNING_N), "140");
+  host->Focus(IDC_FORMULA);
+  host->PressUp();
+  EXPECT_EQ(Text(IDC_FORMULA), "海曾-威廉公式（室外管网）");
   Section("1000", "130", "200", "3");
   Choose();
   ASSERT_TRUE(desktop.boxes.empty());

@@ -188,20 +188,22 @@ TEST(ProgramWindows, TheSizingWindowOnASeriesChosenByKeyboard) {
     PressKey(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == FALSE; }));
     EXPECT_EQ(ShownText(box), "PE100 给水管 SDR17 PN1.0");
+    // The series brings the building code's formula and its C.
+    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_FORMULA)), "海曾-威廉公式（建筑给水）");
 
     TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"3");
     PressKey(VK_RETURN);
     HWND table = GetDlgItem(window, IDC_SIZE_TABLE);
     ASSERT_GE(SelectedRow(table), 0);
-    EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "630");
-    EXPECT_EQ(ListCell(table, SelectedRow(table), 1), "630 × 37.4");
-    EXPECT_EQ(ListCell(table, SelectedRow(table), 2), "555.2");
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "560");
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 1), "560 × 33.2");
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 2), "493.6");
     EXPECT_EQ(ListCell(table, SelectedRow(table), 6), "满足");
     Click(GetDlgItem(window, IDOK));
   });
   EXPECT_EQ(result, IDOK);
   ASSERT_TRUE(sizing.m_chosenDiameter);
-  EXPECT_EQ(*sizing.m_chosenDiameter, 0.5552f);
+  EXPECT_EQ(*sizing.m_chosenDiameter, 0.4936f);
   EXPECT_EQ(AfxGetApp()->GetProfileString("Sizing", "Series"), "PE100 SDR17");
   // The tests after this one start from the nominal series again.
   EXPECT_TRUE(AfxGetApp()->WriteProfileString("Sizing", "Series", "nominal"));

@@ -8,7 +8,7 @@
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
 #include "platform/win32/Win32Profile.h"
-#include "platform/windows/Utf16.h"
+#include "base/windows/Utf16.h"
 
 #include <optional>
 #include <string>

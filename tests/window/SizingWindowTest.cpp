@@ -334,20 +334,23 @@ private slots:
       QTRY_VERIFY_WITH_TIMEOUT(!box->view()->isVisible(), kWaitMs);
       QCOMPARE(box->currentIndex(), pe100);
       QCOMPARE(TableOf(sizing)->headerItem()->text(2), QString("d_j（mm）"));
+      // The series brings the building code's formula and its C.
+      QCOMPARE(qobject_cast<QComboBox*>(ControlOf(sizing, IDC_FORMULA))->currentText(),
+               QString("海曾-威廉公式（建筑给水）"));
 
       TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "3");
       QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
-      QCOMPARE(SelectedDn(sizing), QString("630"));
+      QCOMPARE(SelectedDn(sizing), QString("560"));
       QTreeWidgetItem* row = TableOf(sizing)->selectedItems().value(0);
-      QCOMPARE(row->text(1), QString("630 × 37.4"));
-      QCOMPARE(row->text(2), QString("555.2"));
+      QCOMPARE(row->text(1), QString("560 × 33.2"));
+      QCOMPARE(row->text(2), QString("493.6"));
       QCOMPARE(row->text(6), QString("满足"));
       QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kWaitMs));
       QTest::mouseClick(ControlOf(sizing, IDOK), Qt::LeftButton);
     });
     QCOMPARE(result, IDOK);
     QVERIFY(sizing.m_chosenDiameter);
-    QCOMPARE(*sizing.m_chosenDiameter, 0.5552f);
+    QCOMPARE(*sizing.m_chosenDiameter, 0.4936f);
     const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
     QCOMPARE(QSettings(file, QSettings::IniFormat).value("Sizing/Series").toString(), QString("PE100 SDR17"));
     // The next window opens on it; the tests after this one start from the nominal series again.

@@ -1,0 +1,8 @@
+; What check-installer-texts refuses: a detail line written in the script, a
+; language string without its Chinese text, and one whose Chinese is English.
+LangString Shown ${LANG_ENGLISH} "Shown"
+LangString Shown ${LANG_SIMPCHINESE} "Shown"
+LangString OnlyEnglish ${LANG_ENGLISH} "Only English"
+Section "$(Shown)"
+  DetailPrint "Added $INSTDIR to PATH"
+SectionEnd
