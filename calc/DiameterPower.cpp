@@ -373,6 +373,9 @@ double FormulaDiameterPower(float D) {
   if (RoundsAlike(Fast<T>(D), kFastBound, p)) return p;
   const Approximation accurate = Accurate<T>(D);
   if (RoundsAlike(accurate, kAccurateBound, p)) return p;
+#if !defined(NDEBUG) || defined(KORVALE_TRAP_UNREACHABLE)
+  __builtin_trap();  // never, by the exhaustive runs (--exponent 4.87, 16/3), as DiameterPower's
+#endif
   return accurate.hi + accurate.lo;  // never: see above
 }
 
