@@ -201,7 +201,7 @@ template <class T>
 // and u2 = wc ml2 (|u2| < 2^-28, rounded: 2^-81). u1 (|u1| < 2^-19.4) joins
 // big + wr in the split, so v stays below 2^-25.1 and every exact step of the
 // single's path stays exact (fh still a multiple of 2^-28 below 2^-7.8); the
-// sum after the split rounds by at most 2^-81. The series is taken at
+// sum after the split rounds by at most 2^-80. The series is taken at
 // rs = rh + rl rounded (2^-67 in r, times the series' slope below 2^-12.6:
 // 2^-79.6), (y/ln 2)_2 times rs (2^-82), rl's own rounding (2^-76 in r,
 // times the series' slope). 2^v's cut after v^2 grows to 2^-79.5. In all
