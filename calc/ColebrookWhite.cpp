@@ -16,13 +16,20 @@
 //
 // Stopping rule, the same steps on every processor. A start: one fixed-point
 // step from 7, x0 = -2 log10(a + 7 b) (when a + 7 b < 1), then Newton's steps
-// in doubles until one moves x by at most 2^-50 x (at most kMostNewtonSteps;
+// in doubles until one moves x by at most 2^-26 x (at most kMostNewtonSteps;
 // a step that would leave (0, inf) halves x instead). Where that start cannot
 // be taken, x0 = 1 halved while F(x0) >= 0. Then Newton's steps in
 // double-double with the fast path's logarithm (within 2^-76, so the root
-// within about 2^-75.5) until one moves x by at most 2^-70 x (at most
-// kMostNewtonSteps). If every value within 2^-74 of x rounds to one double,
-// that is the answer. Otherwise (about one section in 10^6) the steps go on
+// within about 2^-75.5) until one moves x by at most 2^-40 x (at most
+// kMostNewtonSteps): after a step d from x0 to x1, by Taylor's theorem
+// |F(x1)| <= e + 2^-50 |d| + |F''| d^2 / 2, e the evaluation's error (the
+// 2^-75.5), 2^-50 |d| from the slope in doubles, and |F''| = (2/ln 10)
+// b^2/(a + b x)^2 <= 0.87/x^2, so with |d| <= 2^-40 x the last two add below
+// 2^-81 + 2^-90 x to e, well inside the margin below; F' >= 1 makes that the
+// error in x too. From the start in doubles one such step is enough, with no
+// second evaluation to confirm it. If every value within 2^-74 max(x, 1) of x
+// rounds to one double, that is the answer. Otherwise (about one section in
+// 10^6) the steps go on
 // with the accurate logarithm (within 2^-104) until one is at most 2^-100 x,
 // and the root, within about 2^-100 of x, is rounded once: x.hi, the double
 // nearest x.hi + x.lo. Unless the root lies within 2^-99 of the middle between
@@ -81,7 +88,7 @@ double Start(double a, double b) {
     const double change = F / (1 + (kTwoLog10Of2.hi * b) / (s * kLn2));
     const double next = x - change;
     x = next > 0 ? next : 0.5 * x;
-    if (std::fabs(change) <= 0x1p-50 * x) break;
+    if (std::fabs(change) <= 0x1p-26 * x) break;
   }
   return x;
 }
@@ -92,7 +99,7 @@ double ColebrookWhiteRoot(double a, double b) {
   if (!(a >= 0 && b > 0 && a < 1) || std::isinf(b)) return DefaultNaN();
   const double start = Start(a, b);
   if (!(start > 0)) return DefaultNaN();  // b so large the root lies below 2^-1100
-  DoubleDouble x = Converge<Log2Quick>(a, b, {start, 0}, 0x1p-70);  // above the logarithm's 2^-76
+  DoubleDouble x = Converge<Log2Quick>(a, b, {start, 0}, 0x1p-40);  // see above: the step's square adds below 2^-81
   const double margin = 0x1p-74 * (x.hi > 1 ? x.hi : 1);  // the error is absolute: 2^-75.5
   if (x.hi + (x.lo + margin) == x.hi + (x.lo - margin)) return x.hi + x.lo;
   return Converge<Log2Accurate>(a, b, x, 0x1p-100).hi;

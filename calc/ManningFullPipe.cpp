@@ -1,7 +1,7 @@
 #include "calc/ManningFullPipe.h"
 
+#include "calc/DiameterPower.h"
 #include "calc/FormulaConstants.h"
-#include "calc/FormulaPower.h"
 #include "calc/FormulaPowerTables.h"
 #include "numeric/IeeeDouble.h"
 
@@ -13,6 +13,6 @@ double ManningFullPipeHeadLoss(double n, double L, float D, double Q) {
   b = b / kLitresPerCubicMetreSquared;
   double c = a * b;
   c = c * L;
-  const double h = c / FormulaPower(static_cast<double>(D), formula_power::kSixteenThirds);
+  const double h = c / DiameterPowerSixteenThirds(D);  // FormulaPower(D, 16/3), by its own tables
   return h == h ? h : DefaultNaN();
 }

@@ -3,8 +3,15 @@
 // within its bound (measured against the accurate path, itself within 2^-100)
 // and the accurate path must decide. Prints what it found; with --hard-cases
 // FILE, writes the singles the fast path leaves undecided as a table.
+// With --exponent 4.87 or 16/3, the formulas' diameter powers instead, against
+// FormulaPower of the widened D (correctly rounded for every single at both
+// exponents, as formula_power_search --singles shows): the same bits for all.
 //   diameter_power_exhaustive [--threads N] [--first BITS] [--last BITS] [--hard-cases FILE]
+//                             [--exponent 4.87|16/3]
 #include "calc/DiameterPower.h"
+#include "calc/FormulaPower.h"
+#include "calc/FormulaPowerTables.h"
+#include "calc/HazenWilliams.h"
 
 #include <mpfr.h>
 
@@ -26,6 +33,30 @@
 namespace {
 
 using diameter_power::Approximation;
+using diameter_power::Exponent;
+
+// Which power the run checks (5.333 against MPFR, or one of the formulas' against FormulaPower).
+Exponent gExponent = Exponent::k5333;
+
+double Ours(float D) {
+  switch (gExponent) {
+    case Exponent::k487: return DiameterPower487(D);
+    case Exponent::kSixteenThirds: return DiameterPowerSixteenThirds(D);
+    case Exponent::k5333: break;
+  }
+  return DiameterPower(D);
+}
+
+double Reference(float D, mpfr_t x, mpfr_t y, mpfr_t p) {
+  switch (gExponent) {
+    case Exponent::k487: return FormulaPower(static_cast<double>(D), {hazen_williams::kDiameterExponent, 0});
+    case Exponent::kSixteenThirds: return FormulaPower(static_cast<double>(D), formula_power::kSixteenThirds);
+    case Exponent::k5333: break;
+  }
+  mpfr_set_flt(x, D, MPFR_RNDN);
+  mpfr_pow(p, x, y, MPFR_RNDN);
+  return mpfr_get_d(p, MPFR_RNDN);
+}
 
 constexpr std::uint32_t kChunk = 1u << 20;
 
@@ -52,10 +83,8 @@ double FromHalfway(Approximation a, double rounded) {
 void Check(std::uint32_t first, std::uint32_t last, Found& found, mpfr_t x, mpfr_t y, mpfr_t p) {
   for (std::uint32_t bits = first;; ++bits) {
     const float D = std::bit_cast<float>(bits);
-    const double ours = DiameterPower(D);
-    mpfr_set_flt(x, D, MPFR_RNDN);
-    mpfr_pow(p, x, y, MPFR_RNDN);
-    const double nearest = mpfr_get_d(p, MPFR_RNDN);
+    const double ours = Ours(D);
+    const double nearest = Reference(D, x, y, p);
     ++found.checked;
     if (std::bit_cast<std::uint64_t>(ours) != std::bit_cast<std::uint64_t>(nearest)) {
       ++found.wrong;
@@ -65,8 +94,8 @@ void Check(std::uint32_t first, std::uint32_t last, Found& found, mpfr_t x, mpfr
       if (found.reports.size() < 50) found.reports.emplace_back(text);
     }
 
-    const Approximation fast = diameter_power::FastApproximation(D);
-    const Approximation accurate = diameter_power::AccurateApproximation(D);
+    const Approximation fast = diameter_power::FastApproximation(gExponent, D);
+    const Approximation accurate = diameter_power::AccurateApproximation(gExponent, D);
     double rounded = 0;
     if (!diameter_power::RoundsAlike(fast, diameter_power::kFastBound, rounded)) found.hardCases.push_back(bits);
     if (!diameter_power::RoundsAlike(accurate, diameter_power::kAccurateBound, rounded)) {
@@ -110,7 +139,8 @@ void Merge(Found& into, Found& from) {
 
 [[noreturn]] void Usage(const char* why) {
   std::fprintf(stderr, "diameter_power_exhaustive: %s\n", why);
-  std::fprintf(stderr, "usage: diameter_power_exhaustive [--threads N] [--first BITS] [--last BITS] [--hard-cases FILE]\n");
+  std::fprintf(stderr, "usage: diameter_power_exhaustive [--threads N] [--first BITS] [--last BITS] [--hard-cases FILE]"
+                       " [--exponent 4.87|16/3]\n");
   std::exit(2);
 }
 
@@ -129,6 +159,8 @@ int main(int argc, char** argv) {
     else if (option == "--first") first = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0));
     else if (option == "--last") last = static_cast<std::uint32_t>(std::strtoul(value, nullptr, 0));
     else if (option == "--hard-cases") hardCasesFile = value;
+    else if (option == "--exponent" && std::string(value) == "4.87") gExponent = Exponent::k487;
+    else if (option == "--exponent" && std::string(value) == "16/3") gExponent = Exponent::kSixteenThirds;
     else Usage(("unknown option " + option).c_str());
   }
   if (threads == 0 || first == 0 || last > 0x7F7FFFFF || first > last) Usage("bad range or thread count");
@@ -187,8 +219,14 @@ int main(int argc, char** argv) {
   if (hardCasesFile) {
     std::FILE* out = std::fopen(hardCasesFile, "w");
     if (!out) Usage("cannot write the hard cases");
-    std::fprintf(out, "// The positive singles whose power the fast path of DiameterPower leaves to the\n");
-    std::fprintf(out, "// accurate one (bit patterns), as diameter_power_exhaustive found them.\n");
+    if (gExponent == Exponent::k5333) {
+      std::fprintf(out, "// The positive singles whose power the fast path of DiameterPower leaves to the\n");
+      std::fprintf(out, "// accurate one (bit patterns), as diameter_power_exhaustive found them.\n");
+    } else {
+      std::fprintf(out, "// The positive singles whose power D^%s the fast path leaves to the accurate one\n",
+                   gExponent == Exponent::k487 ? "4.87" : "(16/3)");
+      std::fprintf(out, "// (bit patterns), as diameter_power_exhaustive --exponent found them.\n");
+    }
     for (std::size_t i = 0; i < all.hardCases.size(); ++i)
       std::fprintf(out, "0x%08" PRIx32 ",%s", all.hardCases[i], (i % 8 == 7 || i + 1 == all.hardCases.size()) ? "\n" : " ");
     std::fclose(out);

@@ -2,8 +2,14 @@
 // constants of DiameterPower, each worked out with MPFR at 400 bits and
 // rounded once. It also checks, over every significand a single can have,
 // that the reduction steps of the power are exact, and stops if one is not.
+// With an argument, 4.87, 16/3, 1.852 or 1.85, it writes instead the tables
+// that depend on the exponent for that one (calc/DiameterPowerTables487.h,
+// ...SixteenThirds.h, ...1852.h, ...185.h): the formulas' diameter powers and
+// Hazen-Williams' flow powers.
 // A test compares its output with the file in the tree.
 #include "calc/FormulaConstants.h"
+#include "calc/FormulaPowerTables.h"
+#include "calc/HazenWilliams.h"
 
 #include <mpfr.h>
 
@@ -69,10 +75,22 @@ struct LogStep {
   double inverse, high, low, lower;
 };
 
+// The exponent: hi + lo exactly.
+double gExponentHigh = kExponent;
+double gExponentLow = 0;
+
+void SetExponent(Big& y) {
+  mpfr_set_d(y.v, gExponentHigh, MPFR_RNDN);
+  mpfr_add_d(y.v, y.v, gExponentLow, MPFR_RNDN);  // exact at 400 bits
+}
+
 LogStep LogStepOf(double inverse) {
   Big t(inverse);
+  Big y;
+  SetExponent(y);
   mpfr_log2(t.v, t.v, MPFR_RNDN);
-  mpfr_mul_d(t.v, t.v, -kExponent, MPFR_RNDN);
+  mpfr_mul(t.v, t.v, y.v, MPFR_RNDN);
+  mpfr_neg(t.v, t.v, MPFR_RNDN);
   LogStep s{inverse, OnGrid(t, kGrid), 0, 0};
   s.low = Rest(t, s.high);
   s.lower = Rest(t, s.high, s.low);
@@ -139,10 +157,92 @@ void PrintConstant(const char* comment, const char* name, std::initializer_list<
   std::printf("};\n");
 }
 
+
+// The log series' coefficients (y / ln 2) (-1)^(k+1) / k for k = 2 to 5.
+std::vector<double> LogSeries(const Big& w) {
+  Big t;
+  std::vector<double> c;
+  for (int k = 2; k <= 5; ++k) {
+    mpfr_div_si(t.v, w.v, (k % 2 == 0) ? -k : k, MPFR_RNDN);
+    c.push_back(Nearest(t));
+  }
+  return c;
+}
+
+void PrintMemberSteps(const char* name, const std::vector<LogStep>& steps) {
+  std::printf("  static constexpr LogStep %s[%zu] = {\n", name, steps.size());
+  for (const LogStep& s : steps)
+    std::printf("      {%s, %s, %s, %s},\n", Hex(s.inverse).c_str(), Hex(s.high).c_str(), Hex(s.low).c_str(),
+                Hex(s.lower).c_str());
+  std::printf("  };\n");
+}
+
+void PrintMember(const char* comment, const char* name, std::initializer_list<double> parts) {
+  std::printf("  // %s\n  static constexpr double %s[%zu] = {", comment, name, parts.size());
+  const char* separator = "";
+  for (const double p : parts) {
+    std::printf("%s%s", separator, Hex(p).c_str());
+    separator = ", ";
+  }
+  std::printf("};\n");
+}
+
+// One exponent's tables as a struct, beside DiameterPowerTables.h's (whose
+// inverses, exponential tables and series they share).
+void PrintExponentTables(const char* name, const char* label, const char* argument, const std::vector<LogStep>& coarse,
+                         int reach, double largestR, int longestR, const std::vector<LogStep>& fine, double y1,
+                         double y2, const Big& w, double w1, double w2, double w3) {
+  std::printf("#pragma once\n\n");
+  std::printf("// Made by tests/calc/MakeDiameterPowerTables.cpp %s with MPFR; a test checks that\n", argument);
+  std::printf("// this file is what it makes. y is %s. The tables of\n", label);
+  std::printf("// DiameterPowerTables.h that depend on y, made the same way for this y; every\n");
+  std::printf("// value is the nearest double to what it names unless its comment says otherwise.\n\n");
+  std::printf("#include \"calc/DiameterPowerTables.h\"\n\n");
+  std::printf("namespace diameter_power {\n\n");
+  std::printf("struct %s {\n", name);
+  std::printf("  // -y log2(inverse) = high + low + lower, high a multiple of 2^-42; the inverses are\n");
+  std::printf("  // DiameterPowerTables.h's.\n");
+  PrintMemberSteps("kCoarseSteps", coarse);
+  std::printf("  // Every r the steps leave is below 2^%d in magnitude, with at most %d significant bits.\n",
+              static_cast<int>(std::floor(std::log2(largestR))) + 1, longestR);
+  std::printf("  static constexpr int kFineReach = %d;\n", reach);
+  PrintMemberSteps("kFineSteps", fine);
+  PrintMember("y = high + low + lowest exactly: high a multiple of 2^-42, low of at most 45 bits.", "kExponentParts",
+              {y1, y2, gExponentLow});
+  PrintMember("y / ln 2: the first part a multiple of 2^-13, then the rest in two doubles.", "kExponentOverLn2",
+              {w1, w2, w3});
+  const std::vector<double> c = LogSeries(w);
+  PrintMember("(y / ln 2) (-1)^(k+1) / k for k = 2 to 5.", "kLogSeries", {c[0], c[1], c[2], c[3]});
+  std::printf("};\n\n}  // namespace diameter_power\n");
+}
+
 }  // namespace
 
-int main() {
-  const Big y(kExponent);
+int main(int argc, char** argv) {
+  const char* name = nullptr;  // the struct of an exponent's own tables, or none: DiameterPowerTables.h
+  const char* label = nullptr;
+  if (argc == 2 && std::string(argv[1]) == "4.87") {
+    gExponentHigh = hazen_williams::kDiameterExponent;
+    name = "TablesFor487";
+    label = "4.87, the double nearest to it (Hazen-Williams)";
+  } else if (argc == 2 && std::string(argv[1]) == "16/3") {
+    gExponentHigh = formula_power::kSixteenThirds.hi;
+    gExponentLow = formula_power::kSixteenThirds.lo;
+    name = "TablesForSixteenThirds";
+    label = "16/3, as the double-double hi + lo (Manning)";
+  } else if (argc == 2 && std::string(argv[1]) == "1.852") {
+    gExponentHigh = hazen_williams::kMainsFlowExponent;
+    name = "TablesFor1852";
+    label = "1.852, the double nearest to it (Hazen-Williams)";
+  } else if (argc == 2 && std::string(argv[1]) == "1.85") {
+    gExponentHigh = hazen_williams::kBuildingFlowExponent;
+    name = "TablesFor185";
+    label = "1.85, the double nearest to it (Hazen-Williams)";
+  } else if (argc != 1) {
+    Fail("usage: make_diameter_power_tables [4.87 | 16/3 | 1.852 | 1.85]");
+  }
+  Big y;
+  SetExponent(y);
   Big ln2;
   mpfr_const_log2(ln2.v, MPFR_RNDN);
 
@@ -188,11 +288,15 @@ int main() {
     longestR = std::max(longestR, SignificantBits(r));
   }
   if (longestR + SignificantBits(w1) > 53) Fail("r * (y/ln2) is not exact");
+  // For a double argument (FlowPower): (y/ln2)'s first part times an inverse
+  // product (at most 29 bits) times 9 bits of the low half of m, exact.
+  if (SignificantBits(w1) + 29 + 9 > 53) Fail("(y/ln2) c1 c2 m's low half's first bits is not exact");
   if (largestR >= 0x1p-14) Fail("r is too large");
 
   const double y1 = OnGrid(y, kGrid);
-  const double y2 = kExponent - y1;
-  if (y1 + y2 != kExponent || SignificantBits(y1) > 45) Fail("y does not split exactly");
+  const double y2 = gExponentHigh - y1;
+  if (y1 + y2 != gExponentHigh || SignificantBits(y1) > 45 || SignificantBits(y2) > 45)
+    Fail("y does not split exactly");
 
   std::vector<LogStep> exp2;  // inverse: 2^(j/128), high: its first 25 bits
   for (int j = 0; j < (1 << kExpBits); ++j) {
@@ -213,6 +317,10 @@ int main() {
   mpfr_div_2si(c2.v, c2.v, 1, MPFR_RNDN);
   const double c2h = OnGrid(c2, 13);
 
+  if (name) {
+    PrintExponentTables(name, label, argv[1], coarse, reach, largestR, longestR, fine, y1, y2, w, w1, w2, w3);
+    return 0;
+  }
   std::printf("#pragma once\n\n");
   std::printf("// Made by tests/calc/MakeDiameterPowerTables.cpp with MPFR; a test checks that this\n");
   std::printf("// file is what it makes. y is 5.333, the double nearest to it. Every value is the\n");
