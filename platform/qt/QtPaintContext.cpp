@@ -32,7 +32,12 @@ Qt::PenStyle ToQtStyle(int style) {
 
 }  // namespace
 
+QFontMetrics QtPainting::Metrics() const {
+  return m_surface == Surface::kPage ? m_painter.fontMetrics() : QFontMetrics(m_painter.font());
+}
+
 void QtPainting::DrawIcon(int x, int y, HICON icon) {
+  if (m_surface == Surface::kPage) return;  // a sheet carries no icon
   const int size = AfxLargeIconSize();
   m_painter.drawImage(QRect(x, y, size, size), IconImage(icon, qRound(size * m_pixelRatio)));
 }
@@ -48,8 +53,8 @@ void QtPainting::Polyline(std::span<const CPoint> points, const CPen& pen) {
   QPen qpen(ToQColor(pen.Colour()));
   qpen.setWidth(pen.Width() > 0 ? pen.Width() : 1);
   qpen.setStyle(ToQtStyle(pen.Style()));
-  // Square ends cover the last pixel, as a device context's lines end.
-  qpen.setCapStyle(Qt::SquareCap);
+  // Square ends cover the last pixel, as a device context's lines end; on paper a line ends where it is drawn to.
+  qpen.setCapStyle(m_surface == Surface::kPage ? Qt::FlatCap : Qt::SquareCap);
   m_painter.save();
   m_painter.setPen(qpen);
   m_painter.drawPolyline(polygon);
@@ -58,7 +63,7 @@ void QtPainting::Polyline(std::span<const CPoint> points, const CPen& pen) {
 
 void QtPainting::TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) {
   const QString shown = FromCp936(text);
-  const QFontMetrics metrics(m_painter.font());
+  const QFontMetrics metrics = Metrics();
   int x = at.x;
   switch (align & TA_HORIZONTAL_MASK) {
     case TA_RIGHT: x -= metrics.horizontalAdvance(shown); break;
@@ -73,7 +78,7 @@ void QtPainting::TextOut(CPoint at, std::string_view text, COLORREF colour, UINT
 }
 
 CSize QtPainting::GetTextExtent(std::string_view text) {
-  const QFontMetrics metrics(m_painter.font());
+  const QFontMetrics metrics = Metrics();
   return {metrics.horizontalAdvance(FromCp936(text)), metrics.height()};
 }
 
@@ -82,5 +87,7 @@ void QtPainting::SelectFont(const CFont& font) {
   QFont qfont = DialogFont(face);
   qfont.setPixelSize(font.Height() > 0 ? font.Height() : 1);
   qfont.setWeight(font.Weight() >= FW_BOLD ? QFont::Bold : QFont::Normal);
+  // Outlines at a page's resolution, not hinted to a screen's pixels.
+  if (m_surface == Surface::kPage) qfont.setHintingPreference(QFont::PreferNoHinting);
   m_painter.setFont(qfont);
 }

@@ -2,22 +2,32 @@
 
 #include "platform/PaintContext.h"
 
+#include <QFontMetrics>
 #include <QtGlobal>
 
 class QPainter;
 
 // A paint context on Qt: pens, fills, text and icons as the framework gives
-// them, drawn with an open QPainter in its pixels. Texts are code page 936.
+// them, drawn with an open QPainter in its units. Texts are code page 936.
 class QtPainting final : public PaintContext {
 public:
+  // A window's pixels, or a printer's or PDF writer's page in its device units:
+  // a page's lines end flat, its texts are measured on its device and its
+  // outlines are not hinted to a screen's pixels, and it carries no icon.
+  enum class Surface { kScreen, kPage };
+
   // `pixelRatio`: device pixels per pixel, for icons drawn sharp.
-  QtPainting(QPainter& painter, qreal pixelRatio) : m_painter(painter), m_pixelRatio(pixelRatio) {}
+  QtPainting(QPainter& painter, qreal pixelRatio, Surface surface = Surface::kScreen)
+      : m_painter(painter), m_pixelRatio(pixelRatio), m_surface(surface) {}
 
   PLATFORM_PAINT_CONTEXT_OPERATIONS
-  // A preview's page at its scale; a window that selects none keeps its dialog font.
+  // A preview's or a printer's page at its scale; a window that selects none keeps its dialog font.
   void SelectFont(const CFont& font) override;
 
 private:
+  QFontMetrics Metrics() const;
+
   QPainter& m_painter;
   qreal m_pixelRatio;
+  Surface m_surface;
 };

@@ -1,9 +1,10 @@
 #include "platform/qt/print/QtPrintJob.h"
 
+#include "platform/CFont.h"
 #include "platform/Cp936.h"
 #include "platform/DeviceCaps.h"
 #include "platform/ProgramDescription.h"
-#include "platform/qt/print/QtPrintPainting.h"
+#include "platform/qt/QtPaintContext.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -97,7 +98,8 @@ PaintContext* QtPrintJob::StartPage() {
   if (m_painter == nullptr || m_painting != nullptr) return nullptr;
   if (m_pages > 0 && !m_device->newPage()) return nullptr;
   ++m_pages;
-  m_painting = std::make_unique<QtPrintPainting>(*m_painter, CFont(m_unitsPerInch * 12 / 72, FW_NORMAL, "宋体"));
+  m_painting = std::make_unique<QtPainting>(*m_painter, 1.0, QtPainting::Surface::kPage);
+  m_painting->SelectFont(CFont(m_unitsPerInch * 12 / 72, FW_NORMAL, "宋体"));
   return m_painting.get();
 }
 

@@ -8,7 +8,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
-class QtPrintPainting;
+class QtPainting;
 
 // A document on a paged device of Qt's: a printer the print dialog chose, or
 // a PDF file. The pages are A4 portrait with the origin at the paper's
@@ -23,7 +23,7 @@ public:
 private:
   std::unique_ptr<QPagedPaintDevice> m_device;
   std::unique_ptr<QPainter> m_painter;
-  std::unique_ptr<QtPrintPainting> m_painting;
+  std::unique_ptr<QtPainting> m_painting;
   int m_unitsPerInch;
   QString m_pdfPath;  // empty for a printer
   int m_pages = 0;
