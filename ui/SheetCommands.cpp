@@ -1,8 +1,10 @@
 #include "ui/SheetCommands.h"
 
 #include "calc/Formula.h"
+#include "platform/CMenu.h"
 #include "platform/CPrintDC.h"
 #include "platform/CPrintDialog.h"
+#include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
@@ -112,4 +114,16 @@ TableSheet TableSheetOf(const HydraulicTable& table) {
   sheet.totals = {t.frictionSum, t.localShare, t.localLoss, t.totalLoss, t.sourceLevel, t.endLevel,
                   t.residualHead, t.sourceHead};
   return sheet;
+}
+
+void AppendSheetMenuItems(CWnd& window) {
+  CMenu* menu = window.GetSystemMenu(FALSE);
+  if (menu == nullptr) return;
+  CString print, pdf;
+  print.LoadString(IDS_PRINT_SHEET);
+  pdf.LoadString(IDS_SAVE_SHEET_PDF);
+  if (print.IsEmpty() || pdf.IsEmpty()) return;
+  menu->AppendMenu(MF_SEPARATOR);
+  menu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, print);
+  menu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, pdf);
 }

@@ -15,6 +15,10 @@ enum class SheetOutput { Printer, Pdf };
 // Returns true when the sheet was printed or written.
 bool RunCalculationSheet(CWnd* pOwner, SheetBody body, SheetOutput output);
 
+// The sheet's two items, 打印计算书 and 另存为 PDF, after a separator at the end of
+// `window`'s system menu (a window of its own: the calculator's has them in its section).
+void AppendSheetMenuItems(CWnd& window);
+
 // The hydraulic calculation table's sheet: its window's own texts.
 TableSheet TableSheetOf(const HydraulicTable& table);
 

@@ -211,16 +211,7 @@ BOOL CSizingDlg::OnInitDialog() {
   }
 
   // The calculation sheet of the sizing, printed or as a PDF.
-  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
-    CString strPrintMenu, strPdfMenu;
-    strPrintMenu.LoadString(IDS_PRINT_SHEET);
-    strPdfMenu.LoadString(IDS_SAVE_SHEET_PDF);
-    if (!strPrintMenu.IsEmpty() && !strPdfMenu.IsEmpty()) {
-      pSysMenu->AppendMenu(MF_SEPARATOR);
-      pSysMenu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, strPrintMenu);
-      pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
-    }
-  }
+  AppendSheetMenuItems(*this);
   // The series and velocity row comes first in the tab order; the section's fields are where one starts.
   if (DialogHost* host = GetHost(); host != nullptr) host->SetFocus(GetDlgItem(IDC_SIZING_LENGTH));
   return FALSE;

@@ -3,7 +3,6 @@
 #include "calc/Formula.h"
 #include "form/ParseFieldNumber.h"
 #include "platform/CDataExchange.h"
-#include "platform/CMenu.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
@@ -123,16 +122,7 @@ void CTableDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CTableDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   // The table's calculation sheet, printed (Ctrl+P too) or as a PDF.
-  if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
-    CString strPrintMenu, strPdfMenu;
-    strPrintMenu.LoadString(IDS_PRINT_SHEET);
-    strPdfMenu.LoadString(IDS_SAVE_SHEET_PDF);
-    if (!strPrintMenu.IsEmpty() && !strPdfMenu.IsEmpty()) {
-      pSysMenu->AppendMenu(MF_SEPARATOR);
-      pSysMenu->AppendMenu(MF_STRING, IDM_PRINT_SHEET, strPrintMenu);
-      pSysMenu->AppendMenu(MF_STRING, IDM_SAVE_SHEET_PDF, strPdfMenu);
-    }
-  }
+  AppendSheetMenuItems(*this);
   // Where the template puts each control, for the layout of a larger window.
   if (DialogHost* host = GetHost()) {
     m_templateClient = host->GetClientRect();
