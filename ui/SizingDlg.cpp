@@ -10,7 +10,6 @@
 #include "form/FormatFieldNumber.h"
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
-#include "platform/CMenu.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
