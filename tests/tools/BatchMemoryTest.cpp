@@ -36,6 +36,8 @@ std::string Repeat(const std::string& text, int times) {
 TEST(BatchMemory, RefusedTinyRecordsKeepWithinTheBoundOfAJob) {
 #if defined(__SANITIZE_ADDRESS__)
   GTEST_SKIP() << "the sanitizer's shadow memory is not the tool's";
+#elif defined(KORVALE_UNDER_EMULATOR)
+  GTEST_SKIP() << "under an emulator the peak memory is the emulator's";
 #endif
   const std::string path = TempPath("tiny-refused.csv");
   constexpr int kRecords = 1000000;
