@@ -4,6 +4,7 @@
 #include "platform/Types.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,41 @@ public:
   virtual bool WaitFor(const std::function<bool()>& done) = 0;
   // The colour a drawing control shows at x,y of its pixels.
   virtual COLORREF ColourAt(int id, int x, int y) = 0;
+
+  // What the program's scenarios need besides (tests/scenarios).
+  virtual void PressF1() = 0;
+  // Whether edit `id` shows its whole text selected; an empty text counts.
+  virtual bool WholeTextSelected(int id) = 0;
+  virtual std::string Title() = 0;  // the window's caption, UTF-8
+  // Every control's text as shown, UTF-8, in the template's order.
+  virtual std::vector<std::string> TextsShown() = 0;
+
+  // A message box as it showed: its texts in UTF-8, its buttons, its icon,
+  // the box it belonged to, and whether this window took input meanwhile.
+  struct Box {
+    std::string caption;
+    std::string text;
+    int buttons = 0;
+    bool warning = false;  // the warning (exclamation) icon
+    int over = -1;         // the index of the box it belongs to; -1 for this window
+    bool windowTookInput = true;
+  };
+  // The user in a box that shows.
+  class BoxUser {
+  public:
+    virtual ~BoxUser() = default;
+    virtual void PressF1() = 0;
+  };
+  // Does `act`, and reads every message box that opens meanwhile (over this
+  // window or over such a box) and answers it with Enter; `inFirst`, when
+  // given, is done in the first box before it is answered. Returns the boxes
+  // in the order they opened.
+  virtual std::vector<Box> AnswerBoxes(const std::function<void()>& act,
+                                       const std::function<void(BoxUser&)>& inFirst = {}) = 0;
+  // Does `act`, which opens a modal dialog over this window, and calls
+  // `inside` once in that dialog's window when it is up; `inside` ends it.
+  // False when no dialog opened.
+  virtual bool InDialogItOpens(const std::function<void()>& act, const std::function<void(UserWindow&)>& inside) = 0;
 };
 
 // Runs dialogs modally on one windowing layer.
@@ -58,6 +94,16 @@ public:
   // window open; a window `inside` leaves open is broken off, so DoModal gives
   // -1. Returns DoModal's result.
   virtual int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) = 0;
+
+  // What the help engine was asked since the outermost Run began, when this
+  // layer can tell; its engine never starts.
+  struct HelpRequest {
+    std::string file;
+    UINT command;
+    DWORD data;
+    bool operator==(const HelpRequest&) const = default;
+  };
+  virtual std::optional<std::vector<HelpRequest>> HelpAsked() = 0;
 };
 
 // The driver the contract runs against; each test program's main sets it.

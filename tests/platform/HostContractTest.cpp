@@ -23,8 +23,6 @@
 
 namespace {
 
-HostDriver* g_driver = nullptr;
-
 // A dialog over one of the program's templates that records the commands and
 // notices it receives, draws its drawing controls in one colour, and can be
 // told to end while it opens.
@@ -417,7 +415,3 @@ TEST(HostContractOpening, WmInitDialogLeftToTheDefaultProcessingFocusesTheFirstT
 }
 
 }  // namespace
-
-void SetHostDriver(HostDriver* driver) { g_driver = driver; }
-
-HostDriver& Driver() { return *g_driver; }
