@@ -59,7 +59,8 @@ public:
   virtual std::vector<std::string> TextsShown() = 0;
 
   // A message box as it showed: its texts in UTF-8, its buttons, its icon,
-  // the box it belonged to, and whether this window took input meanwhile.
+  // the box it belonged to, whether this window took input meanwhile, and
+  // whether the framework held it enabled (its CWnd's IsWindowEnabled).
   struct Box {
     std::string caption;
     std::string text;
@@ -67,6 +68,7 @@ public:
     bool warning = false;  // the warning (exclamation) icon
     int over = -1;         // the index of the box it belongs to; -1 for this window
     bool windowTookInput = true;
+    bool windowEnabled = true;
   };
   // The user in a box that shows.
   class BoxUser {

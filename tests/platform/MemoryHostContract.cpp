@@ -108,11 +108,12 @@ public:
     m_desktop.whileBoxShows = [&](const MemoryWindowSystem::Box& shown) {
       // A system's box is modal to its owner; memory has no system to hold
       // the window back meanwhile, so the driver does.
-      const bool ownerIsWindow = shown.owner == m_host.Handle() && m_host.IsEnabled();
+      const bool enabled = m_host.IsEnabled();  // as the framework left it
+      const bool ownerIsWindow = shown.owner == m_host.Handle() && enabled;
       if (ownerIsWindow) m_host.Enable(false);
       Box box{Cp936ToUtf8(shown.caption), Cp936ToUtf8(shown.text),
               static_cast<int>(MessageBoxResults(shown.style).size()), (shown.style & MB_ICONMASK) == MB_ICONEXCLAMATION,
-              -1, m_host.IsEnabled()};
+              -1, m_host.IsEnabled(), enabled};
       for (std::size_t i = 0; i < handles.size(); ++i)
         if (handles[i] == shown.owner) box.over = static_cast<int>(i);
       if (shown.owner != m_host.Handle() && box.over < 0) ADD_FAILURE() << "a box over neither the window nor a box";

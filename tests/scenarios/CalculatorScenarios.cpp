@@ -38,6 +38,11 @@ void ExpectTheHelpFailureBox(const Box& box, int over) {
   EXPECT_EQ(box.caption, AppName());
   EXPECT_EQ(box.over, over);
   EXPECT_FALSE(box.windowTookInput);
+  // Over a box, the framework itself holds the calculator back: the system
+  // holds only a box's owner.
+  if (over >= 0) {
+    EXPECT_FALSE(box.windowEnabled);
+  }
 }
 
 // The worked example computed by `press`, one way of pressing 计算: the
@@ -109,6 +114,7 @@ std::vector<ProgramScenario> CalculatorScenarios() {
   return {
       {"OpensWithEveryFieldZeroAndTheFocusInL",
        [](CKorvaleDlg&, UserWindow& w) {
+         EXPECT_EQ(w.Title(), "KorvaleV1.0.0");
          EXPECT_EQ(w.FocusId(), IDC_PIPE_LENGTH);
          for (const int id : kFields) EXPECT_EQ(w.Shown(id), "0") << id;
          w.PressEscape();
@@ -148,6 +154,12 @@ std::vector<ProgramScenario> CalculatorScenarios() {
          EXPECT_EQ(d.m_pipeDiameter, 0.5f);
          EXPECT_EQ(d.m_flowRate, 200);
        }},
+      {"EnterInLIsOk",
+       [](CKorvaleDlg&, UserWindow& w) {
+         w.Focus(IDC_PIPE_LENGTH);
+         w.PressEnter();
+       },
+       IDOK},
       {"EnterInTheReadOnlyResultFieldIsOk",
        [](CKorvaleDlg&, UserWindow& w) {
          w.Focus(IDC_PRESSURE_DROP);

@@ -44,6 +44,7 @@ TEST_P(ProgramScenarioTest, Holds) {
   AfxGetApp()->m_pMainWnd = nullptr;
   EXPECT_TRUE(ran) << "the window never came up";
   EXPECT_EQ(result, row.result);
+  EXPECT_EQ(dialog.GetHost(), nullptr);  // the window goes with the run
   if (row.after) row.after(dialog);
 }
 

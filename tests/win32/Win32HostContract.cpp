@@ -79,7 +79,7 @@ private:
       if (box == nullptr || std::find(m_boxes.begin(), m_boxes.end(), box) != m_boxes.end()) continue;
       const SeenBox read = ReadMessageBox(box);
       m_seen.push_back({read.caption, read.text, static_cast<int>(read.buttons.size()), read.exclamationIcon,
-                        static_cast<int>(o) - 1, IsWindowEnabled(m_window) != FALSE});
+                        static_cast<int>(o) - 1, IsWindowEnabled(m_window) != FALSE, IsWindowEnabled(m_window) != FALSE});
       m_boxes.push_back(box);
       if (m_seen.size() == 1 && m_inFirst) {
         m_held = box;

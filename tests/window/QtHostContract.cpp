@@ -231,7 +231,8 @@ private:
         // A modal box holds the window back however the framework left it.
         Box shown{box->windowTitle().toStdString(), box->text().toStdString(),
                   static_cast<int>(box->buttons().size()), box->icon() == QMessageBox::Warning, -1,
-                  seen.dialog.IsWindowEnabled() != FALSE && box->windowModality() == Qt::NonModal};
+                  seen.dialog.IsWindowEnabled() != FALSE && box->windowModality() == Qt::NonModal,
+                  seen.dialog.IsWindowEnabled() != FALSE};
         for (std::size_t i = 0; i < seen.widgets.size(); ++i)
           if (seen.widgets[i].data() == box->parentWidget()) shown.over = static_cast<int>(i);
         if (shown.over < 0 && box->parentWidget() != seen.window)
