@@ -67,12 +67,13 @@ ProgramScenario WorkedExample(const char* name, void (*press)(UserWindow&)) {
 // field with the focus and its whole text selected, every typed text kept.
 ProgramScenario EnterRefuses(const char* name, int field, const char* text) {
   return {name,
-          [field, text](CKorvaleDlg&, UserWindow& w) {
+          [field, text](CKorvaleDlg& d, UserWindow& w) {
             w.Type(field, text);
             w.Focus(IDC_PIPE_LENGTH);
             const std::vector<Box> boxes = w.AnswerBoxes([&] { w.PressEnter(); });
             ASSERT_EQ(boxes.size(), 1u);
             ExpectTheRefusalBox(boxes[0]);
+            EXPECT_TRUE(d.IsWindowEnabled());
             EXPECT_EQ(w.FocusId(), field);
             EXPECT_EQ(w.Shown(field), text);
             EXPECT_TRUE(w.WholeTextSelected(field));
