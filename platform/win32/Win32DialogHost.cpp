@@ -41,12 +41,12 @@ Win32DialogHost::~Win32DialogHost() {
 
 Win32DialogHost* Win32DialogHost::InnermostRun() { return t_innermostRun; }
 
-bool Win32DialogHost::OpenModal(CDialog&) {
+ModalWindow::Opening Win32DialogHost::OpenModal() {
   // The dialog manager makes the window and its controls from the exe's own
   // template and sends WM_INITDIALOG, which Opened hands to the dialog.
   const HWND made = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_template.id), m_owner,
                                        &DialogProcedure, reinterpret_cast<LPARAM>(this));
-  return made != nullptr && made == m_hwnd;
+  return made != nullptr && made == m_hwnd ? Opening::kByTheDialogManager : Opening::kFailed;
 }
 
 INT_PTR CALLBACK Win32DialogHost::DialogProcedure(HWND hwnd, UINT message, WPARAM, LPARAM lParam) {
