@@ -87,11 +87,8 @@ LRESULT Win32DialogHost::Opened(HWND hwnd) {
 }
 
 bool Win32DialogHost::PlacedByTheFramework() const {
-  // A template that places itself, or stands anywhere but at 0,0, is left where the dialog manager put it.
-  if ((m_template.style & (DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE)) != 0) return false;
-  if (m_template.x != 0 || m_template.y != 0 || (m_template.style & WS_CHILD) != 0) return false;
-  // Over an owner only while the owner waits for it.
-  return m_owner == nullptr || !IsWindowEnabled(m_owner);
+  // Else the dialog manager's place stands.
+  return ::PlacedByTheFramework(m_template, m_owner != nullptr, m_owner != nullptr && IsWindowEnabled(m_owner));
 }
 
 void Win32DialogHost::Place() {
