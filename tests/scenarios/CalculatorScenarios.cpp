@@ -155,6 +155,17 @@ std::vector<ProgramScenario> CalculatorScenarios() {
          EXPECT_EQ(d.m_pipeDiameter, 0.5f);
          EXPECT_EQ(d.m_flowRate, 200);
        }},
+      {"AZeroDiameterShowsAnInfiniteHeadLoss",
+       [](CKorvaleDlg&, UserWindow& w) {
+         w.Type(IDC_PIPE_LENGTH, "1000");
+         w.Type(IDC_MANNING_N, "0.013");
+         w.Type(IDC_PIPE_DIAMETER, "0");
+         w.Type(IDC_FLOW_RATE, "100");
+         EXPECT_TRUE(w.AnswerBoxes([&] { w.Click(IDC_CALCULATE); }).empty());
+         EXPECT_EQ(w.Shown(IDC_PRESSURE_DROP), "1.#INF");
+         w.PressEscape();
+       },
+       IDCANCEL},
       {"EnterInLIsOk",
        [](CKorvaleDlg&, UserWindow& w) {
          w.Focus(IDC_PIPE_LENGTH);
