@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/CDialog.h"
+#include "platform/CRect.h"
 #include "platform/Types.h"
 
 #include <functional>
@@ -49,6 +50,10 @@ public:
   virtual bool WaitFor(const std::function<bool()>& done) = 0;
   // The colour a drawing control shows at x,y of its pixels.
   virtual COLORREF ColourAt(int id, int x, int y) = 0;
+
+  // The window's rectangle on the screen, frame included; none where windows
+  // have no place (in memory).
+  virtual std::optional<CRect> FrameOnScreen() = 0;
 
   // What the program's scenarios need besides (tests/scenarios).
   virtual void PressF1() = 0;

@@ -85,6 +85,8 @@ public:
     return colour;
   }
 
+  std::optional<CRect> FrameOnScreen() override { return std::nullopt; }
+
   void PressF1() override { m_host.PressF1(); }
   bool WholeTextSelected(int id) override { return m_host.WholeTextSelected(id) || m_host.Text(id).empty(); }
   // A window in memory shows its template's caption.

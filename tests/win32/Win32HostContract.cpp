@@ -166,6 +166,12 @@ public:
     return colour;
   }
 
+  std::optional<CRect> FrameOnScreen() override {
+    RECT frame{};
+    GetWindowRect(m_window, &frame);
+    return CRect{frame.left, frame.top, frame.right, frame.bottom};
+  }
+
   void PressF1() override { PressKey(VK_F1); }
   bool WholeTextSelected(int id) override {
     HWND edit = Control(id);

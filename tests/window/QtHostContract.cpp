@@ -149,6 +149,11 @@ public:
                static_cast<unsigned>(colour.blue()));
   }
 
+  std::optional<CRect> FrameOnScreen() override {
+    const QRect frame = m_host.Widget()->frameGeometry();
+    return CRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+  }
+
   void PressF1() override { QTest::keyClick(KeyTarget(), Qt::Key_F1); }
 
   bool WholeTextSelected(int id) override {
