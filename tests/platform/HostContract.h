@@ -57,6 +57,7 @@ public:
 
   // What the program's scenarios need besides (tests/scenarios).
   virtual void PressF1() = 0;
+  virtual void PressSpace() = 0;  // presses a focused button
   // Whether edit `id` shows its whole text selected; an empty text counts.
   virtual bool WholeTextSelected(int id) = 0;
   virtual std::string Title() = 0;  // the window's caption, UTF-8

@@ -88,6 +88,11 @@ public:
   std::optional<CRect> FrameOnScreen() override { return std::nullopt; }
 
   void PressF1() override { m_host.PressF1(); }
+  // The system presses the focused button; memory has no system, so the driver clicks it.
+  void PressSpace() override {
+    const MemoryControlHost::Control* focus = m_host.FindById(m_host.FocusId());
+    if (focus != nullptr && focus->kind == ControlKind::Button) m_host.Click(focus->id);
+  }
   bool WholeTextSelected(int id) override { return m_host.WholeTextSelected(id) || m_host.Text(id).empty(); }
   // A window in memory shows its template's caption.
   std::string Title() override {

@@ -1,5 +1,5 @@
 // The calculator window as a user meets it: how it opens, the worked example
-// by each way of pressing 计算, refused fields and where the focus goes, Enter
+// by each way of pressing 计算 (a click, Enter, Space), refused fields and where the focus goes, Enter
 // and Esc ending it with its result, F1 in it and in its boxes, and the About
 // box from its system menu.
 #include "tests/scenarios/ProgramScenarios.h"
@@ -126,6 +126,11 @@ std::vector<ProgramScenario> CalculatorScenarios() {
                     [](UserWindow& w) {
                       w.Focus(IDC_CALCULATE);
                       w.PressEnter();
+                    }),
+      WorkedExample("TheWorkedExampleBySpaceOnCalculate",
+                    [](UserWindow& w) {
+                      w.Focus(IDC_CALCULATE);
+                      w.PressSpace();
                     }),
       {"CalculateRewritesEveryFieldInItsForm",
        [](CKorvaleDlg&, UserWindow& w) {

@@ -173,6 +173,7 @@ public:
   }
 
   void PressF1() override { PressKey(VK_F1); }
+  void PressSpace() override { PressKey(VK_SPACE); }
   bool WholeTextSelected(int id) override {
     HWND edit = Control(id);
     if (edit == nullptr) return false;

@@ -155,6 +155,7 @@ public:
   }
 
   void PressF1() override { QTest::keyClick(KeyTarget(), Qt::Key_F1); }
+  void PressSpace() override { QTest::keyClick(KeyTarget(), Qt::Key_Space); }
 
   bool WholeTextSelected(int id) override {
     auto* edit = qobject_cast<QLineEdit*>(Widget(id));
