@@ -1,7 +1,7 @@
 // The calculator window as a user meets it: how it opens, the worked example
-// by each way of pressing 计算 (a click, Enter, Space), refused fields and where the focus goes, Enter
-// and Esc ending it with its result, F1 in it and in its boxes, and the About
-// box from its system menu.
+// by each way of pressing 计算 (a click, Enter, Space), refused fields and
+// where the focus goes, Enter and Esc ending it with its result, F1 in it and
+// in its boxes, and the About box from its system menu.
 #include "tests/scenarios/ProgramScenarios.h"
 
 #include "calc/ComputePressureDrop.h"
