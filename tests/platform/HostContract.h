@@ -45,6 +45,7 @@ public:
   virtual void PressDown() = 0;  // the arrow
   // A list as shown, UTF-8: the headings, then each row's texts.
   virtual std::vector<std::vector<std::string>> ListShown(int id) = 0;
+  virtual int SelectedRow(int id) = 0;  // the list's selected row; -1 for none
   // Lets the window do what it was asked (repaint what was invalidated) until
   // `done` holds, within the step's wait; false when it never does.
   virtual bool WaitFor(const std::function<bool()>& done) = 0;

@@ -64,6 +64,10 @@ public:
     }
     return shown;
   }
+  int SelectedRow(int id) override {
+    const MemoryControlHost::Control* list = m_host.FindById(id);
+    return list != nullptr ? list->selectedRow : -1;
+  }
   // Painting in memory happens here: every drawing asked to repaint since the last time is drawn.
   bool WaitFor(const std::function<bool()>& done) override {
     for (const MemoryControlHost::Control& control : m_host.Controls()) {

@@ -48,7 +48,9 @@ TEST_P(ProgramScenarioTest, Holds) {
   if (row.after) row.after(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Calculator, ProgramScenarioTest, testing::ValuesIn(CalculatorScenarios()),
-                         [](const testing::TestParamInfo<ProgramScenario>& info) { return std::string(info.param.name); });
+std::string NameOf(const testing::TestParamInfo<ProgramScenario>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Calculator, ProgramScenarioTest, testing::ValuesIn(CalculatorScenarios()), NameOf);
+INSTANTIATE_TEST_SUITE_P(Sizing, ProgramScenarioTest, testing::ValuesIn(SizingScenarios()), NameOf);
 
 }  // namespace

@@ -23,8 +23,10 @@ struct ProgramScenario {
   friend void PrintTo(const ProgramScenario& row, std::ostream* os) { *os << row.name; }
 };
 
-// The calculator window's rows and the windows it opens from its system menu.
+// The calculator window's rows and the About box it opens from its system menu.
 std::vector<ProgramScenario> CalculatorScenarios();
+// The sizing window's, opened from the calculator's system menu.
+std::vector<ProgramScenario> SizingScenarios();
 
 // --- what rows share ------------------------------------------------------------
 

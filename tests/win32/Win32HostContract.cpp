@@ -156,6 +156,11 @@ public:
     }
     return shown;
   }
+  int SelectedRow(int id) override {
+    HWND list = Control(id);
+    if (list == nullptr) return -1;
+    return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+  }
   bool WaitFor(const std::function<bool()>& done) override { return WaitUntil(done); }
   COLORREF ColourAt(int id, int x, int y) override {
     HWND control = Control(id);

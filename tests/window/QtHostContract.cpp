@@ -137,6 +137,13 @@ public:
     return shown;
   }
 
+  int SelectedRow(int id) override {
+    auto* list = qobject_cast<QTreeWidget*>(Widget(id));
+    if (list == nullptr) return -1;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? list->indexOfTopLevelItem(selected.first()) : -1;
+  }
+
   bool WaitFor(const std::function<bool()>& done) override { return QTest::qWaitFor(done, kWaitMs); }
 
   COLORREF ColourAt(int id, int x, int y) override {
