@@ -13,6 +13,11 @@ int CListCtrl::InsertColumn(int nCol, std::string_view heading, int nFormat, int
   return list != nullptr ? list->InsertColumn(nCol, heading, nFormat, nWidth) : -1;
 }
 
+BOOL CListCtrl::DeleteColumn(int nCol) {
+  ListHost* list = List();
+  return list != nullptr && list->DeleteColumn(nCol) ? TRUE : FALSE;
+}
+
 int CListCtrl::InsertItem(int nItem, std::string_view text) {
   ListHost* list = List();
   return list != nullptr ? list->InsertItem(nItem, text) : -1;

@@ -11,6 +11,7 @@ class ListHost;
 class CListCtrl : public CDialogItem {
 public:
   int InsertColumn(int nCol, std::string_view heading, int nFormat, int nWidth);  // the column, or -1
+  BOOL DeleteColumn(int nCol);
   int InsertItem(int nItem, std::string_view text);  // the new row's index, or -1
   BOOL SetItemText(int nItem, int nSubItem, std::string_view text);
   BOOL DeleteAllItems();

@@ -6,6 +6,7 @@
 #include "platform/Diagnostics.h"
 #include "platform/MessageBoxWnd.h"
 #include "platform/ModalOwner.h"
+#include "platform/ProfileStore.h"
 #include "platform/Resources.h"
 #include "platform/UnexpectedFailure.h"
 #include "platform/WindowSystem.h"
@@ -54,6 +55,60 @@ void CWinApp::SetNames(std::string exeName, std::string appName, std::string hel
   m_pszAppName = m_appName.c_str();
   m_pszHelpFilePath = m_helpFilePath.c_str();
   m_pszProfileName = m_profileName.c_str();
+}
+
+void CWinApp::SetRegistryKey(std::string_view key) {
+  m_registryKey = std::string(key);
+  m_pszRegistryKey = m_registryKey.c_str();
+  // The registry's profile is named after the application, not its file.
+  m_profileName = m_appName;
+  m_pszProfileName = m_profileName.c_str();
+}
+
+namespace {
+
+ProfileStore* Profile() {
+  WindowSystem* system = AfxGetWindowSystem();
+  return system != nullptr ? system->Profile() : nullptr;
+}
+
+ProfileOwner OwnerOf(const CWinApp& app) {
+  const auto text = [](const char* s) { return s != nullptr ? std::string_view(s) : std::string_view(); };
+  return {text(app.m_pszRegistryKey), text(app.m_pszProfileName), text(app.m_pszExeName)};
+}
+
+}  // namespace
+
+std::string CWinApp::GetProfileString(std::string_view section, std::string_view entry,
+                                      std::string_view defaultValue) {
+  ProfileStore* store = Profile();
+  std::optional<std::string> value = store != nullptr ? store->ReadString(OwnerOf(*this), section, entry) : std::nullopt;
+  return value ? std::move(*value) : std::string(defaultValue);
+}
+
+BOOL CWinApp::WriteProfileString(std::string_view section, std::string_view entry, const char* value) {
+  ProfileStore* store = Profile();
+  if (store == nullptr) {
+    AfxDiagnostic("Warning: no profile to write to.");
+    return FALSE;
+  }
+  const std::optional<std::string_view> text = value != nullptr ? std::optional<std::string_view>(value) : std::nullopt;
+  return store->WriteString(OwnerOf(*this), section, entry, text) ? TRUE : FALSE;
+}
+
+UINT CWinApp::GetProfileInt(std::string_view section, std::string_view entry, int defaultValue) {
+  ProfileStore* store = Profile();
+  const std::optional<int> value = store != nullptr ? store->ReadInt(OwnerOf(*this), section, entry) : std::nullopt;
+  return static_cast<UINT>(value.value_or(defaultValue));
+}
+
+BOOL CWinApp::WriteProfileInt(std::string_view section, std::string_view entry, int value) {
+  ProfileStore* store = Profile();
+  if (store == nullptr) {
+    AfxDiagnostic("Warning: no profile to write to.");
+    return FALSE;
+  }
+  return store->WriteInt(OwnerOf(*this), section, entry, value) ? TRUE : FALSE;
 }
 
 HICON CWinApp::LoadIcon(UINT nIDResource) const {

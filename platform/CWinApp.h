@@ -33,6 +33,21 @@ public:
 
   HICON LoadIcon(UINT nIDResource) const;
 
+  // The profile: what the program remembers between runs, by section and
+  // entry (platform/ProfileStore.h). Texts are code page 936. A read gives
+  // the default when the entry is absent or the profile cannot be read; a
+  // write gives FALSE when it cannot be written. A null value removes the entry.
+  std::string GetProfileString(std::string_view section, std::string_view entry,
+                               std::string_view defaultValue = {});
+  BOOL WriteProfileString(std::string_view section, std::string_view entry, const char* value);
+  UINT GetProfileInt(std::string_view section, std::string_view entry, int defaultValue);
+  BOOL WriteProfileInt(std::string_view section, std::string_view entry, int value);
+
+  // Keeps the profile in the registry under HKEY_CURRENT_USER\Software\<key>,
+  // in a key named after the application rather than in an initialisation file.
+  void SetRegistryKey(std::string_view key);
+  const char* m_pszRegistryKey = nullptr;
+
   // Names derived from the program file (the windowing layer's entry point sets them).
   const char* m_pszAppName = nullptr;
   const char* m_pszExeName = nullptr;
@@ -45,7 +60,7 @@ public:
   BOOL m_bHelpMode = FALSE;
 
 private:
-  std::string m_exeName, m_appName, m_helpFilePath, m_profileName;
+  std::string m_exeName, m_appName, m_helpFilePath, m_profileName, m_registryKey;
 };
 
 CWinApp* AfxGetApp();

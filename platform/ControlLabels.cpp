@@ -1,7 +1,10 @@
 #include "platform/ControlLabels.h"
 
+#include "platform/ComboHost.h"
 #include "platform/Resources.h"
 #include "platform/Styles.h"
+
+#include <algorithm>
 
 std::string StripMnemonics(std::string_view text) {
   std::string out;
@@ -14,13 +17,16 @@ std::string StripMnemonics(std::string_view text) {
 }
 
 bool IsNamedByALabel(const DialogItemTemplate& item) {
-  return item.kind == ControlKind::Edit || item.kind == ControlKind::ListView || item.kind == ControlKind::Drawing;
+  return item.kind == ControlKind::Edit || item.kind == ControlKind::ListView || item.kind == ControlKind::Drawing ||
+         item.kind == ControlKind::ComboBox;
 }
 
 const DialogItemTemplate* FieldLabel(const DialogTemplate& tmpl, const DialogItemTemplate& field) {
   // In dialog units, right and bottom just outside.
   const int fieldRight = field.x + field.cx;
-  const int fieldBottom = field.y + field.cy;
+  // A combo box's row is its closed box's.
+  const int fieldBottom =
+      field.y + (field.kind == ControlKind::ComboBox ? std::min(field.cy, kClosedComboHeight) : field.cy);
   const DialogItemTemplate* best = nullptr;
   int bestDistance = 0;
   for (const DialogItemTemplate& label : tmpl.items) {

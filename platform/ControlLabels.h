@@ -14,7 +14,7 @@ struct DialogTemplate;
 std::string StripMnemonics(std::string_view text);
 
 // Whether a control of the item's kind takes its name from a label: fields,
-// lists and drawings.
+// lists, drawings and combo boxes.
 bool IsNamedByALabel(const DialogItemTemplate& item);
 
 // The label that names `field`: the nearest static text with a text (no icon)

@@ -8,6 +8,7 @@
 #include <string_view>
 
 class CMenu;
+class ComboHost;
 class ListHost;
 class PaintContext;
 
@@ -58,6 +59,10 @@ public:
 
   // -- Lists (ControlKind::ListView): the list behind `control`; null when it is none.
   virtual ListHost* List(HWND control) = 0;
+
+  // -- Combo boxes (ControlKind::ComboBox): the box behind `control`; null when
+  // it is none. GetText gives a drop-down list's chosen item's text.
+  virtual ComboHost* Combo(HWND control) = 0;
 };
 
 // What a host declares to realise every operation above, in one line of its class.
@@ -79,4 +84,5 @@ public:
   std::string GetText(HWND control) override; \
   void SetText(HWND control, std::string_view text) override; \
   void SelectAll(HWND edit) override; \
-  ListHost* List(HWND control) override;
+  ListHost* List(HWND control) override; \
+  ComboHost* Combo(HWND control) override;

@@ -10,6 +10,8 @@ public:
   virtual ~ListHost() = default;
 
   virtual int InsertColumn(int column, std::string_view heading, int format, int width) = 0;  // or -1
+  // Takes the column away with its texts; the columns after it move on. False when there is no such column.
+  virtual bool DeleteColumn(int column) = 0;
   virtual int InsertItem(int row, std::string_view text) = 0;  // the row's index, -1 when not inserted
   virtual bool SetItemText(int row, int column, std::string_view text) = 0;
   virtual void DeleteAllItems() = 0;
@@ -24,6 +26,7 @@ public:
 // What a host declares to realise every operation above, in one line of its class.
 #define PLATFORM_LIST_HOST_OPERATIONS \
   int InsertColumn(int column, std::string_view heading, int format, int width) override; \
+  bool DeleteColumn(int column) override; \
   int InsertItem(int row, std::string_view text) override; \
   bool SetItemText(int row, int column, std::string_view text) override; \
   void DeleteAllItems() override; \

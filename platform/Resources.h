@@ -17,8 +17,9 @@ struct StringResource {
 // What a template item makes. A ListView is a list in report view: rows of
 // texts under column headings, one row selected at most, the selection shown
 // also without the focus. A Drawing is a surface whose picture its dialog draws
-// when asked (WM_DRAWITEM).
-enum class ControlKind { Static, Edit, Button, ListView, Drawing };
+// when asked (WM_DRAWITEM). A ComboBox is a drop-down list (platform/ComboHost.h);
+// its height in the template is the closed box's and the open list's together.
+enum class ControlKind { Static, Edit, Button, ListView, Drawing, ComboBox };
 
 // The font of a dialog template: its weight and character set.
 PLATFORM_SYSTEM_CONSTANT(int, FW_DONTCARE, 0);

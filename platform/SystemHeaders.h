@@ -22,6 +22,8 @@
 #undef DrawText
 #undef GetDlgItemText
 #undef GetMessage
+#undef GetProfileInt
+#undef GetProfileString
 #undef LoadIcon
 #undef LoadString
 #undef MessageBox
@@ -29,6 +31,7 @@
 #undef SetDlgItemText
 #undef TextOut
 #undef WinHelp
+#undef WriteProfileString
 // Left by a <windows.h> included before NOMINMAX could be set.
 #undef min
 #undef max

@@ -13,6 +13,8 @@ void AfxSetWindowSystem(WindowSystem* system) { g_windowSystem = system; }
 
 HICON WindowSystem::LoadIcon(UINT id) { return IconHandle(FindIconResource(id)); }
 
+ProfileStore* WindowSystem::Profile() { return nullptr; }
+
 int AfxGetSystemMetrics(int nIndex) {
   return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string_view>
 
+class ProfileStore;
+
 // A message box the window system has prepared, not yet shown. The
 // framework's message-box routine runs it and meanwhile keeps it as its
 // owner's most recently active pop-up, so a box opened from inside it belongs
@@ -37,6 +39,10 @@ public:
   // resources' own icon (IconHandle of FindIconResource) unless the window
   // system keeps the program's icons itself.
   virtual HICON LoadIcon(UINT id);
+
+  // Where the program's profile is kept (CWinApp::GetProfileString); null
+  // when the window system keeps none.
+  virtual ProfileStore* Profile();
 };
 
 WindowSystem* AfxGetWindowSystem();

@@ -1,5 +1,6 @@
 #include "res/DialogTemplates.h"
 
+#include "platform/ComboHost.h"
 #include "platform/CommandIds.h"
 #include "platform/Styles.h"
 #include "res/ResourceIds.h"
@@ -10,6 +11,7 @@ constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;            
 constexpr DWORD kInput = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;  // 0x50810080
 constexpr DWORD kResult = kInput | ES_READONLY;                                                      // 0x50810880
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;                        // 0x50010000
+constexpr DWORD kDropDownList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;   // 0x50210003
 
 // Every template's font: 9 points of 宋体, weight and character set the system's defaults.
 constexpr int kPointSize = 9;
@@ -45,28 +47,41 @@ const DialogItemTemplate kAboutItems[] = {
 };
 
 const DialogItemTemplate kSizingItems[] = {
-    {.kind = Static, .id = IDC_STATIC, .text = "管长L（m）", .x = 10, .y = 12, .cx = 80, .cy = 8, .style = kLabel},
-    {.kind = Edit, .id = IDC_SIZING_LENGTH, .x = 92, .y = 10, .cx = 56, .cy = 14, .style = kInput},
-    {.kind = Static, .id = IDC_STATIC, .text = "曼宁系数n", .x = 10, .y = 31, .cx = 80, .cy = 8, .style = kLabel},
-    {.kind = Edit, .id = IDC_SIZING_MANNING_N, .x = 92, .y = 29, .cx = 56, .cy = 14, .style = kInput},
-    {.kind = Static, .id = IDC_STATIC, .text = "管段流量Q（L/S）", .x = 10, .y = 50, .cx = 80, .cy = 8, .style = kLabel},
-    {.kind = Edit, .id = IDC_SIZING_FLOW_RATE, .x = 92, .y = 48, .cx = 56, .cy = 14, .style = kInput},
-    {.kind = Static, .id = IDC_STATIC, .text = "允许水头损失h（m）", .x = 10, .y = 69, .cx = 80, .cy = 8, .style = kLabel},
-    {.kind = Edit, .id = IDC_HEAD_LOSS_LIMIT, .x = 92, .y = 67, .cx = 56, .cy = 14, .style = kInput},
+    // The series the table lists, and the velocity rule: a maximum typed in
+    // the field beside it (empty: none) or the building-supply bands. First in
+    // the tab order, as they stand first; the window opens in the L field.
+    {.kind = Static, .id = IDC_STATIC, .text = "管材系列：", .x = 10, .y = 10, .cx = 40, .cy = 8, .style = kLabel},
+    {.kind = ComboBox, .id = IDC_PIPE_SERIES, .x = 52, .y = 8, .cx = 196, .cy = 120, .style = kDropDownList},
+    {.kind = Static, .id = IDC_STATIC, .text = "流速限值：", .x = 258, .y = 10, .cx = 40, .cy = 8, .style = kLabel},
+    {.kind = ComboBox, .id = IDC_VELOCITY_RULE, .x = 300, .y = 8, .cx = 94, .cy = 60, .style = kDropDownList},
+    {.kind = Edit, .id = IDC_MAX_VELOCITY, .x = 398, .y = 8, .cx = 52, .cy = 14, .style = kInput},
+    // The head-loss formula; its coefficient is the second field, whose label names it.
+    {.kind = Static, .id = IDC_STATIC, .text = "计算公式：", .x = 10, .y = 32, .cx = 40, .cy = 8, .style = kLabel},
+    {.kind = ComboBox, .id = IDC_FORMULA, .x = 52, .y = 30, .cx = 196, .cy = 80, .style = kDropDownList},
+    {.kind = Static, .id = IDC_STATIC, .text = "管长L（m）", .x = 10, .y = 56, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SIZING_LENGTH, .x = 92, .y = 54, .cx = 56, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_COEFFICIENT_LABEL, .text = "曼宁系数n", .x = 10, .y = 75, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SIZING_MANNING_N, .x = 92, .y = 73, .cx = 56, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_STATIC, .text = "管段流量Q（L/S）", .x = 10, .y = 94, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_SIZING_FLOW_RATE, .x = 92, .y = 92, .cx = 56, .cy = 14, .style = kInput},
+    {.kind = Static, .id = IDC_STATIC, .text = "允许水头损失h（m）", .x = 10, .y = 113, .cx = 80, .cy = 8, .style = kLabel},
+    {.kind = Edit, .id = IDC_HEAD_LOSS_LIMIT, .x = 92, .y = 111, .cx = 56, .cy = 14, .style = kInput},
     // The default button: Enter in a field chooses.
-    {.kind = Button, .id = IDC_CHOOSE_SIZE, .text = "选择", .x = 92, .y = 87, .cx = 56, .cy = 14,
+    {.kind = Button, .id = IDC_CHOOSE_SIZE, .text = "选择", .x = 92, .y = 131, .cx = 56, .cy = 14,
      .style = kButton | BS_DEFPUSHBUTTON},
-    {.kind = Static, .id = IDC_STATIC, .text = "满足限值的最小管径D（m）：", .x = 10, .y = 108, .cx = 138, .cy = 8,
+    {.kind = Static, .id = IDC_STATIC, .text = "满足限值的最小管径D（m）：", .x = 10, .y = 152, .cx = 138, .cy = 8,
      .style = kLabel},
-    {.kind = Edit, .id = IDC_SMALLEST_DIAMETER, .x = 10, .y = 118, .cx = 138, .cy = 14, .style = kResult},
-    {.kind = Static, .id = IDC_STATIC, .text = "水头损失曲线：", .x = 160, .y = 10, .cx = 290, .cy = 8, .style = kLabel},
-    {.kind = Drawing, .id = IDC_HEAD_LOSS_CURVE, .x = 160, .y = 20, .cx = 290, .cy = 112,
+    {.kind = Edit, .id = IDC_SMALLEST_DIAMETER, .x = 10, .y = 162, .cx = 138, .cy = 14, .style = kResult},
+    {.kind = Static, .id = IDC_STATIC, .text = "水头损失曲线：", .x = 160, .y = 54, .cx = 290, .cy = 8, .style = kLabel},
+    {.kind = Drawing, .id = IDC_HEAD_LOSS_CURVE, .x = 160, .y = 64, .cx = 290, .cy = 112,
      .style = WS_CHILD | WS_VISIBLE},
-    {.kind = Static, .id = IDC_STATIC, .text = "标准管径：", .x = 10, .y = 140, .cx = 100, .cy = 8, .style = kLabel},
-    {.kind = ListView, .id = IDC_SIZE_TABLE, .x = 10, .y = 150, .cx = 440, .cy = 110,
+    {.kind = Static, .id = IDC_STATIC, .text = "标准管径：", .x = 10, .y = 184, .cx = 100, .cy = 8, .style = kLabel},
+    {.kind = Static, .id = IDC_SIZE_TABLE_NOTE, .x = 112, .y = 184, .cx = 338, .cy = 8,
+     .style = kLabel | SS_NOPREFIX},
+    {.kind = ListView, .id = IDC_SIZE_TABLE, .x = 10, .y = 194, .cx = 440, .cy = 110,
      .style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP},
-    {.kind = Button, .id = IDOK, .text = "确定", .x = 340, .y = 268, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
-    {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 400, .y = 268, .cx = 50, .cy = 14, .style = kButton},
+    {.kind = Button, .id = IDOK, .text = "确定", .x = 340, .y = 312, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
+    {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 400, .y = 312, .cx = 50, .cy = 14, .style = kButton},
 };
 
 const DialogTemplate kDialogTable[] = {
@@ -97,7 +112,7 @@ const DialogTemplate kDialogTable[] = {
      .extended = false,
      .style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT,
      .cx = 460,
-     .cy = 290,
+     .cy = 334,
      .caption = "管径选择",
      .pointSize = kPointSize,
      .faceName = kFaceName,

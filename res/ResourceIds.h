@@ -34,6 +34,33 @@ inline constexpr unsigned IDS_CURVE_LIMIT = 147;
 inline constexpr unsigned IDS_CURVE_NOTHING_CHOSEN = 148;
 inline constexpr unsigned IDS_CURVE_NO_SIZE_SELECTED = 149;
 inline constexpr unsigned IDS_CURVE_NOT_DRAWABLE = 150;
+// The sizing window on a pipe series: its table's columns and verdicts, and the velocity rule.
+inline constexpr unsigned IDS_SIZE_COLUMN_NOMINAL = 151;
+inline constexpr unsigned IDS_SIZE_COLUMN_OUTSIDE_WALL = 152;
+inline constexpr unsigned IDS_SIZE_COLUMN_INNER = 153;
+inline constexpr unsigned IDS_SIZE_COLUMN_VERDICT = 154;
+inline constexpr unsigned IDS_VERDICT_HEAD_LOSS_EXCEEDS = 155;
+inline constexpr unsigned IDS_VERDICT_VELOCITY_EXCEEDS = 156;
+inline constexpr unsigned IDS_VERDICT_BOTH_EXCEED = 157;
+inline constexpr unsigned IDS_VERDICT_VELOCITY_LOW = 158;
+inline constexpr unsigned IDS_NO_SIZE_MEETS_VELOCITY = 159;
+inline constexpr unsigned IDS_NO_SIZE_MEETS_BOTH = 160;
+inline constexpr unsigned IDS_VELOCITY_RULE_MAXIMUM = 161;
+inline constexpr unsigned IDS_VELOCITY_RULE_BUILDING = 162;
+inline constexpr unsigned IDS_NEGATIVE_VELOCITY = 163;
+inline constexpr unsigned IDS_SIZE_LINING = 164;
+// The formulas as the sizing window offers them (in calc/Formula.h's order), and their coefficients' labels.
+inline constexpr unsigned IDS_FORMULA_KORVALE = 165;
+inline constexpr unsigned IDS_FORMULA_HAZEN_WILLIAMS = 166;
+inline constexpr unsigned IDS_FORMULA_HAZEN_WILLIAMS_BUILDING = 167;
+inline constexpr unsigned IDS_FORMULA_MANNING = 168;
+inline constexpr unsigned IDS_FORMULA_DARCY_WEISBACH = 169;
+inline constexpr unsigned IDS_COEFFICIENT_N = 170;
+inline constexpr unsigned IDS_COEFFICIENT_C = 171;
+inline constexpr unsigned IDS_COEFFICIENT_ROUGHNESS = 172;
+inline constexpr unsigned IDS_EXACT_D_CALCULATOR_FORMULA_ONLY = 173;
+inline constexpr unsigned IDS_CATALOGUE_FILE_REFUSED = 174;  // before the first problem's line
+inline constexpr unsigned IDS_CATALOGUE_PROBLEMS_IN_ALL = 175;  // after the count of them all
 
 inline constexpr int IDC_PIPE_LENGTH = 1000;
 inline constexpr int IDC_MANNING_N = 1001;
@@ -50,4 +77,11 @@ inline constexpr int IDC_CHOOSE_SIZE = 1010;
 inline constexpr int IDC_SMALLEST_DIAMETER = 1011;  // read-only
 inline constexpr int IDC_SIZE_TABLE = 1012;
 inline constexpr int IDC_HEAD_LOSS_CURVE = 1013;
+// Beside the table's heading: why no size is selected, once for the table.
+inline constexpr int IDC_SIZE_TABLE_NOTE = 1014;  // read-only
+inline constexpr int IDC_PIPE_SERIES = 1015;      // the series the table lists
+inline constexpr int IDC_VELOCITY_RULE = 1016;    // a typed maximum, or the building-supply bands
+inline constexpr int IDC_MAX_VELOCITY = 1017;     // m/s; empty for none
+inline constexpr int IDC_FORMULA = 1018;          // the head-loss formula
+inline constexpr int IDC_COEFFICIENT_LABEL = 1019;  // names the coefficient the second field holds
 inline constexpr int IDC_STATIC = -1;

@@ -1,7 +1,6 @@
 #include "ui/HeadLossCurve.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/SmallestStandardSize.h"
 #include "form/FormatFieldNumber.h"
 #include "res/ResourceIds.h"
 #include "ui/AxisScale.h"
@@ -14,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -61,6 +61,39 @@ bool Overlap(const CRect& a, const CRect& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
+// A text's pixels and one more around them, for the curve's pen two wide.
+CRect Clearing(const CRect& r) { return CRect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; }
+
+// What a label in the plot must keep clear of, and the first clear place of
+// those it may take.
+struct LabelPlaces {
+  CRect plot;
+  std::vector<Segment> lines{};
+  std::vector<CRect> marks{};
+
+  bool IsClear(const CRect& box) const {
+    const CRect around = Clearing(box);
+    if (around.left < plot.left || around.top < plot.top || around.right > plot.right || around.bottom > plot.bottom)
+      return false;
+    for (const Segment& line : lines)
+      if (Crosses(line, around)) return false;
+    for (const CRect& mark : marks)
+      if (Overlap(mark, around)) return false;
+    return true;
+  }
+
+  // The first of `tries` (top left corners) where a text of `size` lies clear;
+  // when none does, `otherwise`, on paper laid over what runs there.
+  CRect Place(CDC& dc, const CSize& size, const std::vector<CPoint>& tries, const CPoint& otherwise) const {
+    const auto box = [&](const CPoint& p) { return CRect{p.x, p.y, p.x + size.cx, p.y + size.cy}; };
+    for (const CPoint& p : tries)
+      if (IsClear(box(p))) return box(p);
+    const CRect place = box(otherwise);
+    dc.FillSolidRect(Clearing(place), kPaper);
+    return place;
+  }
+};
+
 void Frame(CDC& dc, const CRect& area) {
   CPen pen(PS_SOLID, 1, kGrid);
   CPen* previous = dc.SelectObject(&pen);
@@ -75,6 +108,12 @@ void Frame(CDC& dc, const CRect& area) {
 
 }  // namespace
 
+double SectionHeadLoss(const SizingSection& section, float D, double Q) {
+  // The calculator's formula through its own function, bit for bit as before.
+  if (section.formula == Formula::kKorvale) return ComputePressureDrop(section.length, section.manningN, D, Q);
+  return FormulaHeadLoss(section.formula, section.manningN, section.length, D, Q);
+}
+
 void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
   dc.FillSolidRect(area, kPaper);
   Frame(dc, area);
@@ -85,11 +124,9 @@ void DrawCurveNote(CDC& dc, const CRect& area, UINT textId) {
   dc.TextOut((area.left + area.right) / 2, (area.top + area.bottom - extent.cy) / 2, text);
 }
 
-bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, int dn) {
-  const float diameter = StandardSizeDiameter(dn);
-  const auto headLoss = [&](double flow) {
-    return ComputePressureDrop(section.length, section.manningN, diameter, flow);
-  };
+bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section, float diameter,
+                       std::string_view sizeName) {
+  const auto headLoss = [&](double flow) { return SectionHeadLoss(section, diameter, flow); };
   const double lastFlow = 2.0 * section.flowRate;
   const double lastHeadLoss = headLoss(lastFlow);
   const std::optional<AxisScale> flowAxis = ChooseAxisScaleInRange(lastFlow, kAxisSteps);
@@ -148,7 +185,7 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   dc.TextOut(area.left + kGap, area.top + kGap, LoadedString(IDS_CURVE_HEAD_LOSS_AXIS));
   dc.SetTextAlign(TA_RIGHT | TA_TOP);
   dc.TextOut(plot.right, plot.bottom + kGap + lineHeight + kGap, LoadedString(IDS_CURVE_FLOW_AXIS));
-  dc.TextOut(plot.right, area.top + kGap, LoadedString(IDS_SIZE_COLUMN_DN) + " " + std::to_string(dn));
+  dc.TextOut(plot.right, area.top + kGap, sizeName);
 
   // The allowed head loss.
   CPen limit(PS_DASH, 1, kLimit);
@@ -177,58 +214,54 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
   dc.SelectObject(&mark);
   dc.MoveTo(at.x, plot.bottom);
   dc.LineTo(at.x, at.y);
-  dc.FillSolidRect({at.x - 3, at.y - 3, at.x + 4, at.y + 4}, kCurve);
-  dc.SetTextColor(kCurve);
-  dc.SetTextAlign(TA_RIGHT | TA_BOTTOM);
-  const std::string headAtFlowText = Label(headAtFlow);
-  dc.TextOut(at.x - kGap, at.y - kGap, headAtFlowText);
+  const CRect markBox{at.x - 3, at.y - 3, at.x + 4, at.y + 4};
+  dc.FillSolidRect(markBox, kCurve);
 
-  // The limit's label, last: just above or below its line, where no line or
-  // mark drawn so far runs through it.
+  // Every label in the plot is placed by one test: where no line or mark drawn
+  // so far, and no label placed before it, runs through it.
+  LabelPlaces places{plot};
+  for (std::size_t i = 1; i < curve.size(); ++i) places.lines.push_back({curve[i - 1], curve[i]});
+  places.lines.push_back({{plot.left, plot.top}, {plot.left, plot.bottom}});
+  places.lines.push_back({{plot.left, plot.bottom}, {plot.right, plot.bottom}});
+  places.lines.push_back({{at.x, plot.bottom}, at});
+  places.marks.push_back(markBox);
+  const int limitY = drawLimit ? y(section.headLossLimit) : 0;
+  if (drawLimit) places.lines.push_back({{plot.left, limitY}, {plot.right, limitY}});
+
+  // The head loss at the flow: beside its mark, above the curve on the left
+  // or below it on the right, else just above or below the limit line.
+  const std::string headAtFlowText = Label(headAtFlow);
+  const CSize headAtFlowSize = dc.GetTextExtent(headAtFlowText);
+  {
+    const int left = at.x - kGap - headAtFlowSize.cx, right = at.x + kGap;
+    const int above = at.y - kGap - headAtFlowSize.cy, below = at.y + kGap;
+    std::vector<CPoint> tries = {{left, above}, {right, below}, {right, above}, {left, below}};
+    if (drawLimit)
+      for (const int top : {limitY - 1 - headAtFlowSize.cy, limitY + 2})
+        for (const int l : {left, right}) tries.push_back({l, top});
+    const CRect place = places.Place(dc, headAtFlowSize, tries, tries.front());
+    dc.SetTextColor(kCurve);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.TextOut(place.left, place.top, headAtFlowText);
+    places.marks.push_back(place);
+  }
+
+  // The limit's label, last: just above or below its own line, which may run beside it.
   if (drawLimit) {
+    places.lines.pop_back();
     const std::string text = LoadedString(IDS_CURVE_LIMIT) + " " + Label(section.headLossLimit);
     const CSize size = dc.GetTextExtent(text);
-    const CSize headAtFlowSize = dc.GetTextExtent(headAtFlowText);
-    const std::array<Segment, 3> lines = {{{{plot.left, plot.top}, {plot.left, plot.bottom}},
-                                           {{plot.left, plot.bottom}, {plot.right, plot.bottom}},
-                                           {{at.x, plot.bottom}, at}}};
-    const std::array<CRect, 2> marks = {{{at.x - 3, at.y - 3, at.x + 4, at.y + 4},
-                                         {at.x - kGap - headAtFlowSize.cx, at.y - kGap - headAtFlowSize.cy,
-                                          at.x - kGap, at.y - kGap}}};
-    // A text's pixels and one more around them, for the curve's pen two wide.
-    const auto clearing = [](const CRect& r) { return CRect{r.left - 1, r.top - 1, r.right + 1, r.bottom + 1}; };
-    const auto isClear = [&](const CRect& box) {
-      const CRect around = clearing(box);
-      if (around.left < plot.left || around.top < plot.top || around.right > plot.right ||
-          around.bottom > plot.bottom)
-        return false;
-      for (std::size_t i = 1; i < curve.size(); ++i)
-        if (Crosses({curve[i - 1], curve[i]}, around)) return false;
-      for (const Segment& line : lines)
-        if (Crosses(line, around)) return false;
-      for (const CRect& mark : marks)
-        if (Overlap(mark, around)) return false;
-      return true;
-    };
-    const int limitY = y(section.headLossLimit);
     const int above = limitY - 1 - size.cy, below = limitY + 2;
     const int first = plot.left + kGap, last = plot.right - kGap - size.cx;
-    std::optional<CRect> place;
+    std::vector<CPoint> tries;
     for (const int top : {above, below})
-      for (const int left : {first, last, (first + last) / 2, (3 * first + last) / 4, (first + 3 * last) / 4}) {
-        const CRect box{left, top, left + size.cx, top + size.cy};
-        if (!place && isClear(box)) place = box;
-      }
-    if (!place) {
-      // Nowhere clear: at the left, above the line where the plot has room, on
-      // paper laid over what runs there.
-      const int top = above > plot.top ? above : below;
-      place = CRect{first, top, first + size.cx, top + size.cy};
-      dc.FillSolidRect(clearing(*place), kPaper);
-    }
+      for (const int left : {first, last, (first + last) / 2, (3 * first + last) / 4, (first + 3 * last) / 4})
+        tries.push_back({left, top});
+    // Nowhere clear: at the left, above the line where the plot has room.
+    const CRect place = places.Place(dc, size, tries, {first, above > plot.top ? above : below});
     dc.SetTextColor(kLimit);
     dc.SetTextAlign(TA_LEFT | TA_TOP);
-    dc.TextOut(place->left, place->top, text);
+    dc.TextOut(place.left, place.top, text);
   }
 
   dc.SelectObject(previous);

@@ -11,6 +11,8 @@ MESSAGE_MAP(CKorvaleApp, CWinApp,
             OnMessage(WM_COMMAND, 0, ID_HELP, &CWinApp::OnHelp))
 
 BOOL CKorvaleApp::InitInstance() {
+  // What the windows remember between runs: HKEY_CURRENT_USER\Software\Korvale\<title> on Windows.
+  SetRegistryKey("Korvale");
   AfxEnableControlContainer();
   Enable3dControlsStatic();
 

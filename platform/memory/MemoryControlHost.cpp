@@ -1,6 +1,7 @@
 #include "platform/memory/MemoryControlHost.h"
 
 #include "platform/CDialog.h"
+#include "platform/ComboHost.h"
 #include "platform/CommonControls.h"
 #include "platform/Cp936.h"
 #include "platform/DialogUnits.h"
@@ -42,6 +43,13 @@ public:
     return static_cast<int>(at);
   }
 
+  bool DeleteColumn(int column) override {
+    if (!Holds(m_control.columns, column)) return false;
+    m_control.columns.erase(m_control.columns.begin() + column);
+    for (std::vector<std::string>& row : m_control.rows) row.erase(row.begin() + column);
+    return true;
+  }
+
   int InsertItem(int row, std::string_view text) override {
     if (row < 0 || m_control.columns.empty()) return -1;
     const auto at = std::min(static_cast<std::size_t>(row), m_control.rows.size());
@@ -79,6 +87,49 @@ private:
     if (m_host.m_dialog == nullptr) return;
     NMLISTVIEW notice = ListItemChanged(m_host.ToHandle(m_control), m_control.id, row, newState, oldState);
     m_host.m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_control.id), reinterpret_cast<LPARAM>(&notice));
+  }
+
+  MemoryControlHost& m_host;
+  Control& m_control;
+};
+
+// A combo box's items in memory, kept in its Control; the chosen item's text is the control's.
+class MemoryControlHost::MemoryCombo final : public ComboHost {
+public:
+  MemoryCombo(MemoryControlHost& host, Control& control) : m_host(host), m_control(control) {}
+  Control& Of() const { return m_control; }
+
+  int AddString(std::string_view text) override {
+    m_control.items.emplace_back(text);
+    return static_cast<int>(m_control.items.size()) - 1;
+  }
+  void ResetContent() override {
+    m_control.items.clear();
+    Choose(-1);
+  }
+  int GetCount() override { return static_cast<int>(m_control.items.size()); }
+  int GetCurSel() override { return m_control.chosenItem; }
+  int SetCurSel(int index) override {
+    Choose(Holds(m_control.items, index) ? index : -1);
+    return m_control.chosenItem;
+  }
+  std::optional<std::string> GetLBText(int index) override {
+    if (!Holds(m_control.items, index)) return std::nullopt;
+    return m_control.items[static_cast<std::size_t>(index)];
+  }
+  bool IsDroppedDown() override { return m_control.droppedDown; }
+
+  // The user's choice: shown, and reported when it changed.
+  void ChooseByUser(int index) {
+    if (!Holds(m_control.items, index) || index == m_control.chosenItem) return;
+    Choose(index);
+    m_host.Notify(m_control, CBN_SELCHANGE);
+  }
+
+private:
+  void Choose(int index) {
+    m_control.chosenItem = index;
+    m_control.text = index >= 0 ? m_control.items[static_cast<std::size_t>(index)] : std::string();
   }
 
   MemoryControlHost& m_host;
@@ -131,6 +182,8 @@ MemoryControlHost::MemoryControlHost(const DialogTemplate& dialogTemplate, CDial
   }
   for (Control& control : m_controls)
     if (control.kind == ControlKind::ListView) m_lists.push_back(std::make_unique<MemoryList>(*this, control));
+  for (Control& control : m_controls)
+    if (control.kind == ControlKind::ComboBox) m_combos.push_back(std::make_unique<MemoryCombo>(*this, control));
   m_painting = std::make_unique<MemoryPainting>(*this);
   AppendStandardSystemMenuItems(m_systemMenu);
 }
@@ -175,7 +228,14 @@ void MemoryControlHost::Click(int id) {
 }
 
 void MemoryControlHost::Press(DialogKey key) {
-  if (TakesInput()) PressDialogKey(*m_dialog, m_template, key);
+  if (!TakesInput()) return;
+  // The open list of a combo box takes Enter and Esc: they close it.
+  if (Control* combo = FocusedCombo(); combo != nullptr && combo->droppedDown &&
+                                       (key == DialogKey::kEnter || key == DialogKey::kEscape)) {
+    combo->droppedDown = false;
+    return;
+  }
+  PressDialogKey(*m_dialog, m_template, key);
 }
 
 void MemoryControlHost::SysCommand(UINT command, LPARAM lParam) {
@@ -196,6 +256,13 @@ void MemoryControlHost::ClickRow(int id, int row) {
 }
 
 void MemoryControlHost::MoveSelection(int step) {
+  if (Control* combo = FocusedCombo()) {
+    // From nothing chosen, either arrow chooses the first item.
+    const int from = combo->chosenItem;
+    const int last = static_cast<int>(combo->items.size()) - 1;
+    if (last >= 0) ComboOf(*combo)->ChooseByUser(from < 0 ? 0 : std::clamp(from + step, 0, last));
+    return;
+  }
   if (!TakesInput() || m_focus == nullptr || m_focus->kind != ControlKind::ListView || m_focus->rows.empty()) return;
   const int last = static_cast<int>(m_focus->rows.size()) - 1;
   const int from = m_focus->selectedRow;
@@ -206,6 +273,52 @@ void MemoryControlHost::MoveSelection(int step) {
 void MemoryControlHost::PressDown() { MoveSelection(1); }
 
 void MemoryControlHost::PressUp() { MoveSelection(-1); }
+
+MemoryControlHost::Control* MemoryControlHost::FocusedCombo() {
+  return TakesInput() && m_focus != nullptr && m_focus->kind == ControlKind::ComboBox ? m_focus : nullptr;
+}
+
+void MemoryControlHost::PressF4() {
+  if (Control* combo = FocusedCombo()) combo->droppedDown = !combo->droppedDown;
+}
+
+void MemoryControlHost::PressAltDown() {
+  if (Control* combo = FocusedCombo()) combo->droppedDown = true;
+}
+
+void MemoryControlHost::TypeCharacter(char c) {
+  Control* combo = FocusedCombo();
+  if (combo == nullptr || combo->items.empty()) return;
+  const auto lower = [](char ch) { return ch >= 'A' && ch <= 'Z' ? static_cast<char>(ch - 'A' + 'a') : ch; };
+  const int count = static_cast<int>(combo->items.size());
+  for (int k = 1; k <= count; ++k) {
+    const int index = (combo->chosenItem + k + count) % count;
+    const std::string& text = combo->items[static_cast<std::size_t>(index)];
+    if (!text.empty() && lower(text[0]) == lower(c)) {
+      ComboOf(*combo)->ChooseByUser(index);
+      return;
+    }
+  }
+}
+
+void MemoryControlHost::ClickItem(int id, int index) {
+  if (!TakesInput()) return;
+  Control* combo = FindById(id);
+  if (combo == nullptr || combo->kind != ControlKind::ComboBox || !combo->droppedDown) return;
+  combo->droppedDown = false;
+  ComboOf(*combo)->ChooseByUser(index);
+}
+
+MemoryControlHost::MemoryCombo* MemoryControlHost::ComboOf(Control& control) {
+  for (const std::unique_ptr<MemoryCombo>& combo : m_combos)
+    if (&combo->Of() == &control) return combo.get();
+  return nullptr;
+}
+
+ComboHost* MemoryControlHost::Combo(HWND control) {
+  Control* c = FromHandle(control);
+  return c != nullptr ? ComboOf(*c) : nullptr;
+}
 
 bool MemoryControlHost::PaintControl(int id) {
   Control* control = FindById(id);

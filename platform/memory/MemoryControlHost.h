@@ -43,6 +43,10 @@ public:
     std::vector<std::vector<std::string>> rows{};
     int selectedRow = -1;
     int invalidateCount = 0;  // a drawing's: how often its picture was asked for again
+    // A combo box's items, the chosen one (its text is the control's text) and whether its list is open.
+    std::vector<std::string> items{};
+    int chosenItem = -1;
+    bool droppedDown = false;
   };
   // What a WM_DRAWITEM's handler drew, in order.
   struct Shape {
@@ -93,6 +97,14 @@ public:
   void ClickRow(int id, int row);  // focuses the list and selects the row
   void PressDown();             // arrows move a focused list's selection by a row
   void PressUp();
+  // A focused combo box: F4 opens and closes its list, Alt+Down opens it, a
+  // character chooses the next item that starts with it; a click on an item
+  // of the open list chooses it and closes the list. Enter and Esc in an open
+  // list close it and reach no dialog key.
+  void PressF4();
+  void PressAltDown();
+  void TypeCharacter(char c);
+  void ClickItem(int id, int index);
   // Asks the dialog for a drawing control's picture, as a window shown or
   // invalidated does; Drawn() then holds it. False when no handler drew.
   bool PaintControl(int id);
@@ -166,12 +178,14 @@ public:
     if (Control* c = FromHandle(control)) c->wholeTextSelected = true;
   }
   ListHost* List(HWND control) override;
+  ComboHost* Combo(HWND control) override;
 
   // ModalWindow
   void RunModal() override;
 
 private:
   class MemoryList;
+  class MemoryCombo;
   class MemoryPainting;
 
   bool TakesInput() const { return m_dialog != nullptr && m_enabled; }
@@ -180,6 +194,8 @@ private:
   void Notify(Control& control, UINT code);
   MemoryList* ListOf(Control& control);
   void MoveSelection(int step);
+  MemoryCombo* ComboOf(Control& control);
+  Control* FocusedCombo();
 
   const DialogTemplate& m_template;
   std::vector<Control> m_controls;  // never resized after construction: handles point into it
@@ -204,5 +220,6 @@ private:
   int m_endDialogCount = 0;
   std::function<void()> m_run;
   std::vector<std::unique_ptr<MemoryList>> m_lists;  // one for each list control
+  std::vector<std::unique_ptr<MemoryCombo>> m_combos;  // one for each combo box
   std::unique_ptr<MemoryPainting> m_painting;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowSystem.h"
+#include "platform/memory/MemoryProfile.h"
 
 #include <functional>
 #include <map>
@@ -35,6 +36,7 @@ public:
                                                      UINT style) override;
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
   int GetSystemMetrics(int index) override;
+  ProfileStore* Profile() override { return &profile; }
 
   std::vector<Box> boxes;
   int buttonToReturn = 1;                   // IDOK
@@ -44,6 +46,8 @@ public:
   bool helpStarts = true;
 
   std::map<int, int> metrics;  // SM_CXICON and SM_CYICON start at 32
+
+  MemoryProfile profile;  // empty at the start of each test
 
 private:
   WindowSystem* m_previous;

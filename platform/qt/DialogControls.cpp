@@ -1,6 +1,7 @@
 #include "platform/qt/DialogControls.h"
 
 #include "platform/CommandIds.h"
+#include "platform/ComboHost.h"
 #include "platform/CommonControls.h"
 #include "platform/ControlLabels.h"
 #include "platform/Messages.h"
@@ -12,12 +13,15 @@
 #include "platform/qt/QtIcon.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -60,6 +64,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
   for (const DialogItemTemplate& item : tmpl.items) {
     QWidget* widget = nullptr;
     std::unique_ptr<QtListView> list;
+    std::unique_ptr<QtComboBox> combo;
     const QString text = FromUtf8(item.text);
     QRect rect = ToQRect(ItemPixels(units, item));
 
@@ -129,6 +134,18 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
         widget = list->Widget();
         break;
       }
+      case ControlKind::ComboBox: {
+        combo = std::make_unique<QtComboBox>(dialog, [send, id = item.id](QComboBox* from) {
+          send(WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(id), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(static_cast<QWidget*>(from)));
+        });
+        // The template's height holds the open list too; the closed box is a field's height.
+        const int listHeight = rect.height();
+        rect.setHeight(std::min(listHeight, ToQRect(ItemPixels(units, {.cy = kClosedComboHeight})).height()));
+        combo->Widget()->setMaxVisibleItems(std::max(1, listHeight / std::max(1, rect.height())));
+        widget = combo->Widget();
+        break;
+      }
       case ControlKind::Drawing: {
         widget = CreateDrawingControl(dialog, [send, id = item.id](QWidget* surface, QPainter& painter) {
           DRAWITEMSTRUCT draw = DrawItem(reinterpret_cast<HWND>(surface), id, reinterpret_cast<HDC>(&painter),
@@ -140,8 +157,10 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     }
 
     widget->setGeometry(rect);
-    // Everything but a field draws only the program's own texts and numbers.
-    if (item.kind != ControlKind::Edit) widget->setFont(TemplateTextFont(dialog->font()));
+    // Everything but a field and a combo box (whose items may come from files) draws only the program's own
+    // texts and numbers.
+    if (item.kind != ControlKind::Edit && item.kind != ControlKind::ComboBox)
+      widget->setFont(TemplateTextFont(dialog->font()));
     if (item.kind == ControlKind::Drawing) {
       // A picture only: the keyboard never stops there.
       widget->setFocusPolicy(Qt::NoFocus);
@@ -158,7 +177,7 @@ std::vector<DialogControl> CreateDialogControls(const DialogTemplate& tmpl, cons
     if ((item.style & WS_DISABLED) != 0) widget->setEnabled(false);
     if ((item.style & WS_VISIBLE) == 0) widget->hide();
     widget->installEventFilter(dialog);
-    controls.push_back({&item, widget, std::move(list)});
+    controls.push_back({&item, widget, std::move(list), std::move(combo)});
   }
   // A mnemonic with no control after it has nothing to move to: show the text without marks.
   for (QLabel* label : labelsWithoutBuddy) label->setText(FromUtf8(StripMnemonics(label->text().toStdString())));

@@ -3,6 +3,7 @@
 #include "platform/Resources.h"
 #include "platform/Types.h"
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/ComboBoxControl.h"
 #include "platform/qt/ListViewControl.h"
 
 #include <functional>
@@ -11,15 +12,16 @@
 
 class QWidget;
 
-// A control built from a template item; a list's host object with it.
+// A control built from a template item; a list's or a combo box's host object with it.
 struct DialogControl {
   const DialogItemTemplate* item;
   QWidget* widget;
   std::unique_ptr<QtListView> list;
+  std::unique_ptr<QtComboBox> combo{};
 };
 
 // Called with the message a control sends its dialog: WM_COMMAND when an edit
-// changes or a button is clicked, WM_NOTIFY from a list, WM_DRAWITEM when a
+// changes, a button is clicked or a combo box's choice changes, WM_NOTIFY from a list, WM_DRAWITEM when a
 // drawing control paints (its hDC a QPainter on the control, open for the
 // call). Returns the dialog's answer.
 using DialogMessageSink = std::function<LRESULT(UINT message, WPARAM wParam, LPARAM lParam)>;

@@ -73,6 +73,24 @@ int QtListView::InsertColumn(int column, std::string_view heading, int format, i
   return column;
 }
 
+bool QtListView::DeleteColumn(int column) {
+  QTreeWidget* list = m_list;
+  const int count = list->columnCount();
+  if (column < 0 || column >= count) return false;
+  // The columns after it move one to the left, heading and texts alike.
+  const auto shift = [column, count](QTreeWidgetItem* item) {
+    for (int c = column; c + 1 < count; ++c) {
+      item->setText(c, item->text(c + 1));
+      item->setData(c, Qt::TextAlignmentRole, item->data(c + 1, Qt::TextAlignmentRole));
+    }
+  };
+  shift(list->headerItem());
+  for (int c = column; c + 1 < count; ++c) list->setColumnWidth(c, list->columnWidth(c + 1));
+  for (int r = 0; r < list->topLevelItemCount(); ++r) shift(list->topLevelItem(r));
+  list->setColumnCount(count - 1);
+  return true;
+}
+
 int QtListView::InsertItem(int row, std::string_view text) {
   QTreeWidget* list = m_list;
   if (row < 0 || list->columnCount() == 0) return -1;

@@ -4,6 +4,7 @@
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
+#include "platform/ControlLabels.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
 #include "platform/DialogPlacement.h"
@@ -20,6 +21,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QKeyEvent>
@@ -271,6 +273,8 @@ std::string QtDialogHost::GetText(HWND control) {
     text = label->text();
   else if (auto* button = qobject_cast<QPushButton*>(widget))
     text = button->text();
+  else if (auto* combo = qobject_cast<QComboBox*>(widget))
+    text = combo->currentText();
   // A character code page 936 cannot hold becomes "?", which no number contains.
   return Utf8ToCp936(text.toStdString());
 }
@@ -285,9 +289,17 @@ void QtDialogHost::SetText(HWND control, std::string_view text) {
     // nothing selected; QLineEdit would scroll to its end.
     edit->setText(utf16);
     edit->setCursorPosition(0);
-  } else if (auto* label = qobject_cast<QLabel*>(widget))
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(utf16);
-  else if (auto* button = qobject_cast<QPushButton*>(widget))
+    // The fields this label names are named anew, as a screen reader reads the label's text.
+    for (const Control& named : m_controls) {
+      if (!IsNamedByALabel(*named.item)) continue;
+      const DialogItemTemplate* by = FieldLabel(m_template, *named.item);
+      for (const Control& c : m_controls)
+        if (c.item == by && c.widget == widget)
+          named.widget->setAccessibleName(QString::fromStdString(StripMnemonics(Cp936ToUtf8(text))));
+    }
+  } else if (auto* button = qobject_cast<QPushButton*>(widget))
     button->setText(utf16);
 }
 
@@ -315,6 +327,12 @@ void QtDialogHost::SelectAll(HWND control) {
 ListHost* QtDialogHost::List(HWND control) {
   for (const Control& c : m_controls)
     if (ToHwnd(c.widget) == control) return c.list.get();
+  return nullptr;
+}
+
+ComboHost* QtDialogHost::Combo(HWND control) {
+  for (const Control& c : m_controls)
+    if (ToHwnd(c.widget) == control) return c.combo.get();
   return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowSystem.h"
+#include "platform/qt/QtProfile.h"
 
 #include <functional>
 #include <string_view>
@@ -26,7 +27,9 @@ public:
                                                      UINT style) override;
   bool WinHelp(HWND window, std::string_view helpFile, UINT command, DWORD data) override;
   int GetSystemMetrics(int index) override;
+  ProfileStore* Profile() override { return &m_profile; }
 
 private:
   HelpEngine m_helpEngine;
+  QtProfile m_profile;
 };

@@ -36,6 +36,7 @@ Win32DialogHost::~Win32DialogHost() {
     if (active == nullptr || active == m_hwnd) SetActiveWindow(m_owner);
   }
   m_lists.clear();
+  m_combos.clear();
   DestroyWindow(m_hwnd);
 }
 
@@ -70,6 +71,9 @@ LRESULT Win32DialogHost::Opened(HWND hwnd) {
   for (const DialogItemTemplate& item : m_template.items)
     if (item.kind == ControlKind::ListView)
       if (HWND list = GetDlgItem(hwnd, item.id)) m_lists.push_back(std::make_unique<Win32List>(list));
+  for (const DialogItemTemplate& item : m_template.items)
+    if (item.kind == ControlKind::ComboBox)
+      if (HWND combo = GetDlgItem(hwnd, item.id)) m_combos.push_back(std::make_unique<Win32Combo>(combo));
 
   RECT before{};
   GetWindowRect(hwnd, &before);
@@ -283,5 +287,11 @@ void Win32DialogHost::SelectAll(HWND edit) {
 ListHost* Win32DialogHost::List(HWND control) {
   for (const std::unique_ptr<Win32List>& list : m_lists)
     if (list->Handle() == control) return list.get();
+  return nullptr;
+}
+
+ComboHost* Win32DialogHost::Combo(HWND control) {
+  for (const std::unique_ptr<Win32Combo>& combo : m_combos)
+    if (combo->Handle() == control) return combo.get();
   return nullptr;
 }

@@ -4,6 +4,7 @@
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
 #include "platform/Types.h"
+#include "platform/win32/Win32Combo.h"
 #include "platform/win32/Win32List.h"
 #include "platform/win32/Win32Painting.h"
 
@@ -78,6 +79,7 @@ private:
   bool m_ended = false;
   Win32DialogHost* m_outerRun = nullptr;
   std::vector<std::unique_ptr<Win32List>> m_lists;
+  std::vector<std::unique_ptr<Win32Combo>> m_combos;
   std::optional<Win32SystemMenu> m_systemMenu;
   // The open paint contexts: the window's own between BeginPaint and EndPaint,
   // a drawing control's while its WM_DRAWITEM is handled.

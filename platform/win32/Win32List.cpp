@@ -68,6 +68,11 @@ int Win32List::InsertColumn(int column, std::string_view heading, int format, in
       SendMessageW(m_list, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&item)));
 }
 
+bool Win32List::DeleteColumn(int column) {
+  if (column < 0 || column >= ColumnCount()) return false;
+  return SendMessageW(m_list, LVM_DELETECOLUMN, static_cast<WPARAM>(column), 0) != FALSE;
+}
+
 int Win32List::InsertItem(int row, std::string_view text) {
   if (row < 0 || ColumnCount() == 0) return -1;
   std::wstring wide = Cp936ToUtf16(text);

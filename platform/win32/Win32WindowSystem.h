@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/WindowSystem.h"
+#include "platform/win32/Win32Profile.h"
 
 // The desktop as the framework sees it on Windows: the system's message
 // boxes, the help engine (WinHelpW), the system metrics and the exe's icons.
@@ -14,7 +15,9 @@ public:
   int GetSystemMetrics(int index) override;
   // The exe's icon resource at the large-icon size, shared with the system.
   HICON LoadIcon(UINT id) override;
+  ProfileStore* Profile() override { return &m_profile; }
 
 private:
   bool m_helpStarted = false;
+  Win32Profile m_profile;
 };

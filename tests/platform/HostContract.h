@@ -36,7 +36,7 @@ public:
   virtual void Type(int id, std::string_view utf8) = 0;  // replaces the control's text
   virtual void Click(int id) = 0;
   virtual void Focus(int id) = 0;  // as a Tab or a click onto the control would
-  virtual std::string Shown(int id) = 0;  // the control's text as shown, UTF-8
+  virtual std::string Shown(int id) = 0;  // the control's text as shown (a combo box's choice), UTF-8
   virtual int FocusId() = 0;              // the control with the keyboard focus; 0 for none
 
   // Lists and drawings.
@@ -51,6 +51,13 @@ public:
   virtual bool WaitFor(const std::function<bool()>& done) = 0;
   // The colour a drawing control shows at x,y of its pixels.
   virtual COLORREF ColourAt(int id, int x, int y) = 0;
+
+  // Combo boxes, to the control with the focus (or its open list).
+  virtual void PressUp() = 0;
+  virtual void PressF4() = 0;
+  virtual void PressAltDown() = 0;
+  virtual void TypeCharacter(char c) = 0;  // a printable ASCII character
+  virtual bool IsDroppedDown(int id) = 0;  // the box's list shows
 
   // The window's rectangle on the screen, frame included; none where windows
   // have no place (in memory).

@@ -5,6 +5,7 @@
 #include "platform/CDC.h"
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
+#include "platform/ComboHost.h"
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
 #include "platform/DialogHost.h"
@@ -140,6 +141,17 @@ using Notice = ContractDialog::Notice;
 
 Notice Changed(int row, UINT newState, UINT oldState) {
   return {static_cast<UINT>(IDC_SIZE_TABLE), LVN_ITEMCHANGED, row, newState, oldState};
+}
+
+// The sizing window's series box, with four items and the first chosen.
+ComboHost& SeriesBox(CDialog& dialog, bool filled = true) {
+  DialogHost* host = dialog.GetHost();
+  ComboHost& box = *host->Combo(host->FindControl(IDC_PIPE_SERIES));
+  if (filled) {
+    for (const char* item : {"nominal", "PE100 SDR11", "PE100 SDR17", "PVC-U PN1.0"}) box.AddString(item);
+    box.SetCurSel(0);
+  }
+  return box;
 }
 
 std::string TextOf(CDialog& dialog, int id) {
@@ -312,6 +324,15 @@ const Row kRows[] = {
        EXPECT_FALSE(list.SetItemText(2, 3, "none"));
        EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
                                                   {"管径", "D", "h"}, {"450", "", ""}, {"500", "", ""}, {"600", "0.6", "0.5"}}));
+       // A column taken away takes its texts; the rest move on.
+       EXPECT_TRUE(list.DeleteColumn(1));
+       EXPECT_FALSE(list.DeleteColumn(2));
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
+                                                  {"管径", "h"}, {"450", ""}, {"500", ""}, {"600", "0.5"}}));
+       EXPECT_TRUE(list.DeleteColumn(0));
+       EXPECT_TRUE(list.DeleteColumn(0));
+       EXPECT_EQ(list.InsertColumn(0, "DN", LVCFMT_RIGHT, 60), 0);
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE).front(), (std::vector<std::string>{"DN"}));
        w.PressEscape();
      },
      IDCANCEL},
@@ -389,6 +410,88 @@ const Row kRows[] = {
        EXPECT_TRUE(w.WaitFor([&] { return d.drawn.size() > before; }));
        EXPECT_EQ(w.ColourAt(IDC_HEAD_LOSS_CURVE, 200, 80), RGB(0, 0, 255));
        w.PressEscape();
+     },
+     IDCANCEL},
+    {"AComboBoxHoldsTheItemsItIsGiven", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ComboHost& box = SeriesBox(d, false);
+       EXPECT_EQ(box.GetCount(), 0);
+       EXPECT_EQ(box.GetCurSel(), CB_ERR);
+       EXPECT_EQ(box.AddString("nominal"), 0);
+       EXPECT_EQ(box.AddString(Utf8ToCp936("名义直径 DN/1000")), 1);
+       EXPECT_EQ(box.AddString("PVC-U"), 2);  // in the order given, not sorted
+       EXPECT_EQ(box.GetCount(), 3);
+       EXPECT_EQ(box.GetCurSel(), CB_ERR);  // nothing chosen until the program chooses
+       EXPECT_EQ(box.GetLBText(1), Utf8ToCp936("名义直径 DN/1000"));
+       EXPECT_EQ(box.GetLBText(3), std::nullopt);
+       EXPECT_EQ(box.GetLBText(-1), std::nullopt);
+       EXPECT_EQ(box.SetCurSel(1), 1);
+       EXPECT_EQ(w.Shown(IDC_PIPE_SERIES), "名义直径 DN/1000");
+       EXPECT_EQ(TextOf(d, IDC_PIPE_SERIES), Utf8ToCp936("名义直径 DN/1000"));
+       EXPECT_EQ(box.SetCurSel(7), CB_ERR);
+       EXPECT_EQ(box.GetCurSel(), CB_ERR);
+       EXPECT_EQ(w.Shown(IDC_PIPE_SERIES), "");
+       // What the program chooses is not the user's change.
+       EXPECT_FALSE(d.Received(IDC_PIPE_SERIES, CBN_SELCHANGE));
+       box.ResetContent();
+       EXPECT_EQ(box.GetCount(), 0);
+       EXPECT_FALSE(w.IsDroppedDown(IDC_PIPE_SERIES));
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"TheArrowsChangeAComboBoxsChoiceAndReportIt", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ComboHost& box = SeriesBox(d);
+       w.Focus(IDC_PIPE_SERIES);
+       w.PressDown();
+       EXPECT_EQ(box.GetCurSel(), 1);
+       EXPECT_TRUE(d.Received(IDC_PIPE_SERIES, CBN_SELCHANGE));
+       EXPECT_EQ(w.Shown(IDC_PIPE_SERIES), "PE100 SDR11");
+       w.PressUp();
+       w.PressUp();  // the first item stays chosen
+       EXPECT_EQ(box.GetCurSel(), 0);
+       EXPECT_FALSE(w.IsDroppedDown(IDC_PIPE_SERIES));
+       w.PressEscape();  // a closed box leaves Esc to the dialog
+     },
+     IDCANCEL},
+    {"ATypedCharacterChoosesTheNextItemStartingWithIt", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ComboHost& box = SeriesBox(d);
+       w.Focus(IDC_PIPE_SERIES);
+       w.TypeCharacter('p');  // whatever the letter's case
+       EXPECT_EQ(box.GetCurSel(), 1);
+       EXPECT_TRUE(d.Received(IDC_PIPE_SERIES, CBN_SELCHANGE));
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"F4OpensTheListAndEnterTakesTheChoiceThere", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       ComboHost& box = SeriesBox(d);
+       w.Focus(IDC_PIPE_SERIES);
+       w.PressF4();
+       EXPECT_TRUE(w.WaitFor([&] { return w.IsDroppedDown(IDC_PIPE_SERIES); }));
+       w.PressDown();
+       w.PressDown();
+       w.PressEnter();
+       EXPECT_TRUE(w.WaitFor([&] { return !w.IsDroppedDown(IDC_PIPE_SERIES); }));
+       EXPECT_EQ(box.GetCurSel(), 2);
+       EXPECT_TRUE(d.Received(IDC_PIPE_SERIES, CBN_SELCHANGE));
+       // Enter was the list's: neither OK nor the default button.
+       EXPECT_FALSE(d.Commanded(IDOK));
+       EXPECT_FALSE(d.Commanded(IDC_CHOOSE_SIZE));
+       w.PressEscape();
+     },
+     IDCANCEL},
+    {"AltDownOpensTheListAndEscClosesItAlone", IDD_SIZING_DIALOG,
+     [](ContractDialog& d, UserWindow& w) {
+       SeriesBox(d);
+       w.Focus(IDC_PIPE_SERIES);
+       w.PressAltDown();
+       EXPECT_TRUE(w.WaitFor([&] { return w.IsDroppedDown(IDC_PIPE_SERIES); }));
+       w.PressEscape();
+       EXPECT_TRUE(w.WaitFor([&] { return !w.IsDroppedDown(IDC_PIPE_SERIES); }));
+       EXPECT_FALSE(d.Commanded(IDCANCEL));
+       w.PressEscape();  // now the dialog's
      },
      IDCANCEL},
 };

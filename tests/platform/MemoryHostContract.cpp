@@ -53,6 +53,14 @@ public:
   void FocusOn(int id) override { m_host.Focus(id); }
   void ClickRow(int id, int row) override { m_host.ClickRow(id, row); }
   void PressDown() override { m_host.PressDown(); }
+  void PressUp() override { m_host.PressUp(); }
+  void PressF4() override { m_host.PressF4(); }
+  void PressAltDown() override { m_host.PressAltDown(); }
+  void TypeCharacter(char c) override { m_host.TypeCharacter(c); }
+  bool IsDroppedDown(int id) override {
+    const MemoryControlHost::Control* box = m_host.FindById(id);
+    return box != nullptr && box->droppedDown;
+  }
   std::vector<std::vector<std::string>> ListShown(int id) override {
     const MemoryControlHost::Control* list = m_host.FindById(id);
     if (list == nullptr) return {};

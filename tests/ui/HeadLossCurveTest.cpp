@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -243,13 +244,20 @@ protected:
            outer.bottom >= inner.bottom;
   }
 
+  static bool IsLimitLabel(const Shape& s) {
+    return s.kind == Shape::Kind::Text && Cp936ToUtf8(s.text).rfind("允许值 ", 0) == 0;
+  }
+  // The head loss at the section's flow, written in the curve's colour.
+  static bool IsFlowLabel(const Shape& s) { return s.kind == Shape::Kind::Text && s.colour == kCurveBlue; }
+
   // Paints the picture and checks its limit's label; true when the label lies
   // on a background of its own.
-  bool PaintAndCheckTheLabel() {
+  bool PaintAndCheckTheLabel() { return PaintAndCheck(IsLimitLabel, true); }
+  // Likewise for the label that `isLabel` finds; the limit's dashed line may
+  // run beside it only when `besideTheLimitLine`.
+  bool PaintAndCheck(bool (*isLabel)(const Shape&), bool besideTheLimitLine) {
     Paint();
-    const auto label = std::find_if(drawn.begin(), drawn.end(), [](const Shape& s) {
-      return s.kind == Shape::Kind::Text && Cp936ToUtf8(s.text).rfind("允许值 ", 0) == 0;
-    });
+    const auto label = std::find_if(drawn.begin(), drawn.end(), isLabel);
     EXPECT_NE(label, drawn.end());
     if (label == drawn.end()) return false;
     const CRect box = TextBox(*label);
@@ -262,7 +270,7 @@ protected:
       if (s == label) continue;
       switch (s->kind) {
         case Shape::Kind::Line:
-          if (s->pen.Colour() == RGB(224, 224, 224) || s->pen.Style() == PS_DASH) break;
+          if (s->pen.Colour() == RGB(224, 224, 224) || (besideTheLimitLine && s->pen.Style() == PS_DASH)) break;
           EXPECT_FALSE(Crosses(*s, box)) << "a line of " << s->points.size() << " points from " << s->points[0].x
                                          << "," << s->points[0].y;
           break;
@@ -289,25 +297,39 @@ TEST_F(HeadLossCurveLimitLabelTest, ACrampedPictureGivesTheLabelABackground) {
 }
 
 class HeadLossCurveLimitLabelRowsTest : public HeadLossCurveLimitLabelTest,
-                                        public testing::WithParamInterface<Section> {};
+                                        public testing::WithParamInterface<Section> {
+protected:
+  // Lists the section's sizes, then selects each row in turn and runs `check`.
+  void ForEveryRow(const std::function<void()>& check) {
+    const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
+    for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
+    host.Click(IDC_CHOOSE_SIZE);
+    ASSERT_TRUE(desktop.boxes.empty());
+    for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
+      SCOPED_TRACE("DN " + std::to_string(kStandardSizes[static_cast<std::size_t>(row)]));
+      host.ClickRow(IDC_SIZE_TABLE, row);
+      check();
+    }
+  }
+};
 
 TEST_P(HeadLossCurveLimitLabelRowsTest, NoLineRunsThroughTheLimitsLabel) {
-  const int ids[] = {IDC_SIZING_LENGTH, IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT};
-  for (int i = 0; i < 4; ++i) host.Type(ids[i], GetParam().texts[i]);
-  host.Click(IDC_CHOOSE_SIZE);
-  ASSERT_TRUE(desktop.boxes.empty());
-  for (int row = 0; row < static_cast<int>(kStandardSizes.size()); ++row) {
-    SCOPED_TRACE("DN " + std::to_string(kStandardSizes[static_cast<std::size_t>(row)]));
-    host.ClickRow(IDC_SIZE_TABLE, row);
-    // The window's own picture has room to place the label clear.
-    EXPECT_FALSE(PaintAndCheckTheLabel());
-  }
+  // The window's own picture has room to place the label clear.
+  ForEveryRow([&] { EXPECT_FALSE(PaintAndCheckTheLabel()); });
+}
+
+// The head loss at the flow stands clear too: no line, not even the limit's, runs through it.
+TEST_P(HeadLossCurveLimitLabelRowsTest, NoLineRunsThroughTheFlowsLabel) {
+  ForEveryRow([&] { EXPECT_FALSE(PaintAndCheck(IsFlowLabel, false)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, HeadLossCurveLimitLabelRowsTest,
     testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
                     Section{"LimitAcrossTheCurve", {"1000", "0.013", "200", "10"}},
+                    // At DN 500 the line runs where the flow's label stood above its mark.
+                    Section{"LimitThroughTheFlowsLabel", {"1000", "0.013", "200", "4"}},
+                    Section{"LimitJustAboveTheFlowsLabel", {"1000", "0.013", "200", "3.8"}},
                     Section{"ZeroLimitOnSubnormalHeadLosses", {"1e-300", "0.013", "1e-5", "0"}},
                     Section{"ZeroLimit", {"1000", "0.013", "200", "0"}},
                     Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}}),

@@ -109,40 +109,62 @@ TEST_F(SizingTest, ARefusalLeavesTheEarlierTableAsItWas) {
   EXPECT_EQ(Text(IDC_SMALLEST_DIAMETER), "0.497069");
 }
 
-// Sections without a smallest diameter to show: what the field says and which row is selected.
+// Sections that no standard size meets, or that the solvers refuse: what the
+// field and the table's note say, which row is selected and whether the rows
+// have verdicts.
 struct NoDiameter {
   const char* name;
   const char* texts[4];  // L, n, Q, h
-  const char* says;
-  int selectedDn;  // 0: none
+  const char* says;      // in the smallest-diameter field
+  const char* note;      // beside the table's heading
+  int selectedDn;        // 0: none
+  bool verdicts;
   friend void PrintTo(const NoDiameter& c, std::ostream* os) { *os << c.name; }
 };
 
 class SizingWithoutDiameterTest : public SizingTest, public testing::WithParamInterface<NoDiameter> {};
 
-TEST_P(SizingWithoutDiameterTest, SaysWhyInTheField) {
+TEST_P(SizingWithoutDiameterTest, SaysWhyInTheFieldAndOnceForTheTable) {
   for (int i = 0; i < 4; ++i) host.Type(kFields[i], Utf8ToCp936(GetParam().texts[i]));
   host.Click(IDC_CHOOSE_SIZE);
   EXPECT_TRUE(desktop.boxes.empty());
   EXPECT_EQ(Table().rows.size(), kStandardSizes.size());
   EXPECT_EQ(Text(IDC_SMALLEST_DIAMETER), GetParam().says);
+  EXPECT_EQ(Text(IDC_SIZE_TABLE_NOTE), GetParam().note);
   EXPECT_EQ(SelectedRow(), GetParam().selectedDn == 0 ? -1 : RowOf(GetParam().selectedDn));
+  for (std::size_t i = 0; i < kStandardSizes.size(); ++i)
+    EXPECT_EQ(Row(static_cast<int>(i))[5].empty(), !GetParam().verdicts) << "DN " << kStandardSizes[i];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sections, SizingWithoutDiameterTest,
     testing::Values(
-        // DN 2000 loses about 1.8 mm here.
-        NoDiameter{"LimitBelowTheLargestSize", {"1000", "0.013", "200", "0.001"}, "没有标准管径满足该限值。", 0},
-        NoDiameter{"NegativeLimit", {"1000", "0.013", "200", "-1"}, "允许水头损失不能为负。", 0},
-        NoDiameter{"NegativeLength", {"-1000", "0.013", "200", "3"}, "管长、曼宁系数和流量不能为负。", 0},
+        // DN 2000 loses about 1.8 mm here: the exact D lies past the largest size, and is shown.
+        NoDiameter{"LimitBelowTheLargestSize", {"1000", "0.013", "200", "0.001"}, "2.23058",
+                   "没有标准管径满足该限值。", 0, true},
+        NoDiameter{"LimitFarBelowTheLargestSize", {"1000", "0.013", "200", "1e-5"}, "5.28983",
+                   "没有标准管径满足该限值。", 0, true},
+        NoDiameter{"NegativeLimit", {"1000", "0.013", "200", "-1"}, "允许水头损失不能为负。",
+                   "允许水头损失不能为负。", 0, false},
+        // Every size's head loss is below zero, yet none meets: the section is refused.
+        NoDiameter{"NegativeLength", {"-1000", "0.013", "200", "3"}, "管长、曼宁系数和流量不能为负。",
+                   "管长、曼宁系数和流量不能为负。", 0, false},
+        NoDiameter{"NegativeFlow", {"1000", "0.013", "-200", "3"}, "管长、曼宁系数和流量不能为负。",
+                   "管长、曼宁系数和流量不能为负。", 0, false},
         // No flow loses no head: every diameter keeps within, the smallest size is taken.
-        NoDiameter{"NoFlow", {"1000", "0.013", "0", "3"}, "任何管径都满足该限值。", 15}),
+        NoDiameter{"NoFlow", {"1000", "0.013", "0", "3"}, "任何管径都满足该限值。", "", 15, true}),
     [](const testing::TestParamInfo<NoDiameter>& info) { return std::string(info.param.name); });
 
 TEST_F(SizingTest, NoSizeMeetingTheLimitMarksEveryRowAsExceeding) {
   Choose("0.001");
   for (std::size_t i = 0; i < kStandardSizes.size(); ++i) EXPECT_EQ(Row(static_cast<int>(i))[5], "超出");
+}
+
+TEST_F(SizingTest, ASectionThatMeetsClearsTheNote) {
+  Choose("0.001");
+  Choose("3");
+  EXPECT_EQ(Text(IDC_SIZE_TABLE_NOTE), "");
+  EXPECT_EQ(Text(IDC_SMALLEST_DIAMETER), "0.497069");
 }
 
 TEST_F(SizingTest, ArrowsMoveTheSelectionAndOkHandsBackItsDiameter) {

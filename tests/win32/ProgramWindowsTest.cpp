@@ -4,6 +4,7 @@
 
 #include "tests/win32/Win32User.h"
 
+#include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
@@ -39,6 +40,10 @@ POINT TopLeft(HWND window) {
 }
 
 bool operator==(POINT a, POINT b) { return a.x == b.x && a.y == b.y; }
+
+int SelectedRow(HWND list) {
+  return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
 
 // What the box shows and does is the program's scenarios' (tests/scenarios);
 // where it stands and how the calculator comes back are the host's.
@@ -84,6 +89,70 @@ TEST(ProgramWindows, TheSizingWindowStandsCentredOverTheCalculator) {
   });
   EXPECT_TRUE(checked);
   EXPECT_EQ(result, IDCANCEL);
+}
+
+// No standard size meets 1e-5 m: the exact D past the largest size, and the
+// note says why none is selected; a refused section has no verdicts.
+TEST(ProgramWindows, TheSizingWindowSaysWhyNoSizeIsSelected) {
+  CSizingDlg sizing(1000.0, 0.013, 200.0);
+  RunAsMainWindow(sizing, [&](Win32DialogHost& host) {
+    HWND window = host.Handle();
+    HWND table = GetDlgItem(window, IDC_SIZE_TABLE);
+    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"1e-5");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SMALLEST_DIAMETER)), "5.28983");
+    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SIZE_TABLE_NOTE)), "没有标准管径满足该限值。");
+    EXPECT_EQ(SelectedRow(table), -1);
+    TypeInto(window, IDC_SIZING_LENGTH, L"-1000");
+    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"3");
+    PressKey(VK_RETURN);
+    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SIZE_TABLE_NOTE)), "管长、曼宁系数和流量不能为负。");
+    EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 28);
+    for (int row = 0; row < 28; ++row) EXPECT_EQ(ListCell(table, row, 5), "") << row;
+    PressKey(VK_ESCAPE);
+  });
+}
+
+// A real series chosen by keyboard from the system's combo box: Shift+Tab up
+// from the L field to the box (past the formula, the maximum velocity and the rule), F4, the arrows and Enter in its list; the
+// table on the series' bores, the inner diameter back, the choice in the registry.
+TEST(ProgramWindows, TheSizingWindowOnASeriesChosenByKeyboard) {
+  CSizingDlg sizing(1000.0, 0.013, 200.0);
+  const PipeCatalogue& catalogue = ProgramPipeCatalogue();
+  int pe100 = -1;
+  for (std::size_t i = 0; i < catalogue.series.size(); ++i)
+    if (catalogue.series[i].name == "PE100 SDR17") pe100 = static_cast<int>(i);
+  ASSERT_GT(pe100, 0) << "the shipped series are not beside the test program";
+  const int result = RunAsMainWindow(sizing, [&](Win32DialogHost& host) {
+    HWND window = host.Handle();
+    HWND box = GetDlgItem(window, IDC_PIPE_SERIES);
+    EXPECT_EQ(ShownText(box), "名义直径 DN/1000");
+    EXPECT_EQ(FocusedControlId(window), IDC_SIZING_LENGTH);
+    for (int i = 0; i < 4; ++i) PressKey(VK_TAB, {VK_SHIFT});
+    EXPECT_EQ(FocusedControlId(window), IDC_PIPE_SERIES);
+    PressKey(VK_F4);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != FALSE; }));
+    for (int i = 0; i < pe100; ++i) PressKey(VK_DOWN);
+    PressKey(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == FALSE; }));
+    EXPECT_EQ(ShownText(box), "PE100 给水管 SDR17 PN1.0");
+
+    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"3");
+    PressKey(VK_RETURN);
+    HWND table = GetDlgItem(window, IDC_SIZE_TABLE);
+    ASSERT_GE(SelectedRow(table), 0);
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "630");
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 1), "630 × 37.4");
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 2), "555.2");
+    EXPECT_EQ(ListCell(table, SelectedRow(table), 6), "满足");
+    Click(GetDlgItem(window, IDOK));
+  });
+  EXPECT_EQ(result, IDOK);
+  ASSERT_TRUE(sizing.m_chosenDiameter);
+  EXPECT_EQ(*sizing.m_chosenDiameter, 0.5552f);
+  EXPECT_EQ(AfxGetApp()->GetProfileString("Sizing", "Series"), "PE100 SDR17");
+  // The tests after this one start from the nominal series again.
+  EXPECT_TRUE(AfxGetApp()->WriteProfileString("Sizing", "Series", "nominal"));
 }
 
 // korvale.exe beside the test's build: started, its window driven through its

@@ -5,6 +5,13 @@
 #include "tests/win32/Win32User.h"
 
 #include "platform/CDialog.h"
+#include "platform/CWinApp.h"
+#include "platform/Cp936.h"
+#include "platform/win32/Win32Profile.h"
+#include "platform/windows/Utf16.h"
+
+#include <optional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +149,19 @@ public:
     ::Click(ListRowPoint(list, row));
   }
   void PressDown() override { PressKey(VK_DOWN); }
+  void PressUp() override { PressKey(VK_UP); }
+  void PressF4() override { PressKey(VK_F4); }
+  void PressAltDown() override { PressKey(VK_DOWN, {VK_MENU}); }
+  // A letter's or digit's key, as typed without Shift.
+  void TypeCharacter(char c) override {
+    const SHORT key = VkKeyScanW(static_cast<wchar_t>(c));
+    ASSERT_NE(key, -1) << "no key types " << c;
+    PressKey(static_cast<WORD>(key & 0xFF));
+  }
+  bool IsDroppedDown(int id) override {
+    HWND box = Control(id);
+    return box != nullptr && SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != FALSE;
+  }
   std::vector<std::vector<std::string>> ListShown(int id) override {
     HWND list = Control(id);
     if (list == nullptr) return {};
@@ -238,6 +258,50 @@ public:
   // The system's own engine (WinHelpW): what it was asked cannot be read back.
   std::optional<std::vector<HelpRequest>> HelpAsked() override { return std::nullopt; }
 };
+
+// The profile's values where the registry's editors and other programs find them.
+TEST(Win32Profile, ValuesLieUnderTheRegistryKeyAndTheApplicationsName) {
+  CWinApp& app = *AfxGetApp();
+  ASSERT_TRUE(app.WriteProfileString("Sizing", "Series", Utf8ToCp936("PE100 SDR17 管").c_str()));
+  ASSERT_TRUE(app.WriteProfileInt("Sizing", "Count", 12));
+  const std::wstring key = L"Software\\KorvaleTest\\" + Cp936ToUtf16(app.m_pszAppName) + L"\\Sizing";
+  wchar_t text[64] = {};
+  DWORD size = sizeof text;
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Series", RRF_RT_REG_SZ, nullptr, text, &size), ERROR_SUCCESS);
+  EXPECT_EQ(std::wstring(text), L"PE100 SDR17 \u7ba1");
+  DWORD number = 0;
+  size = sizeof number;
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Count", RRF_RT_REG_DWORD, nullptr, &number, &size),
+            ERROR_SUCCESS);
+  EXPECT_EQ(number, 12u);
+  // A value of another type is no text.
+  EXPECT_EQ(app.GetProfileString("Sizing", "Count", "none"), "none");
+}
+
+// Without a registry key the profile is the initialisation file the profile name names.
+TEST(Win32Profile, WithoutARegistryKeyAnInitialisationFileHoldsIt) {
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetTempPathW(MAX_PATH, folder), 0u);
+  const std::wstring file = std::wstring(folder) + L"korvale-profile-test.ini";
+  DeleteFileW(file.c_str());
+  const std::string name = Utf16ToUtf8(file);
+  const ProfileOwner owner{"", name, "korvale"};
+  Win32Profile profile;
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Series"), std::nullopt);
+  ASSERT_TRUE(profile.WriteString(owner, "Sizing", "Series", Utf8ToCp936("PE100 SDR17 管")));
+  ASSERT_TRUE(profile.WriteString(owner, "Sizing", "Empty", ""));
+  ASSERT_TRUE(profile.WriteInt(owner, "Sizing", "Count", -12));
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Series"), Utf8ToCp936("PE100 SDR17 管"));
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Empty"), "");
+  EXPECT_EQ(profile.ReadInt(owner, "Sizing", "Count"), -12);
+  ASSERT_TRUE(profile.WriteString(owner, "Sizing", "Series", std::nullopt));
+  EXPECT_EQ(profile.ReadString(owner, "Sizing", "Series"), std::nullopt);
+  // Where other programs read it.
+  wchar_t count[16] = {};
+  GetPrivateProfileStringW(L"Sizing", L"Count", L"", count, 16, file.c_str());
+  EXPECT_EQ(std::wstring(count), L"-12");
+  DeleteFileW(file.c_str());
+}
 
 }  // namespace
 

@@ -13,7 +13,8 @@ void InstallWin32HostDriver();
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  TheWindowTestApp();
+  // The profile in the registry, as the program keeps it (the prefix is the test's own).
+  TheWindowTestApp().SetRegistryKey("KorvaleTest");
   AfxSetResourceSet(&ProgramResources());
   const Win32WindowingLayer windowing;
   InstallWin32HostDriver();

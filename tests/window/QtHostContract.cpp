@@ -16,7 +16,9 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -24,6 +26,7 @@
 #include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QHeaderView>
 #include <QTimer>
@@ -124,6 +127,14 @@ public:
   }
 
   void PressDown() override { QTest::keyClick(KeyTarget(), Qt::Key_Down); }
+  void PressUp() override { QTest::keyClick(KeyTarget(), Qt::Key_Up); }
+  void PressF4() override { QTest::keyClick(KeyTarget(), Qt::Key_F4); }
+  void PressAltDown() override { QTest::keyClick(KeyTarget(), Qt::Key_Down, Qt::AltModifier); }
+  void TypeCharacter(char c) override { QTest::keyClicks(KeyTarget(), QString(QChar(c))); }
+  bool IsDroppedDown(int id) override {
+    auto* box = qobject_cast<QComboBox*>(Widget(id));
+    return box != nullptr && box->view()->isVisible();
+  }
 
   std::vector<std::vector<std::string>> ListShown(int id) override {
     auto* list = qobject_cast<QTreeWidget*>(Widget(id));
@@ -270,16 +281,21 @@ private:
 
   QWidget* Widget(int id) const { return QtDialogHost::ToWidget(m_dialog.GetDlgItem(id)); }
 
-  // A control's text as it shows: an edit's, a label's, a button's; none for others.
+  // A control's text as it shows: a combo box's choice, an edit's, a label's, a
+  // button's; none for others.
   static std::string TextOf(QWidget* control) {
+    if (auto* box = qobject_cast<QComboBox*>(control)) return box->currentText().toStdString();
     if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
     if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text().toStdString();
     if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
     return {};
   }
 
-  // Keys go where the window's focus is; the window itself when no control has it.
+  // Keys go where the window's focus is; the window itself when no control
+  // has it; an open combo box's list while it shows.
   QWidget* KeyTarget() const {
+    if (QWidget* popup = QApplication::activePopupWidget())
+      return popup->focusWidget() != nullptr ? popup->focusWidget() : popup;
     QWidget* focus = m_host.Widget()->focusWidget();
     return focus != nullptr ? focus : m_host.Widget();
   }
@@ -372,6 +388,9 @@ int main(int argc, char** argv) {
   if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   TheWindowTestApp();
   QApplication application(argc, argv);
+  // The profile goes to a settings folder of the run's own, never the user's.
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   AfxSetResourceSet(&ProgramResources());
   const QtWindowingLayer windowing;
   QtHostDriver driver;

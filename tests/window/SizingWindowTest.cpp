@@ -6,6 +6,7 @@
 
 #include "calc/ComputePressureDrop.h"
 #include "form/FormatFieldNumber.h"
+#include "platform/CWinApp.h"
 #include "platform/Resources.h"
 #include "res/ResourceIds.h"
 #include "ui/KorvaleDlg.h"
@@ -13,11 +14,15 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -69,10 +74,11 @@ class SizingWindowTest : public QObject {
 private slots:
   void layoutInPixels() {
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_SIZING_DIALOG), nullptr);
-    QCOMPARE(host.Widget()->size(), QSize(690, 435));
+    // The series, velocity and formula rows on top: 44 dialog units more than before them.
+    QCOMPARE(host.Widget()->size(), QSize(690, 501));
     QCOMPARE(host.Widget()->windowTitle(), QString("管径选择"));
-    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 30, 435, 168));
-    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 225, 660, 165));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_HEAD_LOSS_CURVE))->geometry(), QRect(240, 96, 435, 168));
+    QCOMPARE(QtDialogHost::ToWidget(host.FindControl(IDC_SIZE_TABLE))->geometry(), QRect(15, 291, 660, 165));
   }
 
   // The exact smallest D is shown, never typed.
@@ -95,6 +101,9 @@ private slots:
     QTest::newRow("smallest D") << IDC_SMALLEST_DIAMETER << "满足限值的最小管径D（m）：";
     QTest::newRow("table") << IDC_SIZE_TABLE << "标准管径：";
     QTest::newRow("curve") << IDC_HEAD_LOSS_CURVE << "水头损失曲线：";
+    QTest::newRow("series") << IDC_PIPE_SERIES << "管材系列：";
+    QTest::newRow("velocity rule") << IDC_VELOCITY_RULE << "流速限值：";
+    QTest::newRow("formula") << IDC_FORMULA << "计算公式：";
   }
 
   void namedByTheirLabels() {
@@ -106,12 +115,31 @@ private slots:
     QCOMPARE(control->text(QAccessible::Name), name);
   }
 
+  // The coefficient field is named by its label as the formula changes it.
+  void theCoefficientFieldIsNamedAfterItsFormula() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    RunAsMainWindow(sizing, [&](QtDialogHost& host) {
+      const auto name = [&] {
+        return QAccessible::queryAccessibleInterface(ControlOf(sizing, IDC_SIZING_MANNING_N))->text(QAccessible::Name);
+      };
+      QCOMPARE(name(), QString("曼宁系数n"));
+      auto* formula = qobject_cast<QComboBox*>(ControlOf(sizing, IDC_FORMULA));
+      formula->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(formula), kWaitMs);
+      QTest::keyClick(formula, Qt::Key_Down);
+      QCOMPARE(qobject_cast<QLabel*>(ControlOf(sizing, IDC_COEFFICIENT_LABEL))->text(), QString("海曾-威廉系数C"));
+      QCOMPARE(name(), QString("海曾-威廉系数C"));
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+  }
+
   void tabOrder() {
     CSizingDlg sizing(1000.0, 0.013, 200.0);
     const int result = RunAsMainWindow(sizing, [&](QtDialogHost& host) {
       QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, IDC_SIZING_LENGTH), kWaitMs);
       for (int id : {IDC_SIZING_MANNING_N, IDC_SIZING_FLOW_RATE, IDC_HEAD_LOSS_LIMIT, IDC_CHOOSE_SIZE,
-                     IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_SIZING_LENGTH}) {
+                     IDC_SMALLEST_DIAMETER, IDC_SIZE_TABLE, IDOK, IDCANCEL, IDC_PIPE_SERIES, IDC_VELOCITY_RULE,
+                     IDC_MAX_VELOCITY, IDC_FORMULA, IDC_SIZING_LENGTH}) {
         Keys(host.Widget(), Qt::Key_Tab);
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(sizing, id), kWaitMs);
       }
@@ -264,6 +292,72 @@ private slots:
       Keys(host.Widget(), Qt::Key_Escape);
     });
     QCOMPARE(result, IDCANCEL);
+  }
+
+  // No standard size meets 1e-5 m: the exact D past the largest size, and the
+  // note says why none is selected; a refused section has no verdicts.
+  void theExactDiameterAndWhyNoSizeIsSelected() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    RunAsMainWindow(sizing, [&](QtDialogHost& host) {
+      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "1e-5");
+      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
+      QCOMPARE(EditOf(sizing, IDC_SMALLEST_DIAMETER)->text(), QString("5.28983"));
+      QCOMPARE(qobject_cast<QLabel*>(ControlOf(sizing, IDC_SIZE_TABLE_NOTE))->text(), QString("没有标准管径满足该限值。"));
+      QCOMPARE(TableOf(sizing)->selectedItems().size(), 0);
+      TypeInto(EditOf(sizing, IDC_SIZING_LENGTH), "-1000");
+      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "3");
+      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
+      QCOMPARE(qobject_cast<QLabel*>(ControlOf(sizing, IDC_SIZE_TABLE_NOTE))->text(),
+               QString("管长、曼宁系数和流量不能为负。"));
+      QCOMPARE(TableOf(sizing)->topLevelItemCount(), 28);
+      for (int row = 0; row < 28; ++row) QCOMPARE(TableOf(sizing)->topLevelItem(row)->text(5), QString());
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+  }
+
+  // A real series chosen by keyboard from the box's list: its sizes on their
+  // real bores, its inner diameter back, and the choice in the settings file.
+  void aSeriesChosenByKeyboardListsItsRealBores() {
+    CSizingDlg sizing(1000.0, 0.013, 200.0);
+    const int result = RunAsMainWindow(sizing, [&](QtDialogHost&) {
+      auto* box = qobject_cast<QComboBox*>(ControlOf(sizing, IDC_PIPE_SERIES));
+      QVERIFY(box != nullptr);
+      QCOMPARE(box->currentText(), QString("名义直径 DN/1000"));
+      const int pe100 = box->findText("PE100 给水管 SDR17 PN1.0");
+      QVERIFY2(pe100 > 0, "the shipped series are not beside the test program");
+      box->setFocus(Qt::TabFocusReason);
+      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), static_cast<QWidget*>(box), kWaitMs);
+      QTest::keyClick(box, Qt::Key_F4);
+      QTRY_VERIFY_WITH_TIMEOUT(box->view()->isVisible(), kWaitMs);
+      for (int i = 0; i < pe100; ++i) QTest::keyClick(box->view(), Qt::Key_Down);
+      QTest::keyClick(box->view(), Qt::Key_Return);
+      QTRY_VERIFY_WITH_TIMEOUT(!box->view()->isVisible(), kWaitMs);
+      QCOMPARE(box->currentIndex(), pe100);
+      QCOMPARE(TableOf(sizing)->headerItem()->text(2), QString("d_j（mm）"));
+
+      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "3");
+      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
+      QCOMPARE(SelectedDn(sizing), QString("630"));
+      QTreeWidgetItem* row = TableOf(sizing)->selectedItems().value(0);
+      QCOMPARE(row->text(1), QString("630 × 37.4"));
+      QCOMPARE(row->text(2), QString("555.2"));
+      QCOMPARE(row->text(6), QString("满足"));
+      QVERIFY(QTest::qWaitFor([&] { return ShowsACurve(CurveOnScreen(sizing)); }, kWaitMs));
+      QTest::mouseClick(ControlOf(sizing, IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(result, IDOK);
+    QVERIFY(sizing.m_chosenDiameter);
+    QCOMPARE(*sizing.m_chosenDiameter, 0.5552f);
+    const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
+    QCOMPARE(QSettings(file, QSettings::IniFormat).value("Sizing/Series").toString(), QString("PE100 SDR17"));
+    // The next window opens on it; the tests after this one start from the nominal series again.
+    CSizingDlg again(1000.0, 0.013, 200.0);
+    RunAsMainWindow(again, [&](QtDialogHost& host) {
+      QCOMPARE(qobject_cast<QComboBox*>(ControlOf(again, IDC_PIPE_SERIES))->currentText(),
+               QString("PE100 给水管 SDR17 PN1.0"));
+      Keys(host.Widget(), Qt::Key_Escape);
+    });
+    QVERIFY(AfxGetApp()->WriteProfileString("Sizing", "Series", "nominal"));
   }
 };
 

@@ -10,10 +10,14 @@
 #include "res/ProgramResources.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   TheWindowTestApp();
   QApplication application(argc, argv);
+  // The profile goes to a settings folder of the run's own, never the user's.
+  const QTemporaryDir settings;
+  qputenv("XDG_CONFIG_HOME", settings.path().toLocal8Bit());
   // The toolkit's own texts in the program's language, as the program has them.
   LoadToolkitTranslation(application);
   AfxSetResourceSet(&ProgramResources());

@@ -26,6 +26,7 @@ std::string ClassOf(ControlKind kind) {
     case ControlKind::Button: return "Button";
     case ControlKind::ListView: return "SysListView32";
     case ControlKind::Drawing: return "Static";
+    case ControlKind::ComboBox: return "ComboBox";
   }
   throw std::logic_error("a control of no known kind");
 }

@@ -85,6 +85,7 @@ ControlClass ClassOf(const DialogTemplate& dialog, const DialogItemTemplate& ite
     case ControlKind::Edit: return {"0x0081", 0};
     case ControlKind::Static: return {"0x0082", 0};
     case ControlKind::ListView: return {"\"SysListView32\"", kListViewStyles};
+    case ControlKind::ComboBox: return {"0x0085", 0};
     case ControlKind::Drawing:
       if ((item.style & SS_TYPEMASK) != 0)
         throw Refusal("template " + std::to_string(dialog.id) + ": drawing control " + std::to_string(item.id) +

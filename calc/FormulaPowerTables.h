@@ -1,0 +1,178 @@
+#pragma once
+
+// Made by tests/calc/MakeFormulaPowerTables.cpp with MPFR; a test checks that this
+// file is what it makes. Every value is the nearest double to what it names unless
+// its comment says otherwise.
+
+#include "numeric/ExactArithmetic.h"
+
+namespace formula_power {
+
+// m in [1 + i/128, 1 + (i + 1)/128): inverse, the nearest double to the inverse of the
+// middle, and -log2(inverse) = high + low + lower, high a multiple of 2^-42.
+struct Log2Step {
+  double inverse, high, low, lower;
+};
+inline constexpr Log2Step kLog2Steps[128] = {
+    {0x1.fe01fe01fe02p-1, 0x1.709c46d7cp-8, -0x1.539fca6da806fp-44, -0x1.720fd330d1832p-106},
+    {0x1.fa11caa01fa12p-1, 0x1.1363117a9p-6, 0x1.ec0a3ae7eef8dp-44, 0x1.ce1e97acc523bp-98},
+    {0x1.f6310aca0dbb5p-1, 0x1.c9363ba85p-6, 0x1.f37b86dc20b16p-47, 0x1.59cc36a1f77fep-102},
+    {0x1.f25f644230ab5p-1, 0x1.3ed3094688p-5, -0x1.2ec59e20a3645p-44, -0x1.9fdf399b9c3b3p-98},
+    {0x1.ee9c7f8458e02p-1, 0x1.985bfc3498p-5, -0x1.7369f6f10b4p-44, 0x1.10cdf2b543c6p-99},
+    {0x1.eae807aba01ebp-1, 0x1.f138983328p-5, -0x1.6314fa37912c4p-44, -0x1.a8f39741eb6e2p-100},
+    {0x1.e741aa59750e4p-1, 0x1.24b5b7e134p-4, 0x1.a41681fde8c44p-44, -0x1.a0132764996f2p-98},
+    {0x1.e3a9179dc1a73p-1, 0x1.507b836034p-4, -0x1.1189711531d93p-46, 0x1.c5df9538ba6cdp-102},
+    {0x1.e01e01e01e01ep-1, 0x1.7beee96b8cp-4, -0x1.d7eaca90a689fp-44, -0x1.c86a04c850af6p-99},
+    {0x1.dca01dca01dcap-1, 0x1.a7111df348p-4, 0x1.25009667e0d9dp-46, 0x1.747255a1442fcp-102},
+    {0x1.d92f2231e7f8ap-1, 0x1.d1e34e35b8p-4, 0x1.6b4d5164df95fp-47, -0x1.d8ef553bef36bp-101},
+    {0x1.d5cac807572b2p-1, 0x1.fc66a0f0bp-4, 0x1.494ec4f791811p-49, 0x1.ee441365f2614p-103},
+    {0x1.d272ca3fc5b1ap-1, 0x1.134e1b489p-3, 0x1.8c2a0a578e24dp-45, -0x1.4808c56cd8d55p-99},
+    {0x1.cf26e5c44bfc6p-1, 0x1.284294b07ap-3, 0x1.900ea58888daap-45, -0x1.d873040d0eb74p-101},
+    {0x1.cbe6d9601cbe7p-1, 0x1.3d1146d9a8p-3, 0x1.4c5efccef202fp-44, -0x1.c96121ac3cca3p-99},
+    {0x1.c8b265afb8a42p-1, 0x1.51bab907a6p-3, -0x1.bad5e2a9da872p-46, -0x1.a1a5cf758eaa5p-101},
+    {0x1.c5894d10d4986p-1, 0x1.663f6fac92p-3, -0x1.9d62e501bd03p-44, -0x1.802c30cda503bp-98},
+    {0x1.c26b5392ea01cp-1, 0x1.7a9fec7d06p-3, -0x1.10084bd08319bp-46, 0x1.9641878d9b896p-100},
+    {0x1.bf583ee868d8bp-1, 0x1.8edcae8352p-3, 0x1.6d66225cf27b5p-44, -0x1.77ff89009eee4p-99},
+    {0x1.bc4fd65883e7bp-1, 0x1.a2f632320cp-3, -0x1.e4ecc8c3be907p-45, 0x1.88429e1f23581p-100},
+    {0x1.b951e2b18ff23p-1, 0x1.b6ecf175fap-3, -0x1.4289a7250ee8bp-44, -0x1.ff0a786622dfcp-99},
+    {0x1.b65e2e3beee05p-1, 0x1.cac163c77p-3, 0x1.b9306bdcc4b5ep-44, 0x1.ce63602061c45p-99},
+    {0x1.b37484ad806cep-1, 0x1.de73fe3b14p-3, 0x1.01b543dfd3c03p-44, 0x1.aee5dce013addp-98},
+    {0x1.b094b31d922a4p-1, 0x1.f205339208p-3, 0x1.e4d4bc06d4602p-44, -0x1.0101c14a531c8p-100},
+    {0x1.adbe87f94905ep-1, 0x1.02baba24dp-2, 0x1.98f0373cd17cbp-44, -0x1.6be237e3bab4ap-99},
+    {0x1.aaf1d2f87ebfdp-1, 0x1.0c62975543p-2, -0x1.5ca10db5e49ep-44, -0x1.1093584223b38p-99},
+    {0x1.a82e65130e159p-1, 0x1.15fa676bb1p-2, -0x1.c07840ed1f4d3p-44, 0x1.d01c2346b3d48p-101},
+    {0x1.a574107688a4ap-1, 0x1.1f825f6d89p-2, -0x1.ec89126f233adp-46, 0x1.e33eb5fd20152p-100},
+    {0x1.a2c2a87c51cap-1, 0x1.28fab35b32p-2, 0x1.a11e00be8a131p-44, 0x1.380c8d693ed81p-98},
+    {0x1.a01a01a01a01ap-1, 0x1.32639636b3p-2, -0x1.f297d5b29971fp-44, -0x1.2a2bb594e3299p-99},
+    {0x1.9d79f176b682dp-1, 0x1.3bbd3a0a1ep-2, -0x1.824ed00c46a1cp-45, 0x1.bb38f2dcc2094p-99},
+    {0x1.9ae24ea5510dap-1, 0x1.4507cfedd5p-2, -0x1.db3bd7e16ecdcp-49, 0x1.1e0954479f6afp-103},
+    {0x1.9852f0d8ec0ffp-1, 0x1.4e43880e9p-2, -0x1.25522d6a89ce3p-44, 0x1.78e479df7f9fep-101},
+    {0x1.95cbb0be377aep-1, 0x1.577091b338p-2, -0x1.cdb749e37910ap-44, -0x1.c9126853b1c91p-107},
+    {0x1.934c67f9b2ce6p-1, 0x1.608f1b4295p-2, -0x1.d498d2a7ec653p-44, 0x1.a0043b5639237p-100},
+    {0x1.90d4f120190d5p-1, 0x1.699f5248cdp-2, 0x1.2e0c7cafb0fb5p-44, 0x1.fe014bc69b364p-98},
+    {0x1.8e6527af1373fp-1, 0x1.72a1637cbcp-2, 0x1.82ae2cc9e6739p-46, 0x1.b2842c38e7555p-101},
+    {0x1.8bfce8062ff3ap-1, 0x1.7b957ac51bp-2, -0x1.4ee8b5cf94b1dp-44, -0x1.2daaf61b320f5p-98},
+    {0x1.899c0f601899cp-1, 0x1.847bc33d86p-2, 0x1.8e0175c76bd1dp-46, 0x1.b70f7dd3407f8p-100},
+    {0x1.87427bcc092b9p-1, 0x1.8d54673b5cp-2, 0x1.b8b46fedf1685p-45, -0x1.288d0e1d3a7c7p-100},
+    {0x1.84f00c2780614p-1, 0x1.961f905274p-2, 0x1.35352c5fa9271p-47, -0x1.48b2339e07723p-101},
+    {0x1.82a4a0182a4ap-1, 0x1.9edd6759b2p-2, 0x1.77f94c0ea39d3p-44, -0x1.4ef716e545a57p-100},
+    {0x1.8060180601806p-1, 0x1.a78e146f7cp-2, -0x1.0ba7b8a87d449p-46, 0x1.41a0343c07001p-100},
+    {0x1.7e225515a4f1dp-1, 0x1.b031befe06p-2, 0x1.0d3448a03da91p-44, 0x1.98750efed349fp-99},
+    {0x1.7beb3922e017cp-1, 0x1.b8c88dbf88p-2, 0x1.9e519ad8dfa81p-44, 0x1.32ab540d88db3p-99},
+    {0x1.79baa6bb6398bp-1, 0x1.c152a6c24dp-2, -0x1.46230a2487c7ep-44, -0x1.e7316391f657ap-99},
+    {0x1.77908119ac60dp-1, 0x1.c9d02f6ca4p-2, 0x1.ed2817285162bp-44, -0x1.94ef63561278dp-98},
+    {0x1.756cac201756dp-1, 0x1.d2414c80bfp-2, 0x1.3e0321ee432bfp-45, -0x1.7714cf1ad8a2cp-99},
+    {0x1.734f0c541fe8dp-1, 0x1.daa6222065p-2, -0x1.20e56a89ad6dep-48, 0x1.5e1960d9d5d9fp-104},
+    {0x1.713786d9c7c09p-1, 0x1.e2fed3d097p-2, 0x1.4b55857dd1de9p-45, 0x1.aad7dadd698d8p-101},
+    {0x1.6f26016f26017p-1, 0x1.eb4b847d16p-2, -0x1.0c78bb2fea90ep-44, 0x1.2d8981f4f3e31p-103},
+    {0x1.6d1a62681c861p-1, 0x1.f38c567bccp-2, 0x1.502f32e65692bp-44, -0x1.3c89449f03472p-98},
+    {0x1.6b1490aa31a3dp-1, 0x1.fbc16b9027p-2, -0x1.fd7ab11cc1a4fp-44, 0x1.3106867f451f7p-98},
+    {0x1.691473a88d0cp-1, 0x1.01f57277268p-1, -0x1.9035112f0c6e4p-44, 0x1.45d53bf9ba10bp-98},
+    {0x1.6719f3601671ap-1, 0x1.0604719f25p-1, -0x1.4ddb5ed132977p-45, -0x1.cdc7d761bbbc6p-100},
+    {0x1.6524f853b4aa3p-1, 0x1.0a0dc34f8ep-1, 0x1.fc37cbefc98eap-45, 0x1.22f86f2886d24p-99},
+    {0x1.63356b88ac0dep-1, 0x1.0e117754d8p-1, -0x1.f774b755a49adp-44, 0x1.b092137d92af5p-98},
+    {0x1.614b36831ae94p-1, 0x1.120f9d39e18p-1, 0x1.9e997a040d27p-51, 0x1.5f7014f46db9bp-105},
+    {0x1.5f66434292dfcp-1, 0x1.160844495ep-1, 0x1.72041263716fcp-51, -0x1.7e844d3d13559p-106},
+    {0x1.5d867c3ece2a5p-1, 0x1.19fb7b8f328p-1, -0x1.ef0fc3ea8a2f3p-44, -0x1.0fdaaec0b38c6p-99},
+    {0x1.5babcc647fa91p-1, 0x1.1de951d9cb8p-1, 0x1.d3621447c39d6p-44, -0x1.e2cd9a9a5154ap-100},
+    {0x1.59d61f123ccaap-1, 0x1.21d1d5bb6d8p-1, -0x1.32ac30fef63b3p-44, 0x1.527373eca3b4ap-101},
+    {0x1.580560158056p-1, 0x1.25b5158b74p-1, -0x1.7dbda7721a483p-44, -0x1.56f64074e4ca2p-98},
+    {0x1.56397ba7c52e2p-1, 0x1.29931f67918p-1, -0x1.4fecaa06004dp-44, -0x1.4d8814b662529p-98},
+    {0x1.54725e6bb82fep-1, 0x1.2d6c013501p-1, 0x1.c033c5fb8ab0ep-44, 0x1.17c02352c1306p-99},
+    {0x1.52aff56a8054bp-1, 0x1.313fc8a1b38p-1, -0x1.0e51fec694568p-45, -0x1.b673b0f8fce34p-100},
+    {0x1.50f22e111c4c5p-1, 0x1.350e8325708p-1, -0x1.313528e9e16bbp-48, 0x1.23249cd32e317p-102},
+    {0x1.4f38f62dd4c9bp-1, 0x1.38d83e02f6p-1, -0x1.7bf447bccc154p-44, 0x1.f24f9606c539cp-98},
+    {0x1.4d843bedc2c4cp-1, 0x1.3c9d06490bp-1, -0x1.eed558a9cd02dp-45, -0x1.88bd9efa32441p-99},
+    {0x1.4bd3edda68fe1p-1, 0x1.405ce8d38f8p-1, -0x1.a2290e00170d2p-44, -0x1.4ee92be82a04dp-99},
+    {0x1.4a27fad76014ap-1, 0x1.4417f24c82p-1, 0x1.6507242272a32p-45, 0x1.5f3258ac4e48p-102},
+    {0x1.488052201488p-1, 0x1.47ce2f2d028p-1, -0x1.3c320919f6e22p-44, -0x1.c1ed56b15ce52p-100},
+    {0x1.46dce34596066p-1, 0x1.4b7fabbe498p-1, -0x1.a8bfe9e08f808p-47, -0x1.380b98d9c419ap-101},
+    {0x1.453d9e2c776cap-1, 0x1.4f2c741a9fp-1, 0x1.9f3d1993fc134p-44, -0x1.5ede0975843a2p-98},
+    {0x1.43a2730abee4dp-1, 0x1.52d4942e478p-1, 0x1.0992c31d3db48p-45, -0x1.45e92d58e7148p-99},
+    {0x1.420b5265e5951p-1, 0x1.567817b86bp-1, 0x1.666a9ba8c119ap-48, -0x1.3cb64567756d6p-102},
+    {0x1.40782d10e6566p-1, 0x1.5a170a4bf9p-1, -0x1.51e2e6183723ep-44, 0x1.c0518c74c562p-98},
+    {0x1.3ee8f42a5af07p-1, 0x1.5db1775084p-1, 0x1.3bf1c12779b51p-45, 0x1.eec2433e157c5p-100},
+    {0x1.3d5d991aa75c6p-1, 0x1.61476a031bp-1, 0x1.07fb1c9997331p-45, 0x1.66c524aa408cbp-99},
+    {0x1.3bd60d9232955p-1, 0x1.64d8ed77198p-1, 0x1.f739cefb9671p-44, 0x1.142523a30d2d5p-98},
+    {0x1.3a524387ac822p-1, 0x1.68660c96f7p-1, -0x1.df92089b6dd63p-47, -0x1.83bcae7dc87aep-103},
+    {0x1.38d22d366088ep-1, 0x1.6beed2250dp-1, -0x1.2946b128aefebp-44, 0x1.13da67e707b48p-99},
+    {0x1.3755bd1c945eep-1, 0x1.6f7348bc5c8p-1, -0x1.e8ec9fb631d1dp-45, 0x1.2ab64b67ff589p-101},
+    {0x1.35dce5f9f2af8p-1, 0x1.72f37ad14c8p-1, -0x1.27f1cc37d7c43p-44, -0x1.9726e6acd1382p-99},
+    {0x1.34679ace01346p-1, 0x1.766f72b264p-1, -0x1.088758521db7ap-44, 0x1.80c8d79d685d3p-98},
+    {0x1.32f5ced6a1dfap-1, 0x1.79e73a89008p-1, -0x1.e03850c33811dp-45, 0x1.7d4fa0baddf5dp-99},
+    {0x1.3187758e9ebb6p-1, 0x1.7d5adc5a078p-1, 0x1.488649c93e7f8p-46, 0x1.0c3dbbdf72cf3p-101},
+    {0x1.301c82ac4026p-1, 0x1.80ca620695p-1, -0x1.03563758aa866p-44, 0x1.0acef797df9cap-98},
+    {0x1.2eb4ea1fed14bp-1, 0x1.8435d54ca38p-1, -0x1.1825a0a9b3b3bp-46, -0x1.0132af5208389p-100},
+    {0x1.2d50a012d50ap-1, 0x1.879d3fc7b38p-1, 0x1.b876474bb5a71p-44, 0x1.9b259256dd244p-99},
+    {0x1.2bef98e5a3711p-1, 0x1.8b00aaf16d8p-1, -0x1.ab92e50c4b6c3p-44, 0x1.5549018dda15ap-98},
+    {0x1.2a91c92f3c105p-1, 0x1.8e6020223d8p-1, -0x1.9edad4496eb39p-45, -0x1.9cd11e7a40655p-100},
+    {0x1.293725bb804a5p-1, 0x1.91bba891f18p-1, -0x1.ef469cd65894cp-46, 0x1.99f7f72ea74a8p-100},
+    {0x1.27dfa38a1ce4dp-1, 0x1.95134d584ep-1, 0x1.723ede9377dc6p-44, -0x1.3c54a0c40268ap-99},
+    {0x1.268b37cd60127p-1, 0x1.9867176da38p-1, 0x1.6b037b598b0e9p-48, -0x1.2542fbb28bc2dp-102},
+    {0x1.2539d7e9177b2p-1, 0x1.9bb70fab5dp-1, -0x1.b333b0e41b705p-45, -0x1.d877bccaaaf51p-101},
+    {0x1.23eb79717605bp-1, 0x1.9f033ecc8e8p-1, 0x1.56e383238f2abp-45, -0x1.74c551dfbe221p-100},
+    {0x1.22a0122a0122ap-1, 0x1.a24bad6e7f8p-1, 0x1.bb56e4587f881p-44, -0x1.2e78000e9b23bp-98},
+    {0x1.21579804855e6p-1, 0x1.a5906411318p-1, -0x1.4deb9b6c5de8fp-44, 0x1.a443379a56159p-98},
+    {0x1.2012012012012p-1, 0x1.a8d16b17e28p-1, -0x1.7694c91967abp-46, -0x1.1b3026d92b0f7p-101},
+    {0x1.1ecf43c7fb84cp-1, 0x1.ac0ecac991p-1, 0x1.9dd0b679ddfc7p-44, 0x1.20e3a7784c43ap-98},
+    {0x1.1d8f5672e4abdp-1, 0x1.af488b5179p-1, 0x1.6a34de7dc280cp-44, -0x1.ac6e63fa555fbp-99},
+    {0x1.1c522fc1ce059p-1, 0x1.b27eb4bf8fp-1, 0x1.13c695dca4228p-46, 0x1.4c64d89737df1p-100},
+    {0x1.1b17c67f2bae3p-1, 0x1.b5b14f08f98p-1, -0x1.9ae4e4e6cb726p-45, -0x1.73ee76ccfe43ap-100},
+    {0x1.19e0119e0119ep-1, 0x1.b8e0620887p-1, 0x1.84900e72092b4p-44, -0x1.0fbee1dbcd773p-98},
+    {0x1.18ab083902bdbp-1, 0x1.bc0bf57f238p-1, -0x1.fb284658e8807p-45, 0x1.360a78ddb0a0dp-99},
+    {0x1.1778a191bd684p-1, 0x1.bf341114468p-1, -0x1.ac81d319f8fe5p-44, -0x1.12185e4404d5cp-100},
+    {0x1.1648d50fc3201p-1, 0x1.c258bc56648p-1, 0x1.4735222ba237cp-48, 0x1.b25fd68ced072p-105},
+    {0x1.151b9a3fdd5c9p-1, 0x1.c579febb5b8p-1, -0x1.a8bac76a4c10ep-45, 0x1.66b2006b25e85p-99},
+    {0x1.13f0e8d344724p-1, 0x1.c897dfa0db8p-1, -0x1.3916e3bacd04bp-44, -0x1.d6937f3ee3e8bp-99},
+    {0x1.12c8b89edc0acp-1, 0x1.cbb2664cdp-1, -0x1.85820bb725debp-44, -0x1.30f4a4d3a53fep-99},
+    {0x1.11a3019a74826p-1, 0x1.cec999edc5p-1, 0x1.02249a4cdf07p-44, -0x1.15e030ad68fa7p-98},
+    {0x1.107fbbe01108p-1, 0x1.d1dd819b4cp-1, 0x1.f8083e73e6927p-44, -0x1.962a6320bd9bp-98},
+    {0x1.0f5edfab325a2p-1, 0x1.d4ee24565c8p-1, -0x1.d63ca112e4525p-45, 0x1.a89172265fda1p-99},
+    {0x1.0e40655826011p-1, 0x1.d7fb8909b28p-1, 0x1.35fd8cd5c12cep-44, 0x1.c3a818b91769dp-99},
+    {0x1.0d24456359e3ap-1, 0x1.db05b68a2f8p-1, 0x1.b215d6c600646p-44, 0x1.731fba4dcab2ap-100},
+    {0x1.0c0a7868b4171p-1, 0x1.de0cb397338p-1, 0x1.465ae94b1a0eep-46, -0x1.d0fdb3da443e7p-103},
+    {0x1.0af2f722eecb5p-1, 0x1.e11086daf78p-1, -0x1.b44e816d6ccddp-44, 0x1.d775a39bb8a7ap-98},
+    {0x1.09ddba6af836p-1, 0x1.e41136eae58p-1, -0x1.615b783ac1135p-44, 0x1.d3879050da7e3p-99},
+    {0x1.08cabb37565e2p-1, 0x1.e70eca47ef8p-1, 0x1.bba43a82e5bf1p-47, -0x1.eb241d4b5c65dp-103},
+    {0x1.07b9f29b8eae2p-1, 0x1.ea09475ee4p-1, -0x1.e394d415ed0edp-44, -0x1.fd7b62d92a0d9p-99},
+    {0x1.06ab59c7912fbp-1, 0x1.ed00b488bfp-1, -0x1.edcab11a30a2bp-44, 0x1.6dd149fd47d13p-98},
+    {0x1.059eea0727586p-1, 0x1.eff5180afdp-1, 0x1.f26f189aafaaap-44, 0x1.35bc1a3eac784p-100},
+    {0x1.04949cc1664c5p-1, 0x1.f2e67817eb8p-1, 0x1.1982b58191809p-47, 0x1.a2d9d3a75eb3ep-101},
+    {0x1.038c6b78247fcp-1, 0x1.f5d4dacef38p-1, -0x1.41cb575dbe016p-45, 0x1.011d1a6cdc5d5p-99},
+    {0x1.02864fc7729e9p-1, 0x1.f8c0463ce9p-1, -0x1.cc0bcb9c9ee2ep-44, 0x1.b6256e61dfe17p-98},
+    {0x1.0182436517a37p-1, 0x1.fba8c05c548p-1, -0x1.8fe922f3df289p-44, -0x1.71ec928ebe7d1p-105},
+    {0x1.008040201008p-1, 0x1.fe8e4f15bdp-1, 0x1.a0de841d6d8a7p-45, 0x1.ac9befe262c61p-100},
+};
+// Every reduced argument m inverse - 1 is below 0x1.02p-8 in magnitude.
+
+// (-1)^(k+1) / k for k = 2 to 16: ln(1 + r) = r - r^2/2 + r^3/3 ...
+inline constexpr DoubleDouble kLog1pSeries[15] = {
+    {-0x1p-1, 0x0p+0},
+    {0x1.5555555555555p-2, 0x1.5555555555555p-56},
+    {-0x1p-2, 0x0p+0},
+    {0x1.999999999999ap-3, -0x1.999999999999ap-57},
+    {-0x1.5555555555555p-3, -0x1.5555555555555p-57},
+    {0x1.2492492492492p-3, 0x1.2492492492492p-57},
+    {-0x1p-3, 0x0p+0},
+    {0x1.c71c71c71c71cp-4, 0x1.c71c71c71c71cp-58},
+    {-0x1.999999999999ap-4, 0x1.999999999999ap-58},
+    {0x1.745d1745d1746p-4, -0x1.745d1745d1746p-59},
+    {-0x1.5555555555555p-4, -0x1.5555555555555p-58},
+    {0x1.3b13b13b13b14p-4, -0x1.3b13b13b13b14p-58},
+    {-0x1.2492492492492p-4, -0x1.2492492492492p-58},
+    {0x1.1111111111111p-4, 0x1.1111111111111p-60},
+    {-0x1p-4, 0x0p+0},
+};
+// (-1)^(k+1) / k for k = 2 to 9, for the fast path.
+inline constexpr double kLog1pSeriesFast[8] = {-0x1p-1, 0x1.5555555555555p-2, -0x1p-2, 0x1.999999999999ap-3, -0x1.5555555555555p-3, 0x1.2492492492492p-3, -0x1p-3, 0x1.c71c71c71c71cp-4};
+
+// 1 / ln 2.
+inline constexpr DoubleDouble kInverseLn2 = {0x1.71547652b82fep+0, 0x1.777d0ffda0d24p-56};
+// 2 log10(2) = 2 ln 2 / ln 10: -2 log10(s) = -(2 log10 2) log2(s).
+inline constexpr DoubleDouble kTwoLog10Of2 = {0x1.34413509f79ffp-1, -0x1.9dc1da994fd21p-58};
+// 16/3, the exponent of the diameter in Manning's full-pipe form.
+inline constexpr DoubleDouble kSixteenThirds = {0x1.5555555555555p+2, 0x1.5555555555555p-52};
+// 4^(10/3) / pi^2, the constant of Manning's full-pipe form (10.2936...).
+inline constexpr double kManningFullPipeConstant = 0x1.4965182a143dp+3;
+
+}  // namespace formula_power

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/ComboHost.h"
+
+#include <functional>
+
+class QComboBox;
+class QWidget;
+
+// A drop-down list on Qt: a QComboBox that takes no typed text. The toolkit
+// gives the keys users expect (the arrows, Home, End, F4 and Alt+Down, a
+// typed character); every change of the choice the user makes is told to
+// `changed`, none the program makes.
+class QtComboBox final : public ComboHost {
+public:
+  // The box is a child of `dialog`, which owns it.
+  QtComboBox(QWidget* dialog, const std::function<void(QComboBox*)>& changed);
+  QtComboBox(const QtComboBox&) = delete;
+  QtComboBox& operator=(const QtComboBox&) = delete;
+
+  QComboBox* Widget() const { return m_box; }
+
+  PLATFORM_COMBO_HOST_OPERATIONS
+
+private:
+  QComboBox* m_box;
+  bool m_programChanges = false;  // set while the program changes the choice
+};
