@@ -1,7 +1,8 @@
 // The sizing window as a user meets it from the calculator: opened from the
 // system menu with the calculator's L, n and Q, the limit typed and Enter
 // listing the sizes, a size chosen by the mouse and the arrows, and the
-// chosen size back in the calculator's D; Esc there leaves D as it was.
+// chosen size back in the calculator's D; why no size is selected; Esc there
+// leaves D as it was.
 #include "tests/scenarios/ProgramScenarios.h"
 
 #include "calc/ComputePressureDrop.h"
@@ -101,6 +102,31 @@ std::vector<ProgramScenario> SizingScenarios() {
        },
        IDCANCEL,
        [](const CKorvaleDlg& d) { EXPECT_EQ(d.m_pipeDiameter, 0.8f); }},
+      {"NoStandardSizeMeetsATinyLimitAndARefusedSectionHasNoVerdicts",
+       [](CKorvaleDlg&, UserWindow& w) {
+         TypeTheSizingExample(w);
+         EXPECT_TRUE(w.InDialogItOpens([&] { w.ChooseFromSystemMenu(IDM_SIZING); },
+                                       [](UserWindow& sizing) {
+                                         // The exact D past the largest size, and the note says why none is selected.
+                                         sizing.Type(IDC_HEAD_LOSS_LIMIT, "1e-5");
+                                         sizing.Click(IDC_CHOOSE_SIZE);
+                                         EXPECT_EQ(sizing.Shown(IDC_SMALLEST_DIAMETER), "5.28983");
+                                         EXPECT_EQ(sizing.Shown(IDC_SIZE_TABLE_NOTE), "没有标准管径满足该限值。");
+                                         EXPECT_EQ(sizing.SelectedRow(IDC_SIZE_TABLE), -1);
+                                         // A negative L: the sizes listed without verdicts.
+                                         sizing.Type(IDC_SIZING_LENGTH, "-1000");
+                                         sizing.Type(IDC_HEAD_LOSS_LIMIT, "3");
+                                         sizing.PressEnter();
+                                         EXPECT_EQ(sizing.Shown(IDC_SIZE_TABLE_NOTE), "管长、曼宁系数和流量不能为负。");
+                                         const Table table = sizing.ListShown(IDC_SIZE_TABLE);
+                                         ASSERT_EQ(table.size(), 1u + 28u);
+                                         for (std::size_t row = 1; row < table.size(); ++row)
+                                           EXPECT_EQ(table[row][5], "") << row;
+                                         sizing.PressEscape();
+                                       }));
+         w.PressEscape();
+       },
+       IDCANCEL},
       {"EscInTheSizingWindowLeavesDAsItWas",
        [](CKorvaleDlg& d, UserWindow& w) {
          TypeTheSizingExample(w);

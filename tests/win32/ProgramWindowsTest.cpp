@@ -91,28 +91,6 @@ TEST(ProgramWindows, TheSizingWindowStandsCentredOverTheCalculator) {
   EXPECT_EQ(result, IDCANCEL);
 }
 
-// No standard size meets 1e-5 m: the exact D past the largest size, and the
-// note says why none is selected; a refused section has no verdicts.
-TEST(ProgramWindows, TheSizingWindowSaysWhyNoSizeIsSelected) {
-  CSizingDlg sizing(1000.0, 0.013, 200.0);
-  RunAsMainWindow(sizing, [&](Win32DialogHost& host) {
-    HWND window = host.Handle();
-    HWND table = GetDlgItem(window, IDC_SIZE_TABLE);
-    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"1e-5");
-    PressKey(VK_RETURN);
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SMALLEST_DIAMETER)), "5.28983");
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SIZE_TABLE_NOTE)), "没有标准管径满足该限值。");
-    EXPECT_EQ(SelectedRow(table), -1);
-    TypeInto(window, IDC_SIZING_LENGTH, L"-1000");
-    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"3");
-    PressKey(VK_RETURN);
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SIZE_TABLE_NOTE)), "管长、曼宁系数和流量不能为负。");
-    EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 28);
-    for (int row = 0; row < 28; ++row) EXPECT_EQ(ListCell(table, row, 5), "") << row;
-    PressKey(VK_ESCAPE);
-  });
-}
-
 // A real series chosen by keyboard from the system's combo box: Shift+Tab up
 // from the L field to the box (past the formula, the maximum velocity and the rule), F4, the arrows and Enter in its list; the
 // table on the series' bores, the inner diameter back, the choice in the registry.
