@@ -82,9 +82,15 @@ int CDialog::DoModal() {
   m_modalResult.reset();
   m_bInModalRun = true;
   // The owner is disabled already while the window opens, as the dialog's placement expects.
-  if (!window->OpenModal(*this)) {
-    AfxDiagnostic("Warning: the window of dialog %u could not be opened.", m_nIDTemplate);
-    return -1;
+  switch (window->OpenModal()) {
+    case ModalWindow::Opening::kByTheFramework:
+      OpenWindow(*window);
+      break;
+    case ModalWindow::Opening::kByTheDialogManager:
+      break;
+    case ModalWindow::Opening::kFailed:
+      AfxDiagnostic("Warning: the window of dialog %u could not be opened.", m_nIDTemplate);
+      return -1;
   }
   if (!m_modalResult) window->RunModal();
   return m_modalResult.value_or(-1);

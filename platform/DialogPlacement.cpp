@@ -2,6 +2,8 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
+#include "platform/Resources.h"
+#include "platform/Styles.h"
 
 namespace {
 
@@ -32,4 +34,10 @@ CPoint DialogPosition(CSize size, HWND owner, const CWnd& dialog, PlacementDeskt
   }
   return {Placed(centre.left, centre.right, area.left, area.right, size.cx),
           Placed(centre.top, centre.bottom, area.top, area.bottom, size.cy)};
+}
+
+bool PlacedByTheFramework(const DialogTemplate& tmpl, bool hasOwner, bool ownerEnabled) {
+  if ((tmpl.style & (DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE)) != 0) return false;
+  if (tmpl.x != 0 || tmpl.y != 0 || (tmpl.style & WS_CHILD) != 0) return false;
+  return !hasOwner || !ownerEnabled;
 }

@@ -6,6 +6,7 @@
 #include "platform/Types.h"
 
 class CWnd;
+struct DialogTemplate;
 
 // Where a dialog opens, by the rule every windowing layer places the
 // framework's dialogs by, on window rectangles (frame included) in the
@@ -28,3 +29,10 @@ public:
 // or it is not shown); then moved into that work area, left and top edges
 // first. Halves truncate toward zero.
 CPoint DialogPosition(CSize size, HWND owner, const CWnd& dialog, PlacementDesktop& desktop);
+
+// Whether the framework places a dialog made from `tmpl` by DialogPosition,
+// on every windowing layer: not when the template places it itself
+// (DS_ABSALIGN, DS_CENTER, DS_CENTERMOUSE), stands anywhere but at 0,0 or
+// makes a child window; over an owner only while the owner waits for it
+// (`ownerEnabled` false). `hasOwner` false: no owner.
+bool PlacedByTheFramework(const DialogTemplate& tmpl, bool hasOwner, bool ownerEnabled);

@@ -14,12 +14,16 @@ struct DialogTemplate;
 // the result.
 class ModalWindow : public DialogHost {
 public:
-  // Opens the window for `dialog`, its owner already disabled: WM_INITDIALOG
-  // delivered and the focus where the answer puts it. Here, the framework's
-  // own opening (CDialog::OpenWindow) of a window already made; a windowing
-  // layer whose dialog manager makes and opens windows itself does it then.
-  // False when the window cannot be made.
-  virtual bool OpenModal(CDialog& dialog);
+  // Who opens the window (WM_INITDIALOG delivered, the focus where the answer
+  // puts it) once its owner is disabled.
+  enum class Opening {
+    kByTheFramework,      // CDialog opens the window already made (CDialog::OpenWindow)
+    kByTheDialogManager,  // OpenModal did, the layer's dialog manager calling CDialog::InitDialogWindow
+    kFailed,              // the window cannot be made
+  };
+  // The windowing layer's own step of the opening. By default none: the
+  // window is made already and the framework opens it.
+  virtual Opening OpenModal() { return Opening::kByTheFramework; }
 
   // Places and shows the window, runs its loop until EndDialog ends it, then
   // hides it; the activation goes back to its owner once the owner takes

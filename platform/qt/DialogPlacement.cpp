@@ -1,7 +1,7 @@
 #include "platform/qt/DialogPlacement.h"
 
 #include "platform/DialogPlacement.h"
-#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtHandles.h"
 #include "platform/qt/WindowManagerFrame.h"
 
 #include <QGuiApplication>
@@ -18,11 +18,11 @@ CRect ToCRect(const QRect& rect) { return {rect.left(), rect.top(), rect.left() 
 // The desktop as Qt shows it: window rectangles are frame geometries.
 class QtPlacementDesktop final : public PlacementDesktop {
 public:
-  bool IsVisible(HWND window) override { return QtDialogHost::ToWidget(window)->isVisible(); }
-  bool IsIconic(HWND window) override { return QtDialogHost::ToWidget(window)->isMinimized(); }
-  CRect WindowRect(HWND window) override { return ToCRect(QtDialogHost::ToWidget(window)->frameGeometry()); }
+  bool IsVisible(HWND window) override { return WidgetOfHandle(window)->isVisible(); }
+  bool IsIconic(HWND window) override { return WidgetOfHandle(window)->isMinimized(); }
+  CRect WindowRect(HWND window) override { return ToCRect(WidgetOfHandle(window)->frameGeometry()); }
   CRect WorkArea(HWND window) override {
-    QScreen* screen = window != nullptr ? QtDialogHost::ToWidget(window)->screen() : QGuiApplication::primaryScreen();
+    QScreen* screen = window != nullptr ? WidgetOfHandle(window)->screen() : QGuiApplication::primaryScreen();
     return screen != nullptr ? ToCRect(screen->availableGeometry()) : CRect{};
   }
 };
@@ -41,7 +41,7 @@ void PlaceDialog(QWidget* window, QWidget* owner, const CWnd* dialog) {
   const QSize size = window->size().grownBy(margins);
 
   QtPlacementDesktop desktop;
-  const CPoint at = DialogPosition({size.width(), size.height()}, QtDialogHost::ToHwnd(owner), *dialog, desktop);
+  const CPoint at = DialogPosition({size.width(), size.height()}, HandleOfWidget(owner), *dialog, desktop);
   // The client area goes inside the frame placed there.
   window->setGeometry(QRect(QPoint(at.x + margins.left(), at.y + margins.top()), window->size()));
 }

@@ -7,6 +7,7 @@
 #include "platform/ControlLabels.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
+#include "platform/DialogPlacement.h"
 #include "platform/DialogKeys.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
@@ -266,7 +267,9 @@ void QtDialogHost::CloseRequested() {
 
 void QtDialogHost::Place() {
   static_cast<QtDialogWindow*>(m_widget.get())->CreatePlatformWindow();
-  PlaceDialog(m_widget.get(), m_owner.data(), m_dialog);
+  // Else the toolkit's place stands, as the dialog manager's does on Windows.
+  // A modal run's owner waits for it: DoModal has disabled it by now.
+  if (PlacedByTheFramework(m_template, m_owner != nullptr, false)) PlaceDialog(m_widget.get(), m_owner.data(), m_dialog);
 }
 
 void QtDialogHost::RunModal() {

@@ -6,6 +6,7 @@
 #include "platform/Resources.h"
 #include "platform/qt/DialogControls.h"
 #include "platform/qt/DialogFont.h"
+#include "platform/qt/QtHandles.h"
 #include "platform/qt/QtPaintContext.h"
 
 #include <QFont>
@@ -40,8 +41,9 @@ public:
   const DialogTemplate& Template() const { return m_template; }
   DialogBaseUnits BaseUnits() const { return m_units; }
   QWidget* ControlAt(std::size_t index) const;  // in template order
-  static QWidget* ToWidget(HWND hwnd) { return reinterpret_cast<QWidget*>(hwnd); }
-  static HWND ToHwnd(QWidget* widget) { return reinterpret_cast<HWND>(widget); }
+  // The handles' helpers (platform/qt/QtHandles.h), for callers with the host at hand.
+  static QWidget* ToWidget(HWND hwnd) { return WidgetOfHandle(hwnd); }
+  static HWND ToHwnd(QWidget* widget) { return HandleOfWidget(widget); }
 
   // Opens the system menu at `globalPos` and sends the chosen command.
   void ShowSystemMenu(const QPoint& globalPos);

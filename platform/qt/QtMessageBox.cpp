@@ -6,7 +6,7 @@
 #include "platform/MessageBoxButtons.h"
 #include "platform/Messages.h"
 #include "platform/qt/FixedFrame.h"
-#include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtHandles.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
@@ -58,7 +58,7 @@ QMessageBox::Icon IconOf(UINT style) {
 }  // namespace
 
 QtMessageBox::QtMessageBox(HWND owner, std::string_view text, std::string_view caption, UINT style)
-    : m_owner(QtDialogHost::ToWidget(owner)), m_style(style), m_helpKey(std::make_unique<HelpKeyFilter>()) {
+    : m_owner(WidgetOfHandle(owner)), m_style(style), m_helpKey(std::make_unique<HelpKeyFilter>()) {
   m_box = std::make_unique<QMessageBox>(IconOf(style), FromCp936(caption), FromCp936(text), QMessageBox::NoButton,
                                         m_owner, FixedFrameFlags(0));
   KeepFixedFrame(m_box.get(), 0);
@@ -74,7 +74,7 @@ QtMessageBox::QtMessageBox(HWND owner, std::string_view text, std::string_view c
 
 QtMessageBox::~QtMessageBox() = default;
 
-HWND QtMessageBox::Handle() { return QtDialogHost::ToHwnd(m_box.get()); }
+HWND QtMessageBox::Handle() { return HandleOfWidget(m_box.get()); }
 
 bool QtMessageBox::IsEnabled() { return m_box->isEnabled(); }
 

@@ -14,9 +14,11 @@ namespace {
 QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
 
 QString SettingsFile(const ProfileOwner& owner) {
-  const QString program = owner.exeName.empty() ? QString::fromUtf8(AfxProgramDescription().name.data(),
-                                                                     static_cast<qsizetype>(AfxProgramDescription().name.size()))
-                                                : FromCp936(owner.exeName);
+  // The program file's name, or the program's own when the system tells none.
+  const QString program =
+      owner.exeName.empty() ? QString::fromUtf8(AfxProgramDescription().name.data(),
+                                                static_cast<qsizetype>(AfxProgramDescription().name.size()))
+                            : FromCp936(owner.exeName);
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   return folder + QDir::separator() + program + QDir::separator() + program + QStringLiteral(".ini");
 }

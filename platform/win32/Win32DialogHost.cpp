@@ -43,13 +43,13 @@ Win32DialogHost::~Win32DialogHost() {
 
 Win32DialogHost* Win32DialogHost::InnermostRun() { return t_innermostRun; }
 
-bool Win32DialogHost::OpenModal(CDialog&) {
+ModalWindow::Opening Win32DialogHost::OpenModal() {
   Win32Grid::Register();  // before the dialog manager makes a template's grid
   // The dialog manager makes the window and its controls from the exe's own
   // template and sends WM_INITDIALOG, which Opened hands to the dialog.
   const HWND made = CreateDialogParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(m_template.id), m_owner,
                                        &DialogProcedure, reinterpret_cast<LPARAM>(this));
-  return made != nullptr && made == m_hwnd;
+  return made != nullptr && made == m_hwnd ? Opening::kByTheDialogManager : Opening::kFailed;
 }
 
 INT_PTR CALLBACK Win32DialogHost::DialogProcedure(HWND hwnd, UINT message, WPARAM, LPARAM lParam) {
@@ -94,11 +94,8 @@ LRESULT Win32DialogHost::Opened(HWND hwnd) {
 }
 
 bool Win32DialogHost::PlacedByTheFramework() const {
-  // A template that places itself, or stands anywhere but at 0,0, is left where the dialog manager put it.
-  if ((m_template.style & (DS_ABSALIGN | DS_CENTER | DS_CENTERMOUSE)) != 0) return false;
-  if (m_template.x != 0 || m_template.y != 0 || (m_template.style & WS_CHILD) != 0) return false;
-  // Over an owner only while the owner waits for it.
-  return m_owner == nullptr || !IsWindowEnabled(m_owner);
+  // Else the dialog manager's place stands.
+  return ::PlacedByTheFramework(m_template, m_owner != nullptr, m_owner != nullptr && IsWindowEnabled(m_owner));
 }
 
 void Win32DialogHost::Place() {

@@ -51,7 +51,7 @@ public:
   void BreakOff();
 
   // ModalWindow
-  bool OpenModal(CDialog& dialog) override;
+  Opening OpenModal() override;
   void RunModal() override;
 
   // WindowHost

@@ -24,8 +24,6 @@
 
 namespace {
 
-HostDriver* g_driver = nullptr;
-
 // A dialog over one of the program's templates that records the commands and
 // notices it receives, draws its drawing controls in one colour, and can be
 // told to end while it opens.
@@ -290,6 +288,25 @@ const Row kRows[] = {
        w.PressEscape();
      },
      IDCANCEL},
+    {"ADialogOverItsWaitingOwnerIsCentredOverIt", IDD_MAIN_DIALOG,
+     [](ContractDialog& main, UserWindow& w) {
+       // The placement rule (platform/DialogPlacement.h), applied by every
+       // layer that places windows: halves truncated, the frame counted.
+       AfxGetApp()->m_pMainWnd = &main;
+       ContractDialog about(IDD_ABOUTBOX);
+       Driver().Run(about, [&](UserWindow& box) {
+         const std::optional<CRect> owner = w.FrameOnScreen();
+         const std::optional<CRect> frame = box.FrameOnScreen();
+         ASSERT_EQ(owner.has_value(), frame.has_value());
+         if (frame) {
+           EXPECT_EQ(frame->left, (owner->left + owner->right) / 2 - frame->Width() / 2);
+           EXPECT_EQ(frame->top, (owner->top + owner->bottom) / 2 - frame->Height() / 2);
+         }
+         box.PressEnter();
+       });
+       w.PressEscape();
+     },
+     IDCANCEL},
     {"ARunLeftOpenIsBrokenOff", IDD_ABOUTBOX, [](ContractDialog&, UserWindow&) {}, -1},
     {"AListShowsTheColumnsAndRowsItIsGiven", IDD_SIZING_DIALOG,
      [](ContractDialog& d, UserWindow& w) {
@@ -520,7 +537,3 @@ TEST(HostContractOpening, WmInitDialogLeftToTheDefaultProcessingFocusesTheFirstT
 }
 
 }  // namespace
-
-void SetHostDriver(HostDriver* driver) { g_driver = driver; }
-
-HostDriver& Driver() { return *g_driver; }

@@ -5,8 +5,10 @@
 
 #include "platform/CMenu.h"
 #include "platform/CWinApp.h"
+#include "platform/CommandIds.h"
 #include "platform/Cp936.h"
 #include "platform/GridCells.h"
+#include "platform/MessageBoxButtons.h"
 #include "platform/Messages.h"
 #include "platform/memory/MemoryControlHost.h"
 #include "platform/memory/MemoryModalWindows.h"
@@ -21,7 +23,7 @@ namespace {
 
 class MemoryUserWindow final : public UserWindow {
 public:
-  explicit MemoryUserWindow(MemoryControlHost& host) : m_host(host) {}
+  MemoryUserWindow(MemoryControlHost& host, MemoryWindowSystem& desktop) : m_host(host), m_desktop(desktop) {}
 
   void PressEnter() override { m_host.PressEnter(); }
   void PressEscape() override { m_host.PressEscape(); }
@@ -70,6 +72,10 @@ public:
       for (const std::string& text : row) shown.back().push_back(Cp936ToUtf8(text));
     }
     return shown;
+  }
+  int SelectedRow(int id) override {
+    const MemoryControlHost::Control* list = m_host.FindById(id);
+    return list != nullptr ? list->selectedRow : -1;
   }
   // Painting in memory happens here: every drawing asked to repaint since the last time is drawn.
   bool WaitFor(const std::function<bool()>& done) override {
@@ -127,26 +133,118 @@ public:
     return editor != nullptr ? Cp936ToUtf8(*editor) : std::string("(no editor)");
   }
 
+  std::optional<CRect> FrameOnScreen() override { return std::nullopt; }
+
+  void PressF1() override { m_host.PressF1(); }
+  // The system presses the focused button; memory has no system, so the driver clicks it.
+  void PressSpace() override {
+    const MemoryControlHost::Control* focus = m_host.FindById(m_host.FocusId());
+    if (focus != nullptr && focus->kind == ControlKind::Button) m_host.Click(focus->id);
+  }
+  bool WholeTextSelected(int id) override { return m_host.WholeTextSelected(id) || m_host.Text(id).empty(); }
+  // A window in memory shows its template's caption.
+  std::string Title() override {
+    const CDialog* dialog = m_host.Dialog();
+    const DialogTemplate* tmpl = dialog != nullptr ? FindDialogTemplate(dialog->TemplateId()) : nullptr;
+    return tmpl != nullptr ? std::string(tmpl->caption) : std::string();
+  }
+  std::vector<std::string> TextsShown() override {
+    std::vector<std::string> texts;
+    for (const MemoryControlHost::Control& control : m_host.Controls()) texts.push_back(Cp936ToUtf8(control.text));
+    return texts;
+  }
+
+  std::vector<Box> AnswerBoxes(const std::function<void()>& act, const std::function<void(BoxUser&)>& inFirst) override {
+    // A box in memory shows for as long as the desktop's callback runs; the
+    // button it returns is the desktop's (OK), as Enter's.
+    std::vector<Box> seen;
+    std::vector<HWND> handles;
+    const auto outer = m_desktop.whileBoxShows;
+    m_desktop.whileBoxShows = [&](const MemoryWindowSystem::Box& shown) {
+      // A system's box is modal to its owner; memory has no system to hold
+      // the window back meanwhile, so the driver does.
+      const bool enabled = m_host.IsEnabled();  // as the framework left it
+      const bool ownerIsWindow = shown.owner == m_host.Handle() && enabled;
+      if (ownerIsWindow) m_host.Enable(false);
+      Box box{Cp936ToUtf8(shown.caption), Cp936ToUtf8(shown.text),
+              static_cast<int>(MessageBoxResults(shown.style).size()), (shown.style & MB_ICONMASK) == MB_ICONEXCLAMATION,
+              -1, m_host.IsEnabled(), enabled};
+      for (std::size_t i = 0; i < handles.size(); ++i)
+        if (handles[i] == shown.owner) box.over = static_cast<int>(i);
+      if (shown.owner != m_host.Handle() && box.over < 0) ADD_FAILURE() << "a box over neither the window nor a box";
+      seen.push_back(box);
+      handles.push_back(shown.handle);
+      if (seen.size() == 1 && inFirst) {
+        MemoryBoxUser user;
+        inFirst(user);
+      }
+      if (ownerIsWindow) m_host.Enable(true);
+    };
+    act();
+    m_desktop.whileBoxShows = outer;
+    return seen;
+  }
+
+  bool InDialogItOpens(const std::function<void()>& act, const std::function<void(UserWindow&)>& inside) override {
+    bool opened = false;
+    const ModalRun outer = SetModalRun([&](CDialog&, MemoryControlHost& host) {
+      opened = true;
+      SetModalRun(outer);  // dialogs it opens in turn are no longer this one
+      MemoryUserWindow window(host, m_desktop);
+      inside(window);
+    });
+    act();
+    SetModalRun(outer);
+    return opened;
+  }
+
 private:
+  // F1 in a box asks the application's main window for help, as a real box does.
+  class MemoryBoxUser final : public BoxUser {
+  public:
+    void PressF1() override {
+      if (CWnd* main = AfxGetApp()->m_pMainWnd) main->SendMessage(WM_COMMAND, ID_HELP);
+    }
+  };
+
   static constexpr COLORREF kNothingDrawn = 0xFFFFFFFF;
 
   MemoryControlHost& m_host;
+  MemoryWindowSystem& m_desktop;
   std::map<int, int> m_paintedAt;  // each drawing's invalidate count when last painted
 };
 
 class MemoryHostDriver final : public HostDriver {
 public:
+  // Help never starts on `desktop`, as on the real windows' test programs.
+  explicit MemoryHostDriver(MemoryWindowSystem& desktop) : m_desktop(desktop) { m_desktop.helpStarts = false; }
+
   int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) override {
+    if (m_depth == 0) m_desktop.helpCalls.clear();
+    ++m_depth;
     // Runs nested in another Run put theirs back when they end.
     const ModalRun outer = SetModalRun([&](CDialog& running, MemoryControlHost& host) {
       EXPECT_EQ(&running, &dialog);
-      MemoryUserWindow window(host);
+      SetModalRun(outer);  // dialogs it opens in turn are no longer this one
+      MemoryUserWindow window(host, m_desktop);
       inside(window);
     });
     const int result = dialog.DoModal();
     SetModalRun(outer);
+    --m_depth;
     return result;
   }
+
+  std::optional<std::vector<HelpRequest>> HelpAsked() override {
+    std::vector<HelpRequest> asked;
+    for (const MemoryWindowSystem::HelpCall& call : m_desktop.helpCalls)
+      asked.push_back({call.helpFile, call.command, call.data});
+    return asked;
+  }
+
+private:
+  MemoryWindowSystem& m_desktop;
+  int m_depth = 0;
 };
 
 }  // namespace
@@ -155,9 +253,9 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   TestApp app("Korvale", "Korvale.HLP");
   AfxSetResourceSet(&ProgramResources());
-  const MemoryWindowSystem desktop;
+  MemoryWindowSystem desktop;
   const MemoryModalWindows modalWindows;
-  MemoryHostDriver driver;
+  MemoryHostDriver driver(desktop);
   SetHostDriver(&driver);
   return RUN_ALL_TESTS();
 }

@@ -4,8 +4,6 @@
 
 #include "tests/win32/Win32User.h"
 
-#include "calc/ComputePressureDrop.h"
-#include "form/FormatFieldNumber.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
 #include "res/ResourceIds.h"
@@ -47,122 +45,50 @@ int SelectedRow(HWND list) {
   return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
-TEST(ProgramWindows, TheAboutBoxFromTheSystemMenu) {
+// What the box shows and does is the program's scenarios' (tests/scenarios);
+// where it stands and how the calculator comes back are the host's.
+TEST(ProgramWindows, TheAboutBoxFromTheSystemMenuStandsCentredOverTheCalculator) {
   CKorvaleDlg dlg;
   bool checked = false;
   const int result = RunAsMainWindow(dlg, [&](Win32DialogHost& host) {
     HWND calculator = host.Handle();
-    TypeInto(calculator, IDC_PIPE_LENGTH, L"12");
     // Armed before the menu opens: the box comes once the menu has closed.
     const Watch about([calculator] { return OpenedOver(calculator); },
                       [&](HWND box) {
-                        EXPECT_EQ(ShownText(box), "关于 Korvale");
-                        EXPECT_EQ(FocusedControlId(box), IDOK);
-                        EXPECT_EQ(ShownText(GetDlgItem(box, IDOK)), "确定");
-                        bool nameLine = false;
-                        for (HWND c = GetWindow(box, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-                          nameLine = nameLine || ShownText(c) == "Korvale 1.0 版";
-                        EXPECT_TRUE(nameLine);
                         EXPECT_TRUE(TopLeft(box) == CentredOver(calculator, box));
-                        // The calculator takes no keys or clicks meanwhile.
-                        EXPECT_FALSE(IsWindowEnabled(calculator));
                         checked = true;
                         PressKey(VK_RETURN);
                       });
     ChooseFromSystemMenu(calculator, IDM_ABOUTBOX);
     EXPECT_TRUE(about.Fired());
-    // Back: enabled and active again, the fields as they were.
-    EXPECT_TRUE(IsWindowEnabled(calculator));
+    // Back: active again.
     EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == calculator; }));
-    EXPECT_EQ(ShownText(GetDlgItem(calculator, IDC_PIPE_LENGTH)), "12");
     PressKey(VK_ESCAPE);
   });
   EXPECT_TRUE(checked);
   EXPECT_EQ(result, IDCANCEL);
 }
 
-TEST(ProgramWindows, TheSizingWindowsRoundTripWritesDBack) {
+// The round trip through the sizing window is the program's scenarios'
+// (tests/scenarios); where the window stands is the host's.
+TEST(ProgramWindows, TheSizingWindowStandsCentredOverTheCalculator) {
   CKorvaleDlg calculator;
   bool checked = false;
   const int result = RunAsMainWindow(calculator, [&](Win32DialogHost& host) {
     HWND window = host.Handle();
-    TypeInto(window, IDC_PIPE_LENGTH, L"1000");
-    TypeInto(window, IDC_MANNING_N, L"0.013");
-    TypeInto(window, IDC_PIPE_DIAMETER, L"0.3");
-    TypeInto(window, IDC_FLOW_RATE, L"200");
-
     const Watch sizingWindow([window] { return OpenedOver(window); },
                              [&](HWND sizing) {
-                               EXPECT_EQ(ShownText(sizing), "管径选择");
                                EXPECT_TRUE(TopLeft(sizing) == CentredOver(window, sizing));
-                               EXPECT_EQ(ShownText(GetDlgItem(sizing, IDC_SIZING_LENGTH)), "1000");
-                               EXPECT_EQ(ShownText(GetDlgItem(sizing, IDC_SIZING_MANNING_N)), "0.013");
-                               EXPECT_EQ(ShownText(GetDlgItem(sizing, IDC_SIZING_FLOW_RATE)), "200");
-                               EXPECT_EQ(ShownText(GetDlgItem(sizing, IDC_HEAD_LOSS_LIMIT)), "");
-                               EXPECT_EQ(FocusedControlId(sizing), IDC_SIZING_LENGTH);
-
-                               // The limit typed; Enter in it is the default button, 选择.
-                               TypeInto(sizing, IDC_HEAD_LOSS_LIMIT, L"3");
-                               PressKey(VK_RETURN);
-                               HWND table = GetDlgItem(sizing, IDC_SIZE_TABLE);
-                               EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 28);
-                               ASSERT_GE(SelectedRow(table), 0);
-                               EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "500");
-                               EXPECT_EQ(ListCell(table, SelectedRow(table), 2), "2.9073952879879");
-                               EXPECT_EQ(ListCell(table, SelectedRow(table), 5), "满足");
-                               EXPECT_EQ(ShownText(GetDlgItem(sizing, IDC_SMALLEST_DIAMETER)), "0.497069");
-
-                               // A click on DN 700, then the arrow to 800; Enter in the table takes it.
-                               int dn700 = -1;
-                               for (int row = 0; row < 28; ++row)
-                                 if (ListCell(table, row, 0) == "700") dn700 = row;
-                               ASSERT_GE(dn700, 0);
-                               Click(ListRowPoint(table, dn700));
-                               EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "700");
-                               EXPECT_EQ(FocusedControlId(sizing), IDC_SIZE_TABLE);
-                               PressKey(VK_DOWN);
-                               EXPECT_EQ(ListCell(table, SelectedRow(table), 0), "800");
                                checked = true;
-                               PressKey(VK_RETURN);
+                               PressKey(VK_ESCAPE);
                              });
     ChooseFromSystemMenu(window, IDM_SIZING);
     EXPECT_TRUE(sizingWindow.Fired());
-
-    // Back in the calculator: D is the chosen size's, written back; the rest as typed.
-    EXPECT_TRUE(IsWindowEnabled(window));
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_PIPE_DIAMETER)), "0.8");
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_PIPE_LENGTH)), "1000");
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_PRESSURE_DROP)), "0");
-    Click(GetDlgItem(window, IDC_CALCULATE));
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_PRESSURE_DROP)),
-              FormatFieldNumber(ComputePressureDrop(1000, 0.013, 0.8f, 200), 15).c_str());
+    EXPECT_TRUE(WaitUntil([&] { return GetActiveWindow() == window; }));
     PressKey(VK_ESCAPE);
   });
   EXPECT_TRUE(checked);
   EXPECT_EQ(result, IDCANCEL);
-  ASSERT_TRUE(calculator.m_pipeDiameter == 0.8f);
-}
-
-// No standard size meets 1e-5 m: the exact D past the largest size, and the
-// note says why none is selected; a refused section has no verdicts.
-TEST(ProgramWindows, TheSizingWindowSaysWhyNoSizeIsSelected) {
-  CSizingDlg sizing(1000.0, 0.013, 200.0);
-  RunAsMainWindow(sizing, [&](Win32DialogHost& host) {
-    HWND window = host.Handle();
-    HWND table = GetDlgItem(window, IDC_SIZE_TABLE);
-    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"1e-5");
-    PressKey(VK_RETURN);
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SMALLEST_DIAMETER)), "5.28983");
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SIZE_TABLE_NOTE)), "没有标准管径满足该限值。");
-    EXPECT_EQ(SelectedRow(table), -1);
-    TypeInto(window, IDC_SIZING_LENGTH, L"-1000");
-    TypeInto(window, IDC_HEAD_LOSS_LIMIT, L"3");
-    PressKey(VK_RETURN);
-    EXPECT_EQ(ShownText(GetDlgItem(window, IDC_SIZE_TABLE_NOTE)), "管长、曼宁系数和流量不能为负。");
-    EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 28);
-    for (int row = 0; row < 28; ++row) EXPECT_EQ(ListCell(table, row, 5), "") << row;
-    PressKey(VK_ESCAPE);
-  });
 }
 
 // A real series chosen by keyboard from the system's combo box: Shift+Tab up

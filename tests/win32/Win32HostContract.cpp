@@ -17,11 +17,103 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace {
+
+// A dialog `owner` opened, once up: the thread's innermost run, shown and active.
+Win32DialogHost* OpenedOver(HWND owner) {
+  Win32DialogHost* run = Win32DialogHost::InnermostRun();
+  if (run == nullptr || run->Handle() == owner || GetWindow(run->Handle(), GW_OWNER) != owner) return nullptr;
+  return IsWindowVisible(run->Handle()) && GetActiveWindow() == run->Handle() ? run : nullptr;
+}
+
+// Reads and answers the message boxes over `window`, and over those boxes,
+// while it lives, from a thread timer that every modal loop dispatches. It
+// only queues input, so no loop runs inside it.
+class BoxesAnswerer {
+public:
+  using Box = UserWindow::Box;
+  using BoxUser = UserWindow::BoxUser;
+
+  BoxesAnswerer(HWND window, const std::function<void(BoxUser&)>& inFirst) : m_window(window), m_inFirst(inFirst) {
+    m_timer = SetTimer(nullptr, 0, 10, &Tick);
+    All()[m_timer] = this;
+  }
+  ~BoxesAnswerer() {
+    KillTimer(nullptr, m_timer);
+    All().erase(m_timer);
+  }
+  BoxesAnswerer(const BoxesAnswerer&) = delete;
+  BoxesAnswerer& operator=(const BoxesAnswerer&) = delete;
+  const std::vector<Box>& Seen() const { return m_seen; }
+
+private:
+  class QueuedBoxUser final : public BoxUser {
+  public:
+    void PressF1() override { QueueKey(VK_F1); }
+  };
+
+  static std::map<UINT_PTR, BoxesAnswerer*>& All() {
+    static std::map<UINT_PTR, BoxesAnswerer*> all;
+    return all;
+  }
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    const auto it = All().find(id);
+    if (it != All().end()) it->second->Look();
+  }
+
+  static void Answer(HWND box) {
+    if (HWND button = FindWindowExW(box, nullptr, L"Button", nullptr)) QueueClick(button);
+  }
+
+  void Look() {
+    // The first box, once what was done in it is over: nothing over it any
+    // more, and either a box came over it or a second has passed.
+    if (m_held != nullptr) {
+      const bool boxCame = m_seen.size() > 1;
+      if (IsWindow(m_held) && FindMessageBox(m_held) == nullptr && IsWindowEnabled(m_held) &&
+          (boxCame || GetTickCount64() - m_heldSince > 1000)) {
+        Answer(m_held);
+        m_held = nullptr;
+      }
+    }
+    std::vector<HWND> owners{m_window};
+    owners.insert(owners.end(), m_boxes.begin(), m_boxes.end());
+    for (std::size_t o = 0; o < owners.size(); ++o) {
+      if (!IsWindow(owners[o])) continue;
+      HWND box = FindMessageBox(owners[o]);
+      if (box == nullptr || std::find(m_boxes.begin(), m_boxes.end(), box) != m_boxes.end()) continue;
+      const SeenBox read = ReadMessageBox(box);
+      m_seen.push_back({read.caption, read.text, static_cast<int>(read.buttons.size()), read.exclamationIcon,
+                        static_cast<int>(o) - 1, IsWindowEnabled(m_window) != FALSE, IsWindowEnabled(m_window) != FALSE});
+      m_boxes.push_back(box);
+      if (m_seen.size() == 1 && m_inFirst) {
+        m_held = box;
+        m_heldSince = GetTickCount64();
+        QueuedBoxUser user;
+        m_inFirst(user);
+      } else {
+        Answer(box);
+      }
+      return;
+    }
+  }
+
+  HWND m_window;
+  const std::function<void(BoxUser&)>& m_inFirst;
+  UINT_PTR m_timer = 0;
+  std::vector<Box> m_seen;
+  std::vector<HWND> m_boxes;  // each seen box's window, in the same order
+  HWND m_held = nullptr;      // the first box, while what is done in it goes on
+  ULONGLONG m_heldSince = 0;
+};
 
 class Win32UserWindow final : public UserWindow {
 public:
-  Win32UserWindow(CDialog& dialog, Win32DialogHost& host) : m_dialog(dialog), m_window(host.Handle()) {}
+  explicit Win32UserWindow(Win32DialogHost& host) : m_window(host.Handle()) {}
 
   void PressEnter() override { ::PressKey(VK_RETURN); }
   void PressEscape() override { ::PressKey(VK_ESCAPE); }
@@ -85,6 +177,11 @@ public:
       for (int c = 0; c < columns; ++c) shown.back().push_back(ListCell(list, r, c));
     }
     return shown;
+  }
+  int SelectedRow(int id) override {
+    HWND list = Control(id);
+    if (list == nullptr) return -1;
+    return static_cast<int>(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
   }
   bool WaitFor(const std::function<bool()>& done) override { return WaitUntil(done); }
   COLORREF ColourAt(int id, int x, int y) override {
@@ -174,10 +271,59 @@ public:
     return grid->Editor() != nullptr && IsWindowVisible(grid->Editor()) ? ShownText(grid->Editor()) : "(no editor)";
   }
 
-private:
-  HWND Control(int id) const { return m_dialog.GetDlgItem(id); }
 
-  CDialog& m_dialog;
+  std::optional<CRect> FrameOnScreen() override {
+    RECT frame{};
+    GetWindowRect(m_window, &frame);
+    return CRect{frame.left, frame.top, frame.right, frame.bottom};
+  }
+
+  void PressF1() override { ::PressKey(VK_F1); }
+  void PressSpace() override { ::PressKey(VK_SPACE); }
+  bool WholeTextSelected(int id) override {
+    HWND edit = Control(id);
+    if (edit == nullptr) return false;
+    DWORD start = 0;
+    DWORD end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(edit));
+  }
+  std::string Title() override { return ShownText(m_window); }
+  std::vector<std::string> TextsShown() override {
+    // The dialog manager makes the controls in the template's order.
+    std::vector<std::string> texts;
+    for (HWND child = GetWindow(m_window, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      texts.push_back(ShownText(child));
+    return texts;
+  }
+
+  std::vector<Box> AnswerBoxes(const std::function<void()>& act, const std::function<void(BoxUser&)>& inFirst) override {
+    const BoxesAnswerer answerer(m_window, inFirst);
+    act();
+    return answerer.Seen();
+  }
+
+  bool InDialogItOpens(const std::function<void()>& act, const std::function<void(UserWindow&)>& inside) override {
+    const Watch opened([this]() -> HWND {
+                         Win32DialogHost* run = OpenedOver(m_window);
+                         return run != nullptr ? run->Handle() : nullptr;
+                       },
+                       [&](HWND) {
+                         Win32DialogHost* run = Win32DialogHost::InnermostRun();
+                         ProcessWaitingMessages();
+                         Win32UserWindow window(*run);
+                         inside(window);
+                         // A window left open is broken off.
+                         if (Win32DialogHost::InnermostRun() == run && run->IsRunning()) run->BreakOff();
+                       });
+    act();
+    ProcessWaitingMessages();
+    return opened.Fired();
+  }
+
+private:
+  HWND Control(int id) const { return ::GetDlgItem(m_window, id); }
+
   HWND m_window;
 };
 
@@ -185,10 +331,13 @@ class Win32HostDriver final : public HostDriver {
 public:
   int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) override {
     return RunDialog(dialog, [&](Win32DialogHost& host) {
-      Win32UserWindow window(dialog, host);
+      Win32UserWindow window(host);
       inside(window);
     });
   }
+
+  // The system's own engine (WinHelpW): what it was asked cannot be read back.
+  std::optional<std::vector<HelpRequest>> HelpAsked() override { return std::nullopt; }
 };
 
 // The profile's values where the registry's editors and other programs find them.

@@ -10,22 +10,24 @@
 #include "platform/Resources.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/QtDialogHost.h"
+#include "platform/qt/QtWindowSystem.h"
 #include "platform/qt/QtWindowingLayer.h"
 #include "res/ProgramResources.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMenu>
 #include <QPointer>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QHeaderView>
@@ -37,6 +39,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -75,8 +78,10 @@ public:
   void Type(int id, std::string_view utf8) override {
     auto* edit = qobject_cast<QLineEdit*>(Widget(id));
     ASSERT_NE(edit, nullptr) << "no edit " << id;
-    // Through the input method, which takes any text, as a user types Chinese.
-    TypeInto(edit, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())), Typing::kInputMethod);
+    // Through the input method, which takes any text, as a user types Chinese;
+    // an emptied field by Delete.
+    TypeInto(edit, QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())),
+             utf8.empty() ? Typing::kKeys : Typing::kInputMethod);
   }
 
   void Click(int id) override {
@@ -93,9 +98,8 @@ public:
   }
 
   std::string Shown(int id) override {
-    if (auto* box = qobject_cast<QComboBox*>(Widget(id))) return box->currentText().toStdString();
-    auto* edit = qobject_cast<QLineEdit*>(Widget(id));
-    return edit != nullptr ? edit->text().toStdString() : std::string("(not an edit)");
+    QWidget* control = Widget(id);
+    return control != nullptr ? TextOf(control) : std::string("(no control)");
   }
 
   int FocusId() override {
@@ -147,6 +151,13 @@ public:
       for (int c = 0; c < list->columnCount(); ++c) shown.back().push_back(list->topLevelItem(r)->text(c).toStdString());
     }
     return shown;
+  }
+
+  int SelectedRow(int id) override {
+    auto* list = qobject_cast<QTreeWidget*>(Widget(id));
+    if (list == nullptr) return -1;
+    const QList<QTreeWidgetItem*> selected = list->selectedItems();
+    return selected.size() == 1 ? list->indexOfTopLevelItem(selected.first()) : -1;
   }
 
   bool WaitFor(const std::function<bool()>& done) override { return QTest::qWaitFor(done, kWaitMs); }
@@ -239,7 +250,118 @@ public:
     return "(no editor)";
   }
 
+  std::optional<CRect> FrameOnScreen() override {
+    const QRect frame = m_host.Widget()->frameGeometry();
+    return CRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+  }
+
+  void PressF1() override { QTest::keyClick(KeyTarget(), Qt::Key_F1); }
+  void PressSpace() override { QTest::keyClick(KeyTarget(), Qt::Key_Space); }
+
+  bool WholeTextSelected(int id) override {
+    auto* edit = qobject_cast<QLineEdit*>(Widget(id));
+    return edit != nullptr && (edit->text().isEmpty() || edit->selectedText() == edit->text());
+  }
+
+  std::string Title() override { return m_host.Widget()->windowTitle().toStdString(); }
+
+  std::vector<std::string> TextsShown() override {
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < m_host.Template().items.size(); ++i) texts.push_back(TextOf(m_host.ControlAt(i)));
+    return texts;
+  }
+
+  std::vector<Box> AnswerBoxes(const std::function<void()>& act, const std::function<void(BoxUser&)>& inFirst) override {
+    BoxesSeen seen{m_dialog, m_host.Widget(), {}, {}};
+    {
+      const BoxAnswerer answerer(seen, inFirst ? &inFirst : nullptr);
+      act();
+    }
+    return seen.boxes;
+  }
+
+  bool InDialogItOpens(const std::function<void()>& act, const std::function<void(UserWindow&)>& inside) override {
+    bool opened = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      // The dialog it opened is the window's active pop-up while it runs.
+      auto* dialog = dynamic_cast<CDialog*>(m_dialog.GetLastActivePopup());
+      if (dialog == nullptr || dialog == &m_dialog) return;
+      auto* host = dynamic_cast<QtDialogHost*>(dialog->GetHost());
+      if (host == nullptr || !host->Widget()->isVisible()) return;
+      look.stop();
+      opened = true;
+      if (QTest::qWaitForWindowActive(host->Widget(), kWaitMs)) {
+        QtUserWindow window(*dialog, *host);
+        inside(window);
+      } else {
+        ADD_FAILURE() << "the dialog that opened did not become active";
+      }
+      if (dialog->GetHost() == host && host->Widget()->isVisible()) host->Widget()->done(-2);
+    });
+    look.start(5);
+    act();
+    // What the action posted instead runs here, while the timer still looks.
+    QCoreApplication::processEvents();
+    look.stop();
+    return opened;
+  }
+
 private:
+  struct BoxesSeen {
+    CDialog& dialog;
+    QWidget* window;
+    std::vector<Box> boxes;
+    std::vector<QPointer<QWidget>> widgets;  // each box's, in the same order
+  };
+
+  class QtBoxUser final : public BoxUser {
+  public:
+    explicit QtBoxUser(QWidget* box) : m_box(box) {}
+    void PressF1() override { QTest::keyClick(m_box, Qt::Key_F1); }
+
+  private:
+    QWidget* m_box;
+  };
+
+  // Reads and answers the boxes that open while it lives. A box runs its own
+  // loop, so a timer reaches into it; Qt fires no timer again while its own
+  // call runs, so what is done in the first box has an answerer of its own.
+  class BoxAnswerer {
+  public:
+    BoxAnswerer(BoxesSeen& seen, const std::function<void(BoxUser&)>* inFirst) {
+      QObject::connect(&m_timer, &QTimer::timeout, [this, &seen, inFirst] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        for (const QPointer<QWidget>& known : seen.widgets)
+          if (known.data() == box) return;
+        // A modal box holds the window back however the framework left it.
+        Box shown{box->windowTitle().toStdString(), box->text().toStdString(),
+                  static_cast<int>(box->buttons().size()), box->icon() == QMessageBox::Warning, -1,
+                  seen.dialog.IsWindowEnabled() != FALSE && box->windowModality() == Qt::NonModal,
+                  seen.dialog.IsWindowEnabled() != FALSE};
+        for (std::size_t i = 0; i < seen.widgets.size(); ++i)
+          if (seen.widgets[i].data() == box->parentWidget()) shown.over = static_cast<int>(i);
+        if (shown.over < 0 && box->parentWidget() != seen.window)
+          ADD_FAILURE() << "a box over neither the window nor a box";
+        seen.boxes.push_back(shown);
+        seen.widgets.emplace_back(box);
+        if (seen.boxes.size() == 1 && inFirst != nullptr) {
+          const BoxAnswerer inner(seen, nullptr);
+          QtBoxUser user(box);
+          (*inFirst)(user);
+        }
+        QTest::keyClick(box, Qt::Key_Return);
+      });
+      m_timer.start(5);
+    }
+    BoxAnswerer(const BoxAnswerer&) = delete;
+    BoxAnswerer& operator=(const BoxAnswerer&) = delete;
+
+  private:
+    QTimer m_timer;
+  };
+
   QWidget* Widget(int id) const { return QtDialogHost::ToWidget(m_dialog.GetDlgItem(id)); }
 
   static Qt::Key QtKey(unsigned key, unsigned modifiers) {
@@ -262,6 +384,16 @@ private:
       case VK_F2: return Qt::Key_F2;
       default: ADD_FAILURE() << "no Qt key for 0x" << std::hex << key; return Qt::Key_unknown;
     }
+  }
+
+  // A control's text as it shows: a combo box's choice, an edit's, a label's, a
+  // button's; none for others.
+  static std::string TextOf(QWidget* control) {
+    if (auto* box = qobject_cast<QComboBox*>(control)) return box->currentText().toStdString();
+    if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
+    if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text().toStdString();
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
+    return {};
   }
 
   // Keys go where the window's focus is; the window itself when no control
@@ -303,7 +435,29 @@ private:
 
 class QtHostDriver final : public HostDriver {
 public:
+  // Help never starts: the engine only records what it was asked.
+  QtHostDriver() {
+    TheDesktop().SetHelpEngine([this](std::string_view file, UINT command, DWORD data) {
+      m_helpAsked.push_back({std::string(file), command, data});
+      return false;
+    });
+  }
+  ~QtHostDriver() override { TheDesktop().SetHelpEngine({}); }
+  QtHostDriver(const QtHostDriver&) = delete;
+  QtHostDriver& operator=(const QtHostDriver&) = delete;
+
+  std::optional<std::vector<HelpRequest>> HelpAsked() override { return m_helpAsked; }
+
   int Run(CDialog& dialog, const std::function<void(UserWindow&)>& inside) override {
+    if (m_depth == 0) m_helpAsked.clear();
+    ++m_depth;
+    const int result = RunOnce(dialog, inside);
+    --m_depth;
+    return result;
+  }
+
+private:
+  int RunOnce(CDialog& dialog, const std::function<void(UserWindow&)>& inside) {
     // A timer of this call, not a single shot: a dialog that never runs must not
     // leave it to fire in a later run.
     QTimer start;
@@ -326,59 +480,17 @@ public:
     start.start(0);
     return dialog.DoModal();
   }
+
+  std::vector<HelpRequest> m_helpAsked;
+  int m_depth = 0;
 };
-
-// The profile's file on Linux, where the user's settings are looked for, in
-// UTF-8 and readable by any INI reader; its folder is made when first written.
-TEST(QtProfile, TheSettingsFileIsTheProgramsOwnUnderXdgConfigHome) {
-  CWinApp& app = *AfxGetApp();
-  ASSERT_TRUE(app.WriteProfileString("Sizing", "Series", Utf8ToCp936("PE100 SDR17 管").c_str()));
-  const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
-  QFile written(file);
-  ASSERT_TRUE(written.open(QIODevice::ReadOnly)) << file.toStdString();
-  const QByteArray bytes = written.readAll();
-  EXPECT_TRUE(bytes.contains("[Sizing]")) << bytes.toStdString();
-  EXPECT_TRUE(bytes.contains("Series=PE100 SDR17 \xe7\xae\xa1") || bytes.contains("Series=PE100 SDR17 管"))
-      << bytes.toStdString();
-  // Read again from the file, as the next run reads it.
-  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value("Sizing/Series").toString(), QString("PE100 SDR17 管"));
-}
-
-// A settings file spoilt by hand reads as what could be read of it; a write
-// makes it anew (with a diagnostic line that names it).
-TEST(QtProfile, ASpoiltSettingsFileIsWrittenAnew) {
-  const QString file = qEnvironmentVariable("XDG_CONFIG_HOME") + "/Pipe/Pipe.ini";
-  CWinApp& app = *AfxGetApp();
-  ASSERT_TRUE(app.WriteProfileString("Spoilt", "Entry", "before"));
-  QFile spoilt(file);
-  ASSERT_TRUE(spoilt.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  static constexpr char kSpoilt[] = "\xff\xfe[Spoilt\n=\n\0garbage\n";
-  spoilt.write(kSpoilt, sizeof kSpoilt - 1);
-  spoilt.close();
-  EXPECT_EQ(app.GetProfileString("Spoilt", "Entry", "none"), "none");
-  EXPECT_TRUE(app.WriteProfileString("Spoilt", "Entry", "after"));
-  EXPECT_EQ(app.GetProfileString("Spoilt", "Entry", "none"), "after");
-  EXPECT_EQ(QSettings(file, QSettings::IniFormat).status(), QSettings::NoError);
-}
-
-// A settings file that cannot be written (its folder is a file) is a failure, not a crash.
-TEST(QtProfile, AWriteThatCannotLandFails) {
-  const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
-  QTemporaryDir blocked;
-  QFile blocker(blocked.path() + "/Pipe");
-  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-  blocker.close();
-  qputenv("XDG_CONFIG_HOME", blocked.path().toLocal8Bit());
-  CWinApp& app = *AfxGetApp();
-  EXPECT_FALSE(app.WriteProfileString("Sizing", "Series", "nominal"));
-  EXPECT_EQ(app.GetProfileString("Sizing", "Series", "none"), "none");
-  qputenv("XDG_CONFIG_HOME", saved);
-}
 
 }  // namespace
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
+  // Listing the tests (as ctest's discovery does at build time) needs no display.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   TheWindowTestApp();
   QApplication application(argc, argv);
   // The profile goes to a settings folder of the run's own, never the user's.

@@ -1,7 +1,9 @@
-// A field text that is not a number, as a user gets it into the window: the
-// box "请键入一个数。" under the program's name, then the field with the focus
-// and its whole text selected; Enter keeps every typed text, Calculate
-// rewrites the refused field with its last value.
+// A field text that is not a number, got into the window the ways only a
+// toolkit's edit takes it: letters key by key, a character outside code page
+// 936 and a megabyte pasted. Each is refused on Enter with the box "请键入一个数。"
+// under the program's name, then the field has the focus and its whole text
+// selected, as typed. The program's scenarios (tests/scenarios) hold the rest
+// of refusal: emptied fields, Chinese, 计算 rewriting the field.
 
 #include "tests/window/WindowFixture.h"
 
@@ -25,10 +27,7 @@ private slots:
     QTest::addColumn<Typing>("how");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("read");  // what the framework reads; empty: not checked
-    QTest::newRow("an emptied field") << IDC_PIPE_LENGTH << Typing::kKeys << "" << QByteArray();
     QTest::newRow("letters") << IDC_MANNING_N << Typing::kKeys << "abc" << QByteArray("abc");
-    QTest::newRow("Chinese from the input method reads as code page 936")
-        << IDC_PIPE_DIAMETER << Typing::kInputMethod << "二点五" << QByteArray::fromStdString(Utf8ToCp936("二点五"));
     QTest::newRow("a character outside code page 936 reads as ?")
         << IDC_FLOW_RATE << Typing::kPaste << QString::fromUtf8("\xF0\x9F\x98\x80") << QByteArray("?");
     QTest::newRow("a pasted megabyte is cut at the field's limit")
@@ -68,20 +67,6 @@ private slots:
       QCOMPARE(edit->text(), typed);
       QCOMPARE(edit->selectedText(), typed);
       QTest::keyClick(edit, Qt::Key_Escape);
-    });
-    QCOMPARE(result, IDCANCEL);
-  }
-
-  void calculateRewritesTheRefusedField() {
-    CKorvaleDlg dlg;
-    const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
-      TypeInto(EditOf(dlg, IDC_PIPE_LENGTH), "abc");
-      ModalWatch watch([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
-      QTest::mouseClick(ControlOf(dlg, IDC_CALCULATE), Qt::LeftButton);
-      QVERIFY(watch.Fired());
-      QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), ControlOf(dlg, IDC_PIPE_LENGTH), kWaitMs);
-      QCOMPARE(EditOf(dlg, IDC_PIPE_LENGTH)->text(), QString("0"));
-      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }

@@ -294,27 +294,6 @@ private slots:
     QCOMPARE(result, IDCANCEL);
   }
 
-  // No standard size meets 1e-5 m: the exact D past the largest size, and the
-  // note says why none is selected; a refused section has no verdicts.
-  void theExactDiameterAndWhyNoSizeIsSelected() {
-    CSizingDlg sizing(1000.0, 0.013, 200.0);
-    RunAsMainWindow(sizing, [&](QtDialogHost& host) {
-      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "1e-5");
-      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
-      QCOMPARE(EditOf(sizing, IDC_SMALLEST_DIAMETER)->text(), QString("5.28983"));
-      QCOMPARE(qobject_cast<QLabel*>(ControlOf(sizing, IDC_SIZE_TABLE_NOTE))->text(), QString("没有标准管径满足该限值。"));
-      QCOMPARE(TableOf(sizing)->selectedItems().size(), 0);
-      TypeInto(EditOf(sizing, IDC_SIZING_LENGTH), "-1000");
-      TypeInto(EditOf(sizing, IDC_HEAD_LOSS_LIMIT), "3");
-      QTest::mouseClick(ControlOf(sizing, IDC_CHOOSE_SIZE), Qt::LeftButton);
-      QCOMPARE(qobject_cast<QLabel*>(ControlOf(sizing, IDC_SIZE_TABLE_NOTE))->text(),
-               QString("管长、曼宁系数和流量不能为负。"));
-      QCOMPARE(TableOf(sizing)->topLevelItemCount(), 28);
-      for (int row = 0; row < 28; ++row) QCOMPARE(TableOf(sizing)->topLevelItem(row)->text(5), QString());
-      Keys(host.Widget(), Qt::Key_Escape);
-    });
-  }
-
   // A real series chosen by keyboard from the box's list: its sizes on their
   // real bores, its inner diameter back, and the choice in the settings file.
   void aSeriesChosenByKeyboardListsItsRealBores() {

@@ -1,7 +1,8 @@
-// The calculator window's system menu and the About box it opens: the
-// platform's items, then the About item; the box centred over the window,
-// the focus on OK, the window taking no input meanwhile; and which system
-// commands open the box.
+// The calculator window's system menu as Qt shows it and the About box it
+// opens: the platform's items in the program's language, then the program's;
+// the box centred over the window, which takes no clicks or keys meanwhile.
+// The program's scenarios (tests/scenarios) hold what the box shows and which
+// system commands open it.
 
 #include "tests/window/WindowFixture.h"
 
@@ -15,10 +16,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
@@ -44,23 +43,13 @@ private slots:
       bool aboutSeen = false;
       ModalWatch aboutWatch([&](QWidget* about) {
         aboutSeen = true;
-        QCOMPARE(about->windowTitle(), QString("关于 Korvale"));
         QVERIFY(QTest::qWaitForWindowActive(about, kWaitMs));
-        // The owner loses the focus only once the box's activation has gone through.
-        QWidget* focus = FocusIn(about);
-        auto* ok = qobject_cast<QPushButton*>(focus);
-        QVERIFY2(ok != nullptr, focus == nullptr ? "no focus in the About box" : focus->metaObject()->className());
-        QCOMPARE(ok->text(), QString("确定"));
-        bool nameLine = false;
-        for (QLabel* label : about->findChildren<QLabel*>()) nameLine = nameLine || label->text() == "Korvale 1.0 版";
-        QVERIFY(nameLine);
         // Centred over the calculator window.
         const QRect owner = mainWidget->frameGeometry();
         const QSize size = about->frameGeometry().size();
         QCOMPARE(about->frameGeometry().topLeft(), QPoint(owner.left() + owner.width() / 2 - size.width() / 2,
                                                           owner.top() + owner.height() / 2 - size.height() / 2));
         // The calculator window takes no keys or clicks meanwhile.
-        QVERIFY(!host.IsEnabled());
         QTest::mouseClick(mainWidget->windowHandle(), Qt::LeftButton, {},
                           ControlOf(dlg, IDC_CALCULATE)->geometry().center());
         QTest::keyClick(mainWidget->windowHandle(), Qt::Key_Escape);
@@ -86,38 +75,6 @@ private slots:
       QVERIFY(host.IsEnabled());
       QVERIFY(QTest::qWaitForWindowActive(mainWidget, kWaitMs));
       QVERIFY(KeyToFocus(mainWidget, Qt::Key_Escape));
-    });
-    QCOMPARE(result, IDCANCEL);
-  }
-
-  void systemCommand_data() {
-    QTest::addColumn<uint>("command");
-    QTest::addColumn<bool>("opensAbout");
-    QTest::newRow("the About item, 0x0010") << 0x0010u << true;
-    QTest::newRow("its low four bits are the system's, 0x001F") << 0x001Fu << true;
-    QTest::newRow("bits 16 to 31 play no part, 0x10010") << 0x10010u << true;
-    QTest::newRow("the next command, 0x0020") << 0x0020u << false;
-  }
-
-  void systemCommand() {
-    QFETCH(uint, command);
-    QFETCH(bool, opensAbout);
-    CKorvaleDlg dlg;
-    const int result = RunAsMainWindow(dlg, [&](QtDialogHost& host) {
-      bool opened = false;
-      {
-        ModalWatch watch([&](QWidget* about) {
-          opened = about->windowTitle() == "关于 Korvale";
-          QTest::keyClick(about, Qt::Key_Escape);
-        });
-        // The About box runs its modal loop inside SendMessage; whatever the
-        // command posted instead runs here, while the watch still looks.
-        dlg.SendMessage(WM_SYSCOMMAND, command, 0);
-        QCoreApplication::processEvents();
-      }
-      QCOMPARE(opened, opensAbout);
-      QCOMPARE(QApplication::activeModalWidget(), host.Widget());
-      QVERIFY(KeyToFocus(host.Widget(), Qt::Key_Escape));
     });
     QCOMPARE(result, IDCANCEL);
   }

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -39,7 +40,8 @@ WindowTestRegistration::WindowTestRegistration(WindowTestFactory make) { Registr
 int RunWindowTests(int argc, char** argv) {
   std::vector<std::unique_ptr<QObject>> tests;
   for (const WindowTestFactory& make : Registry()) tests.push_back(make());
-  if (argc > 1) {
+  // A first argument that is no option names a class.
+  if (argc > 1 && argv[1][0] != '-') {
     for (const std::unique_ptr<QObject>& test : tests) {
       if (std::string_view(test->metaObject()->className()) != argv[1]) continue;
       // The program's name stays first; the class's name is not Qt Test's.
@@ -47,6 +49,9 @@ int RunWindowTests(int argc, char** argv) {
       rest.insert(rest.end(), argv + 2, argv + argc);
       return QTest::qExec(test.get(), static_cast<int>(rest.size()), rest.data());
     }
+    // A misspelt name must not pass by running nothing, nor everything.
+    std::fprintf(stderr, "no window test class named %s in this program\n", argv[1]);
+    return 2;
   }
   int status = 0;
   for (const std::unique_ptr<QObject>& test : tests) status |= QTest::qExec(test.get(), argc, argv);

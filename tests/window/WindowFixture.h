@@ -48,7 +48,8 @@ struct WindowTestRegistration {
 
 // Runs every registered class, or only the one that the first argument names
 // (test_window RefusalTest enterKeepsTheTypedText), handing the other
-// arguments to Qt Test. The status is nonzero when any test failed.
+// arguments to Qt Test; a name no class has fails. The status is nonzero when
+// any test failed.
 int RunWindowTests(int argc, char** argv);
 
 // The application object, named Pipe so captions are told from the program's
