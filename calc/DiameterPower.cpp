@@ -148,26 +148,9 @@ template <class T>
   }
 }
 
-template <class T>
-[[gnu::always_inline]] inline Approximation Fast(float D) {
-  const Reduction x = Reduce<T>(Decompose(D));
-  const double r = x.r;
-
-  // z = big + wr + small: wr exact, |wr| < 2^-11, |small| < 2^-25.9.
-  const double wr = T::kExponentOverLn2[0] * r;
-  const double r2 = r * r;
-  const double series =
-      r2 * ((T::kLogSeries[0] + T::kLogSeries[1] * r) + r2 * (T::kLogSeries[2] + T::kLogSeries[3] * r));
-  const double small =
-      ((((x.coarse->low + x.fine->low) + ExponentTimesLowParts<T>(x.e)) + T::kExponentOverLn2[1] * r)) + series;
-
-  // z = N/128 + fh + v: N from big alone, fh a multiple of 2^-28 (|fh| < 2^-7.8,
-  // 21 bits), |v| < 2^-25.8.
-  const double kd = (x.big + 0x1.8p45) - 0x1.8p45;            // big rounded to a multiple of 2^-7
-  const double split = ((x.big + 0x1.8p24) + wr) - 0x1.8p24;  // a multiple of 2^-28 within 2^-28 of big + wr
-  const double fh = split - kd;                               // exact
-  const double v = ((x.big - split) + wr) + small;          // the first two steps exact
-
+// 2^z from its split z = N/128 + fh + v (kd = N/128, fh a multiple of 2^-28
+// below 2^-7.8, |v| below 2^-25): the last stage both fast paths share.
+[[gnu::always_inline]] inline Approximation PowerOfTwoOfSplit(double kd, double fh, double v) {
   // 2^fh - 1 = q.hi + tail.
   const double fh2 = fh * fh;  // exact
   const DoubleDouble q = FastTwoSum(kLn2Parts[0] * fh, kHalfLn2Squared[0] * fh2);  // both exact
@@ -191,6 +174,29 @@ template <class T>
   const double lo = (((s0.lo + s1.lo) + step.lower) + s2.lo) + p.lo;
   const double scale = PowerOfTwo(N >> 7);
   return {p.hi * scale, lo * scale};
+}
+
+template <class T>
+[[gnu::always_inline]] inline Approximation Fast(float D) {
+  const Reduction x = Reduce<T>(Decompose(D));
+  const double r = x.r;
+
+  // z = big + wr + small: wr exact, |wr| < 2^-11, |small| < 2^-25.9.
+  const double wr = T::kExponentOverLn2[0] * r;
+  const double r2 = r * r;
+  const double series =
+      r2 * ((T::kLogSeries[0] + T::kLogSeries[1] * r) + r2 * (T::kLogSeries[2] + T::kLogSeries[3] * r));
+  const double small =
+      ((((x.coarse->low + x.fine->low) + ExponentTimesLowParts<T>(x.e)) + T::kExponentOverLn2[1] * r)) + series;
+
+  // z = N/128 + fh + v: N from big alone, fh a multiple of 2^-28 (|fh| < 2^-7.8,
+  // 21 bits), |v| < 2^-25.8.
+  const double kd = (x.big + 0x1.8p45) - 0x1.8p45;            // big rounded to a multiple of 2^-7
+  const double split = ((x.big + 0x1.8p24) + wr) - 0x1.8p24;  // a multiple of 2^-28 within 2^-28 of big + wr
+  const double fh = split - kd;                               // exact
+  const double v = ((x.big - split) + wr) + small;          // the first two steps exact
+
+  return PowerOfTwoOfSplit(kd, fh, v);
 }
 // The fast path for a double x = 2^e m with e in [-126, 127]: m = mh + ml,
 // mh its first 24 bits (reduced as a single's), ml < 2^-23 the rest, so
@@ -235,24 +241,7 @@ template <class T>
   const double fh = split - kd;                                // exact
   const double v = (((x.big - split) + wr) + u1) + small;
 
-  const double fh2 = fh * fh;
-  const DoubleDouble q = FastTwoSum(kLn2Parts[0] * fh, kHalfLn2Squared[0] * fh2);
-  const double cubic = (fh2 * fh) * ((kExpSeries[0] + kExpSeries[1] * fh) +
-                                     fh2 * ((kExpSeries[2] + kExpSeries[3] * fh) + fh2 * kExpSeries[4]));
-  const double tail = ((q.lo + kLn2Parts[1] * fh) + kHalfLn2Squared[1] * fh2) + cubic;
-
-  const auto N = static_cast<int>(kd * 128);
-  const ExpStep& step = kExpSteps[N & 127];
-  const double qa = (q.hi + 0x1.8p16) - 0x1.8p16;
-  const DoubleDouble s0 = FastTwoSum(step.high, step.high * qa);
-  const DoubleDouble s1 = FastTwoSum(s0.hi, step.low);
-  const DoubleDouble s2 = FastTwoSum(s1.hi, step.high * ((q.hi - qa) + tail) + step.low * (q.hi + tail));
-
-  const double g = v * (kLn2 + v * kHalfLn2SquaredNearest);
-  const DoubleDouble p = FastTwoSum(s2.hi, s2.hi * g);
-  const double lo = (((s0.lo + s1.lo) + step.lower) + s2.lo) + p.lo;
-  const double scale = PowerOfTwo(N >> 7);
-  return {p.hi * scale, lo * scale};
+  return PowerOfTwoOfSplit(kd, fh, v);
 }
 
 template <class T>
