@@ -99,14 +99,19 @@ TEST(DiameterPower, TheExampleThatDependedOnTheProcessor) {
 }
 
 // A seeded sample of a few million positive singles against MPFR, in shards
-// that ctest runs side by side.
+// that ctest runs side by side; a tenth of it under an emulator.
+#ifdef KORVALE_SMALL_SAMPLES
+constexpr int kSampleShard = 100000;
+#else
+constexpr int kSampleShard = 1000000;
+#endif
 class DiameterPowerSample : public testing::TestWithParam<int> {};
 
 TEST_P(DiameterPowerSample, IsTheNearestDouble) {
   std::mt19937 engine(static_cast<std::mt19937::result_type>(19190 + GetParam()));
   Reference reference;
   int wrong = 0;
-  for (int i = 0; i < 1000000; ++i) {
+  for (int i = 0; i < kSampleShard; ++i) {
     const std::uint32_t bits = RandomPositiveSingle(engine);
     const float D = std::bit_cast<float>(bits);
     const double nearest = reference.Nearest(D);

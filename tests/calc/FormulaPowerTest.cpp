@@ -19,7 +19,7 @@ namespace {
 using formula_power::Approximation;
 
 #ifdef KORVALE_SMALL_SAMPLES
-constexpr int kSamplePerExponent = 4000;  // under the sanitizers
+constexpr int kSamplePerExponent = 4000;  // under the sanitizers or an emulator
 #else
 constexpr int kSamplePerExponent = 200000;
 #endif
