@@ -122,9 +122,12 @@ private:
 
   std::intptr_t handle_;  // a descriptor or a handle, as the system has it
   bool owned_ = false;
+#if defined(_WIN32)
+  // Where the system cannot tell whether the output is this file: its growth watched.
   bool watchGrowth_ = false;         // whether reads check the file's growth
   std::uint64_t unreadAtStart_ = 0;  // the bytes there were to read when the check began
   std::uint64_t readSoFar_ = 0;
+#endif
 };
 
 enum class Written { kAll, kError, kReaderGone };

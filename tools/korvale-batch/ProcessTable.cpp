@@ -81,6 +81,12 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
       case CsvReader::Status::kError:
         break;
     }
+    // The first two bytes tell UTF-16 however the input came in reads: the
+    // reader may refuse the first before the second has arrived.
+    for (std::string_view more; start.size() < 2 && !header.inputEnded;) {
+      if (!source.Read(more) || more.empty()) break;
+      start.append(more.substr(0, 2 - start.size()));
+    }
     if (start == "\xFF\xFE" || start == "\xFE\xFF") {
       sink.Complain(FilledText(Translated("%s is UTF-16, not UTF-8 (PowerShell 5.1's > writes UTF-16): convert it, "
                                           "with iconv -f UTF-16 -t UTF-8, or in PowerShell with Get-Content FILE | "
