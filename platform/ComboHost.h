@@ -37,13 +37,3 @@ public:
   virtual std::optional<std::string> GetLBText(int index) = 0;  // none past the end
   virtual bool IsDroppedDown() = 0;                              // the list open
 };
-
-// What a host declares to realise every operation above, in one line of its class.
-#define PLATFORM_COMBO_HOST_OPERATIONS \
-  int AddString(std::string_view text) override; \
-  void ResetContent() override; \
-  int GetCount() override; \
-  int GetCurSel() override; \
-  int SetCurSel(int index) override; \
-  std::optional<std::string> GetLBText(int index) override; \
-  bool IsDroppedDown() override;

@@ -73,28 +73,3 @@ public:
   // -- Grids (ControlKind::Grid): the grid behind `control`; null when it is none.
   virtual GridHost* Grid(HWND control) = 0;
 };
-
-// What a host declares to realise every operation above, in one line of its class.
-#define PLATFORM_DIALOG_HOST_OPERATIONS \
-  HWND FindControl(int id) override; \
-  HWND GetFocus() override; \
-  void SetFocus(HWND control) override; \
-  CRect MapDialogRect(const CRect& dialogUnits) override; \
-  bool IsIconic() override; \
-  CRect GetClientRect() override; \
-  void SetIcon(HICON icon, bool big) override; \
-  CMenu* GetSystemMenu() override; \
-  HDC BeginPaint() override; \
-  void EndPaint(HDC dc) override; \
-  PaintContext* Painting(HDC dc) override; \
-  void Invalidate(HWND control) override; \
-  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override; \
-  void EndDialog(int result) override; \
-  std::string GetText(HWND control) override; \
-  void SetText(HWND control, std::string_view text) override; \
-  void SelectAll(HWND edit) override; \
-  CRect GetControlRect(HWND control) override; \
-  void MoveControl(HWND control, const CRect& place) override; \
-  ListHost* List(HWND control) override; \
-  ComboHost* Combo(HWND control) override; \
-  GridHost* Grid(HWND control) override;

@@ -43,7 +43,20 @@ class GridCells final : public GridHost {
 public:
   GridCells(GridView& view, HWND handle, int id) : m_view(view), m_handle(handle), m_id(id) {}
 
-  PLATFORM_GRID_HOST_OPERATIONS
+  // GridHost
+  int InsertColumn(int column, std::string_view heading, int format, int width, bool readOnly) override;
+  int GetColumnCount() override;
+  void SetColumnChoices(int column, std::vector<std::string> choices) override;
+  void SetRowCount(int rows) override;
+  int GetRowCount() override;
+  bool SetCellText(int row, int column, std::string_view text) override;
+  std::string GetCellText(int row, int column) override;
+  bool SetCellMark(int row, int column, GridMark mark) override;
+  GridMark GetCellMark(int row, int column) override;
+  GridSelection GetSelection() override;
+  void SetSelection(GridCell anchor, GridCell current) override;
+  bool IsEditing() override;
+  void EndEdit(bool commit) override;
 
   // The columns as a host shows them.
   struct Column {

@@ -63,19 +63,3 @@ public:
   // Ends the edit: a commit reports GN_ENDEDIT as Enter would; else the cell keeps its text.
   virtual void EndEdit(bool commit) = 0;
 };
-
-// What a host declares to realise every operation above, in one line of its class.
-#define PLATFORM_GRID_HOST_OPERATIONS \
-  int InsertColumn(int column, std::string_view heading, int format, int width, bool readOnly) override; \
-  int GetColumnCount() override; \
-  void SetColumnChoices(int column, std::vector<std::string> choices) override; \
-  void SetRowCount(int rows) override; \
-  int GetRowCount() override; \
-  bool SetCellText(int row, int column, std::string_view text) override; \
-  std::string GetCellText(int row, int column) override; \
-  bool SetCellMark(int row, int column, GridMark mark) override; \
-  GridMark GetCellMark(int row, int column) override; \
-  GridSelection GetSelection() override; \
-  void SetSelection(GridCell anchor, GridCell current) override; \
-  bool IsEditing() override; \
-  void EndEdit(bool commit) override;

@@ -22,13 +22,3 @@ public:
   // selected row that DeleteAllItems takes away.
   virtual void SelectItem(int row) = 0;
 };
-
-// What a host declares to realise every operation above, in one line of its class.
-#define PLATFORM_LIST_HOST_OPERATIONS \
-  int InsertColumn(int column, std::string_view heading, int format, int width) override; \
-  bool DeleteColumn(int column) override; \
-  int InsertItem(int row, std::string_view text) override; \
-  bool SetItemText(int row, int column, std::string_view text) override; \
-  void DeleteAllItems() override; \
-  int GetSelectedItem() override; \
-  void SelectItem(int row) override;

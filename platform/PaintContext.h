@@ -28,11 +28,3 @@ public:
   // font keeps that one.
   virtual void SelectFont(const CFont&) {}
 };
-
-// What a host declares to realise every operation above, in one line of its class.
-#define PLATFORM_PAINT_CONTEXT_OPERATIONS \
-  void DrawIcon(int x, int y, HICON icon) override; \
-  void FillRect(const CRect& rect, COLORREF colour) override; \
-  void Polyline(std::span<const CPoint> points, const CPen& pen) override; \
-  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override; \
-  CSize GetTextExtent(std::string_view text) override;

@@ -27,12 +27,3 @@ public:
   // The system's device context of the job, where the host has one.
   virtual HDC Handle() { return nullptr; }
 };
-
-// What a host declares to realise every operation above, in one line of its class.
-#define PLATFORM_PRINT_JOB_OPERATIONS \
-  int GetDeviceCaps(int index) override; \
-  bool StartDoc(std::string_view title, std::string_view author) override; \
-  PaintContext* StartPage() override; \
-  bool EndPage() override; \
-  bool EndDoc() override; \
-  void AbortDoc() override;

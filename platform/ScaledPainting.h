@@ -11,7 +11,12 @@ class ScaledPainting final : public PaintContext {
 public:
   ScaledPainting(PaintContext& target, int numerator, int denominator, CPoint origin = {});
 
-  PLATFORM_PAINT_CONTEXT_OPERATIONS
+  // PaintContext
+  void DrawIcon(int x, int y, HICON icon) override;
+  void FillRect(const CRect& rect, COLORREF colour) override;
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(std::string_view text) override;
   void SelectFont(const CFont& font) override;
 
 private:

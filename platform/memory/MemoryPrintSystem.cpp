@@ -51,7 +51,13 @@ public:
   MemoryPrintJob(std::vector<MemoryDocument>& documents, bool pdf, std::string pdfName, int refusedPage)
       : m_documents(documents), m_pdf(pdf), m_pdfName(std::move(pdfName)), m_refusedPage(refusedPage) {}
 
-  PLATFORM_PRINT_JOB_OPERATIONS
+  // PrintJob
+  int GetDeviceCaps(int index) override;
+  bool StartDoc(std::string_view title, std::string_view author) override;
+  PaintContext* StartPage() override;
+  bool EndPage() override;
+  bool EndDoc() override;
+  void AbortDoc() override;
 
 private:
   MemoryDocument& Document() { return m_documents[m_index]; }

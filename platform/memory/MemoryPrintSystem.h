@@ -45,7 +45,12 @@ class MemoryPagePainting final : public PaintContext {
 public:
   explicit MemoryPagePainting(MemoryPrintedPage& page, CFont font) : m_page(page), m_font(std::move(font)) {}
 
-  PLATFORM_PAINT_CONTEXT_OPERATIONS
+  // PaintContext
+  void DrawIcon(int x, int y, HICON icon) override;
+  void FillRect(const CRect& rect, COLORREF colour) override;
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(std::string_view text) override;
   void SelectFont(const CFont& font) override { m_font = font; }
 
 private:

@@ -20,7 +20,14 @@ public:
 
   QComboBox* Widget() const { return m_box; }
 
-  PLATFORM_COMBO_HOST_OPERATIONS
+  // ComboHost
+  int AddString(std::string_view text) override;
+  void ResetContent() override;
+  int GetCount() override;
+  int GetCurSel() override;
+  int SetCurSel(int index) override;
+  std::optional<std::string> GetLBText(int index) override;
+  bool IsDroppedDown() override;
 
 private:
   QComboBox* m_box;

@@ -25,7 +25,14 @@ public:
 
   QTreeWidget* Widget() const { return m_list; }
 
-  PLATFORM_LIST_HOST_OPERATIONS
+  // ListHost
+  int InsertColumn(int column, std::string_view heading, int format, int width) override;
+  bool DeleteColumn(int column) override;
+  int InsertItem(int row, std::string_view text) override;
+  bool SetItemText(int row, int column, std::string_view text) override;
+  void DeleteAllItems() override;
+  int GetSelectedItem() override;
+  void SelectItem(int row) override;
 
 private:
   QTreeWidget* m_list;

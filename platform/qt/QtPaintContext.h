@@ -20,7 +20,12 @@ public:
   QtPainting(QPainter& painter, qreal pixelRatio, Surface surface = Surface::kScreen)
       : m_painter(painter), m_pixelRatio(pixelRatio), m_surface(surface) {}
 
-  PLATFORM_PAINT_CONTEXT_OPERATIONS
+  // PaintContext
+  void DrawIcon(int x, int y, HICON icon) override;
+  void FillRect(const CRect& rect, COLORREF colour) override;
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(std::string_view text) override;
   // A preview's or a printer's page at its scale; a window that selects none keeps its dialog font.
   void SelectFont(const CFont& font) override;
 

@@ -12,7 +12,14 @@ public:
 
   HWND Handle() const { return m_combo; }
 
-  PLATFORM_COMBO_HOST_OPERATIONS
+  // ComboHost
+  int AddString(std::string_view text) override;
+  void ResetContent() override;
+  int GetCount() override;
+  int GetCurSel() override;
+  int SetCurSel(int index) override;
+  std::optional<std::string> GetLBText(int index) override;
+  bool IsDroppedDown() override;
 
 private:
   HWND m_combo;

@@ -59,8 +59,32 @@ public:
   bool IsEnabled() override;
   void Enable(bool enable) override;
 
-  // DialogHost
-  PLATFORM_DIALOG_HOST_OPERATIONS
+  // DialogHost: the window and its painting.
+  HWND FindControl(int id) override;
+  HWND GetFocus() override;
+  void SetFocus(HWND control) override;
+  CRect MapDialogRect(const CRect& dialogUnits) override;
+  bool IsIconic() override;
+  CRect GetClientRect() override;
+  void SetIcon(HICON icon, bool big) override;
+  CMenu* GetSystemMenu() override;
+  HDC BeginPaint() override;
+  void EndPaint(HDC dc) override;
+  PaintContext* Painting(HDC dc) override;
+  void Invalidate(HWND control) override;
+  LRESULT DefaultProcessing(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void EndDialog(int result) override;
+  // DialogHost: text controls.
+  std::string GetText(HWND control) override;
+  void SetText(HWND control, std::string_view text) override;
+  void SelectAll(HWND edit) override;
+  // DialogHost: where controls are.
+  CRect GetControlRect(HWND control) override;
+  void MoveControl(HWND control, const CRect& place) override;
+  // DialogHost: the list, combo box and grid behind a control.
+  ListHost* List(HWND control) override;
+  ComboHost* Combo(HWND control) override;
+  GridHost* Grid(HWND control) override;
 
 private:
   static INT_PTR CALLBACK DialogProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -15,7 +15,12 @@ public:
 
   HDC Dc() const { return m_dc; }
 
-  PLATFORM_PAINT_CONTEXT_OPERATIONS
+  // PaintContext
+  void DrawIcon(int x, int y, HICON icon) override;
+  void FillRect(const CRect& rect, COLORREF colour) override;
+  void Polyline(std::span<const CPoint> points, const CPen& pen) override;
+  void TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) override;
+  CSize GetTextExtent(std::string_view text) override;
   // A printer's page, or a preview's at its scale; a window that selects none keeps its dialog font.
   void SelectFont(const CFont& font) override;
 

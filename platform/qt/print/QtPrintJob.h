@@ -18,7 +18,13 @@ public:
   QtPrintJob(std::unique_ptr<QPagedPaintDevice> device, int unitsPerInch, QString pdfPath);
   ~QtPrintJob() override;
 
-  PLATFORM_PRINT_JOB_OPERATIONS
+  // PrintJob
+  int GetDeviceCaps(int index) override;
+  bool StartDoc(std::string_view title, std::string_view author) override;
+  PaintContext* StartPage() override;
+  bool EndPage() override;
+  bool EndDoc() override;
+  void AbortDoc() override;
 
 private:
   std::unique_ptr<QPagedPaintDevice> m_device;

@@ -18,7 +18,13 @@ public:
   Win32PrintJob(const Win32PrintJob&) = delete;
   Win32PrintJob& operator=(const Win32PrintJob&) = delete;
 
-  PLATFORM_PRINT_JOB_OPERATIONS
+  // PrintJob
+  int GetDeviceCaps(int index) override;
+  bool StartDoc(std::string_view title, std::string_view author) override;
+  PaintContext* StartPage() override;
+  bool EndPage() override;
+  bool EndDoc() override;
+  void AbortDoc() override;
   HDC Handle() override { return m_dc; }
 
 private:
