@@ -8,7 +8,9 @@ constexpr std::uint32_t kMagicSwapped = 0xDE120495;
 }  // namespace
 
 std::uint32_t MessageCatalogue::Word(std::size_t at) const {
-  const auto byte = [&](std::size_t k) { return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + k])); };
+  const auto byte = [&](std::size_t k) {
+    return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes_[at + k]));
+  };
   return swapped_ ? byte(0) << 24 | byte(1) << 16 | byte(2) << 8 | byte(3)
                   : byte(3) << 24 | byte(2) << 16 | byte(1) << 8 | byte(0);
 }

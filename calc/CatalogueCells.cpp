@@ -59,7 +59,6 @@ std::string QuotedInMessage(std::string_view text) {
   return shown + '"';
 }
 
-
 bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells, std::string& problem) {
   cells.clear();
   std::size_t i = 0;

@@ -98,9 +98,9 @@ double Start(double a, double b) {
 double ColebrookWhiteRoot(double a, double b) {
   if (!(a >= 0 && b > 0 && a < 1) || std::isinf(b)) return DefaultNaN();
   const double start = Start(a, b);
-  if (!(start > 0)) return DefaultNaN();  // b so large the root lies below 2^-1100
+  if (!(start > 0)) return DefaultNaN();                            // b so large the root lies below 2^-1100
   DoubleDouble x = Converge<Log2Quick>(a, b, {start, 0}, 0x1p-40);  // see above: the step's square adds below 2^-81
-  const double margin = 0x1p-74 * (x.hi > 1 ? x.hi : 1);  // the error is absolute: 2^-75.5
+  const double margin = 0x1p-74 * (x.hi > 1 ? x.hi : 1);            // the error is absolute: 2^-75.5
   if (x.hi + (x.lo + margin) == x.hi + (x.lo - margin)) return x.hi + x.lo;
   return Converge<Log2Accurate>(a, b, x, 0x1p-100).hi;
 }

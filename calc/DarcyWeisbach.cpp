@@ -10,7 +10,8 @@ namespace {
 using namespace darcy_weisbach;
 
 bool Refused(double e, float D, double Q, double celsius) {
-  return e != e || D != D || Q != Q || e < 0 || D < 0 || Q < 0 || WaterKinematicViscosity(celsius) != WaterKinematicViscosity(celsius);
+  return e != e || D != D || Q != Q || e < 0 || D < 0 || Q < 0 ||
+         WaterKinematicViscosity(celsius) != WaterKinematicViscosity(celsius);
 }
 
 // f at the velocity v, Re = v d / nu.

@@ -1,14 +1,14 @@
 #include "calc/DiameterPower.h"
 
 #include "calc/DiameterPowerTables.h"
-#include "calc/DiameterPowerTables487.h"
-#include "calc/DiameterPowerTablesSixteenThirds.h"
 #include "calc/DiameterPowerTables185.h"
 #include "calc/DiameterPowerTables1852.h"
+#include "calc/DiameterPowerTables487.h"
+#include "calc/DiameterPowerTablesSixteenThirds.h"
+#include "calc/FormulaConstants.h"
 #include "calc/FormulaPower.h"
 #include "calc/FormulaPowerTables.h"
 #include "calc/HazenWilliams.h"
-#include "calc/FormulaConstants.h"
 #include "numeric/ExactArithmetic.h"
 #include "numeric/IeeeDouble.h"
 
@@ -126,7 +126,8 @@ template <class T>
   const LogStep& coarse = T::kCoarseSteps[i];
   // m coarse = 1 + (scaled - 2^32) 2^-32 exactly; the fine step nearest to it, in integers.
   const std::int64_t scaled = static_cast<std::int64_t>(x.fraction | 0x800000) * kCoarseInverses[i];
-  const LogStep& fine = T::kFineSteps[((scaled - (std::int64_t{1} << 32) + (std::int64_t{1} << 17)) >> 18) + T::kFineReach];
+  const LogStep& fine =
+      T::kFineSteps[((scaled - (std::int64_t{1} << 32) + (std::int64_t{1} << 17)) >> 18) + T::kFineReach];
   const double m = std::bit_cast<double>((std::uint64_t{1023} << 52) | (std::uint64_t{x.fraction} << 29));
   const double m1 = m * coarse.inverse;    // 24 + 9 bits: exact, within 2^-7.6 of 1
   const double r = m1 * fine.inverse - 1;  // 33 + 20 bits: exact; then within 2^-14 of 1
@@ -152,7 +153,7 @@ template <class T>
 // below 2^-7.8, |v| below 2^-25): the last stage both fast paths share.
 [[gnu::always_inline]] inline Approximation PowerOfTwoOfSplit(double kd, double fh, double v) {
   // 2^fh - 1 = q.hi + tail.
-  const double fh2 = fh * fh;  // exact
+  const double fh2 = fh * fh;                                                      // exact
   const DoubleDouble q = FastTwoSum(kLn2Parts[0] * fh, kHalfLn2Squared[0] * fh2);  // both exact
   const double cubic = (fh2 * fh) * ((kExpSeries[0] + kExpSeries[1] * fh) +
                                      fh2 * ((kExpSeries[2] + kExpSeries[3] * fh) + fh2 * kExpSeries[4]));
@@ -194,7 +195,7 @@ template <class T>
   const double kd = (x.big + 0x1.8p45) - 0x1.8p45;            // big rounded to a multiple of 2^-7
   const double split = ((x.big + 0x1.8p24) + wr) - 0x1.8p24;  // a multiple of 2^-28 within 2^-28 of big + wr
   const double fh = split - kd;                               // exact
-  const double v = ((x.big - split) + wr) + small;          // the first two steps exact
+  const double v = ((x.big - split) + wr) + small;            // the first two steps exact
 
   return PowerOfTwoOfSplit(kd, fh, v);
 }
@@ -220,12 +221,12 @@ template <class T>
   const Reduction x = Reduce<T>(d);
   const double m = std::bit_cast<double>((bits & 0x000FFFFFFFFFFFFF) | 0x3FF0000000000000);
   const double mh = std::bit_cast<double>((bits & 0x000FFFFFE0000000) | 0x3FF0000000000000);
-  const double ml = m - mh;                                   // exact, below 2^-23
-  const double c12 = x.coarse->inverse * x.fine->inverse;     // exact
-  const double wc = T::kExponentOverLn2[0] * c12;             // exact
+  const double ml = m - mh;                                // exact, below 2^-23
+  const double c12 = x.coarse->inverse * x.fine->inverse;  // exact
+  const double wc = T::kExponentOverLn2[0] * c12;          // exact
   const double ml1 = std::bit_cast<double>(std::bit_cast<std::uint64_t>(ml) & 0xFFFFF00000000000);
-  const double u1 = wc * ml1;                                 // exact
-  const double u2 = wc * (ml - ml1);                          // ml - ml1 exact
+  const double u1 = wc * ml1;         // exact
+  const double u2 = wc * (ml - ml1);  // ml - ml1 exact
   const double r = x.r;
   const double rs = r + ml * c12;
 
@@ -238,7 +239,7 @@ template <class T>
 
   const double kd = (x.big + 0x1.8p45) - 0x1.8p45;
   const double split = (((x.big + 0x1.8p24) + wr) + u1) - 0x1.8p24;
-  const double fh = split - kd;                                // exact
+  const double fh = split - kd;  // exact
   const double v = (((x.big - split) + wr) + u1) + small;
 
   return PowerOfTwoOfSplit(kd, fh, v);
@@ -254,8 +255,9 @@ Approximation Accurate(float D) {
   for (int k = 5; k >= 0; --k) series = Sum(Product(series, r), kLogSeriesAccurate[k]);
   const DoubleDouble logarithm = Sum(Product(Product(series, r), r), r);
   // y log2(1 + r) = (y/ln 2) ln(1 + r), y/ln 2 in three parts.
-  const DoubleDouble wl = Sum(Sum(Product(logarithm, T::kExponentOverLn2[0]), Product(logarithm, T::kExponentOverLn2[1])),
-                              logarithm.hi * T::kExponentOverLn2[2]);
+  const DoubleDouble wl =
+      Sum(Sum(Product(logarithm, T::kExponentOverLn2[0]), Product(logarithm, T::kExponentOverLn2[1])),
+          logarithm.hi * T::kExponentOverLn2[2]);
 
   const double n = ((x.big + wl.hi) * 128 + kRoundToInteger) - kRoundToInteger;
   DoubleDouble f = Sum(wl, x.big - n * 0x1p-7);
@@ -389,8 +391,9 @@ static_assert(diameter_power::TablesForSixteenThirds::kExponentParts[0] +
 template <class T>
 double FlowPower(double x) {
   using namespace diameter_power;
-  const std::uint64_t biased = std::bit_cast<std::uint64_t>(x) >> 52;  // the sign included: a negative x is not in range
-  if (biased - 897 <= 253) {  // e in [-126, 127]
+  const std::uint64_t biased =
+      std::bit_cast<std::uint64_t>(x) >> 52;  // the sign included: a negative x is not in range
+  if (biased - 897 <= 253) {                  // e in [-126, 127]
     double p = 0;
     if (RoundsAlike(FastOfDouble<T>(x), kFlowFastBound, p)) return p;
   }

@@ -3,6 +3,7 @@
 // Made by tests/calc/MakeDiameterPowerTables.cpp with MPFR; a test checks that this
 // file is what it makes. y is 5.333, the double nearest to it. Every value is the
 // nearest double to what it names unless its comment says otherwise.
+// clang-format off
 
 #include "numeric/ExactArithmetic.h"
 

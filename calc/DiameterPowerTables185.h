@@ -4,6 +4,7 @@
 // this file is what it makes. y is 1.85, the double nearest to it (Hazen-Williams). The tables of
 // DiameterPowerTables.h that depend on y, made the same way for this y; every
 // value is the nearest double to what it names unless its comment says otherwise.
+// clang-format off
 
 #include "calc/DiameterPowerTables.h"
 

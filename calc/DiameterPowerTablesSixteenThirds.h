@@ -4,6 +4,7 @@
 // this file is what it makes. y is 16/3, as the double-double hi + lo (Manning). The tables of
 // DiameterPowerTables.h that depend on y, made the same way for this y; every
 // value is the nearest double to what it names unless its comment says otherwise.
+// clang-format off
 
 #include "calc/DiameterPowerTables.h"
 

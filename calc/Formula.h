@@ -23,18 +23,18 @@ inline constexpr std::array<Formula, 5> kFormulas = {Formula::kKorvale, Formula:
 
 // What a formula's roughness coefficient is.
 enum class CoefficientKind {
-  kManningN,       // Manning's n (the calculator's n)
-  kHazenWilliamsC, // Hazen-Williams C
-  kRoughnessMm,    // the absolute roughness e of the pipe wall, mm
+  kManningN,        // Manning's n (the calculator's n)
+  kHazenWilliamsC,  // Hazen-Williams C
+  kRoughnessMm,     // the absolute roughness e of the pipe wall, mm
 };
 
 struct FormulaInfo {
   Formula formula;
-  std::string_view name;               // as korvale-batch --formula takes it
+  std::string_view name;  // as korvale-batch --formula takes it
   CoefficientKind coefficient;
-  std::string_view coefficientColumn;  // the table column that holds it: n, C or e
-  std::string_view coefficientMeaning; // one line of English
-  std::string_view gradientUnit;       // the unit of FormulaGradient: "m/m" or "kPa/m"
+  std::string_view coefficientColumn;   // the table column that holds it: n, C or e
+  std::string_view coefficientMeaning;  // one line of English
+  std::string_view gradientUnit;        // the unit of FormulaGradient: "m/m" or "kPa/m"
 };
 
 const FormulaInfo& InfoOf(Formula formula);

@@ -70,8 +70,8 @@ using diameter_power::kLn2Accurate;
 constexpr double kRoundToInteger = 0x1.8p52;
 
 struct Reduction {
-  double whole;     // e + high, exact, at most 26 bits
-  DoubleDouble r;   // m c - 1, exact
+  double whole;    // e + high, exact, at most 26 bits
+  DoubleDouble r;  // m c - 1, exact
   const Log2Step* step;
 };
 
@@ -252,8 +252,9 @@ double Log2Rough(double x) {
   const Reduction reduced = Reduce(x);
   const double r = reduced.r.hi;
   // ln(1 + r) to r^5: the cut below 2^-53 of it for |r| < 2^-8.8.
-  const double series = r * (1 + r * (kLog1pSeriesFast[0] + r * (kLog1pSeriesFast[1] + r * (kLog1pSeriesFast[2] +
-                                                                                              r * kLog1pSeriesFast[3]))));
+  const double series =
+      r *
+      (1 + r * (kLog1pSeriesFast[0] + r * (kLog1pSeriesFast[1] + r * (kLog1pSeriesFast[2] + r * kLog1pSeriesFast[3]))));
   return reduced.whole + (reduced.step->low + series * kInverseLn2.hi);
 }
 

@@ -93,7 +93,8 @@ std::optional<std::string_view> FormulaRefusal(const FormulaChoice& choice, doub
   if (TemperatureOutsideTable(choice))
     return "the water temperature is outside the viscosity table (0 to 39 degrees Celsius)";
   // a = (e / 1000) / (3.7 d) as Darcy-Weisbach computes it: no root from 1 on.
-  const double a = (coefficient / 1000.0) / (colebrook_white::kRoughnessDivisor * static_cast<double>(static_cast<float>(D)));
+  const double a =
+      (coefficient / 1000.0) / (colebrook_white::kRoughnessDivisor * static_cast<double>(static_cast<float>(D)));
   if (a >= 1) return "the roughness is 3.7 diameters or more: Colebrook-White has no friction factor";
   return std::nullopt;
 }

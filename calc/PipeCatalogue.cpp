@@ -38,7 +38,7 @@ std::optional<int> NominalSize(std::string_view text) {
 }
 
 class SeriesReader {
- public:
+public:
   ParsedPipeSeries Read(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     int line = 0;
@@ -52,15 +52,15 @@ class SeriesReader {
     }
     Finish();
     if (untold_ > 0)
-      problems_.push_back({0, "and " + std::to_string(untold_) + " more problem" + (untold_ == 1 ? "" : "s") +
-                                  " after these"});
+      problems_.push_back(
+          {0, "and " + std::to_string(untold_) + " more problem" + (untold_ == 1 ? "" : "s") + " after these"});
     ParsedPipeSeries parsed;
     if (problems_.empty()) parsed.series = std::move(series_);
     parsed.problems = std::move(problems_);
     return parsed;
   }
 
- private:
+private:
   // A file that is no catalogue at all (a table of something else) would give a
   // problem a line: the first ones are told, the rest counted.
   static constexpr std::size_t kMostProblemsTold = 20;
@@ -189,8 +189,8 @@ class SeriesReader {
       return;
     }
     if (outside.has_value() != wall.has_value()) {
-      Problem(line, "the size " + cells[0] + " gives " + (outside ? "an outside diameter without a wall" :
-                                                                     "a wall without an outside diameter"));
+      Problem(line, "the size " + cells[0] + " gives " +
+                        (outside ? "an outside diameter without a wall" : "a wall without an outside diameter"));
       return;
     }
     if (!outside && lining) {
@@ -200,8 +200,8 @@ class SeriesReader {
     if (outside) {
       const std::int64_t bore = *outside - 2 * (*wall + lining.value_or(0));
       if (bore != *inner) {
-        Problem(line, "the inner diameter " + cells[4] + " of size " + cells[0] + " is not " + cells[1] +
-                          " - 2 x (" + cells[2] + (lining ? " + " + cells[3] : std::string()) +
+        Problem(line, "the inner diameter " + cells[4] + " of size " + cells[0] + " is not " + cells[1] + " - 2 x (" +
+                          cells[2] + (lining ? " + " + cells[3] : std::string()) +
                           ") = " + (bore > 0 ? PipeDecimalText(bore) : std::string("a length below zero")));
         return;
       }
@@ -286,13 +286,14 @@ PipeCatalogue CatalogueWithNominalSeries(std::span<const int> standardSizes) {
 
 void AddCatalogueFile(PipeCatalogue& catalogue, std::string_view file, std::string_view text) {
   ParsedPipeSeries parsed = ParsePipeSeries(text);
-  for (CatalogueProblem& problem : parsed.problems) catalogue.problems.push_back({std::string(file), std::move(problem)});
+  for (CatalogueProblem& problem : parsed.problems)
+    catalogue.problems.push_back({std::string(file), std::move(problem)});
   if (!parsed.series) return;
   if (const PipeSeries* taken = FindPipeSeries(catalogue, parsed.series->name)) {
-    catalogue.problems.push_back(
-        {std::string(file), {0, "a series named " + QuotedInMessage(taken->name) + " is read already" +
-                                    (taken->file.empty() ? std::string(" (built in)") : " from " + taken->file) +
-                                    "; this file is left out"}});
+    catalogue.problems.push_back({std::string(file),
+                                  {0, "a series named " + QuotedInMessage(taken->name) + " is read already" +
+                                          (taken->file.empty() ? std::string(" (built in)") : " from " + taken->file) +
+                                          "; this file is left out"}});
     return;
   }
   parsed.series->file = file;

@@ -18,8 +18,8 @@ struct PipeSize {
 // A pipe series: a material made to a standard in one pressure class, or the
 // nominal series D = DN / 1000. Texts are UTF-8, as the catalogue file has them.
 struct PipeSeries {
-  std::string name;           // what --pipe and the window call it, e.g. "PE100 SDR17"
-  std::string title;          // the Chinese name the window shows
+  std::string name;   // what --pipe and the window call it, e.g. "PE100 SDR17"
+  std::string title;  // the Chinese name the window shows
   std::string material;
   std::string standard;       // number and edition, e.g. "GB/T 13663.2-2018"
   std::string pressureClass;  // pressure class or SDR; empty where it has none

@@ -36,8 +36,8 @@ PipeSizeCheck CheckPipeSize(const PipeSeries& series, const PipeSize& size, doub
                        : FormulaHeadLoss(choice.formula, n, L, size.D, Q, choice.temperature);
   check.velocity = FlowVelocity(size.D, Q);
   check.maxVelocity = MaximumVelocity(limit, series, size);
-  check.verdict = VerdictOf(!(check.headLoss <= h), !(check.velocity <= check.maxVelocity),
-                            check.velocity < limit.minimum);
+  check.verdict =
+      VerdictOf(!(check.headLoss <= h), !(check.velocity <= check.maxVelocity), check.velocity < limit.minimum);
   return check;
 }
 
@@ -69,15 +69,17 @@ PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double
   if (limit.kind != VelocityLimit::Kind::kNone) {
     const double highest = limit.kind == VelocityLimit::Kind::kMaximum ? limit.maximum : 1.8;
     const double area = Q / 1000.0 / highest;  // m^2 at the highest velocity
-    const auto at = std::lower_bound(series.sizes.begin(), series.sizes.end(), area, [](const PipeSize& size, double a) {
-      const auto d = static_cast<double>(size.D);
-      return std::numbers::pi / 4.0 * d * d < a;
-    });
+    const auto at =
+        std::lower_bound(series.sizes.begin(), series.sizes.end(), area, [](const PipeSize& size, double a) {
+          const auto d = static_cast<double>(size.D);
+          return std::numbers::pi / 4.0 * d * d < a;
+        });
     start = std::max<std::int64_t>(start, at - series.sizes.begin());
   }
   PipeSizeCheck lastQualifying;
   auto qualifies = [&](std::int64_t i) {
-    const PipeSizeCheck check = CheckPipeSize(series, series.sizes[static_cast<std::size_t>(i)], L, n, Q, h, limit, choice);
+    const PipeSizeCheck check =
+        CheckPipeSize(series, series.sizes[static_cast<std::size_t>(i)], L, n, Q, h, limit, choice);
     if (!Qualifies(check.verdict)) return false;
     lastQualifying = check;
     return true;
@@ -87,7 +89,7 @@ PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double
   if (first > last) {
     const PipeSizeCheck largest = CheckPipeSize(series, series.sizes.back(), L, n, Q, h, limit, choice);
     sizing.failure = SolveFailure::kNoStandardSizeMeets;
-    sizing.unmet = largest.verdict == SizeVerdict::kBothExceed       ? UnmetLimit::kHeadLossAndVelocity
+    sizing.unmet = largest.verdict == SizeVerdict::kBothExceed        ? UnmetLimit::kHeadLossAndVelocity
                    : largest.verdict == SizeVerdict::kVelocityExceeds ? UnmetLimit::kVelocity
                                                                       : UnmetLimit::kHeadLoss;
     return sizing;

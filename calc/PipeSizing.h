@@ -10,11 +10,11 @@
 
 // How one size of a series fares for a section.
 enum class SizeVerdict {
-  kMeets,             // 满足: within h and the velocity limit
-  kVelocityLow,       // v 偏低: meets both, but the velocity lies below the minimum
-  kHeadLossExceeds,   // h 超出
-  kVelocityExceeds,   // v 超出
-  kBothExceed,        // h and v 超出
+  kMeets,            // 满足: within h and the velocity limit
+  kVelocityLow,      // v 偏低: meets both, but the velocity lies below the minimum
+  kHeadLossExceeds,  // h 超出
+  kVelocityExceeds,  // v 超出
+  kBothExceed,       // h and v 超出
 };
 
 // True for the verdicts of a size that qualifies (a low velocity is only flagged).
@@ -54,8 +54,8 @@ struct PipeSizing {
 // The smallest size of `series` that qualifies for the section (CheckPipeSize).
 // Refuses inputs as SmallestStandardSize does (a NaN, a negative L, n or Q, a
 // negative h; a subnormal h is taken), and a NaN or negative maximum velocity
-// likewise, and a formula choice RefusedFormulaChoice refuses. kNoStandardSizeMeets, with `unmet`, when even the largest size fails:
-// the sizes that meet each limit are the tail of the series (the bores
-// increase, the bands' limits never fall), so the largest one tells which.
+// likewise, and a formula choice RefusedFormulaChoice refuses. kNoStandardSizeMeets, with `unmet`, when even the
+// largest size fails: the sizes that meet each limit are the tail of the series (the bores increase, the bands' limits
+// never fall), so the largest one tells which.
 PipeSizing SmallestPipeSize(const PipeSeries& series, double L, double n, double Q, double h,
                             const VelocityLimit& limit, const FormulaChoice& choice = {});

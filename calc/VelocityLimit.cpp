@@ -17,7 +17,8 @@ double MaximumVelocity(const VelocityLimit& limit, const PipeSeries& series, con
   switch (limit.kind) {
     case VelocityLimit::Kind::kNone: break;
     case VelocityLimit::Kind::kMaximum: return limit.maximum;
-    case VelocityLimit::Kind::kBuildingSupply: return BuildingSupplyVelocityLimit(size.nominal, series.sizePrefix == "dn");
+    case VelocityLimit::Kind::kBuildingSupply:
+      return BuildingSupplyVelocityLimit(size.nominal, series.sizePrefix == "dn");
   }
   return std::numeric_limits<double>::infinity();
 }

@@ -44,8 +44,8 @@ double RoughlyScaled(double x, int k) {
 // refuse anything below 2^-1022 and read 1.79769313486232e308 as infinity.
 const FieldDecimalGrid& FieldGridOf(FieldKind kind) {
   static constexpr FieldDecimalGrid kSingle{FieldKind::kSingle, {700650, -51}, 7.00650e-46, {340282, 33}, 3.40282e38};
-  static constexpr FieldDecimalGrid kDouble{FieldKind::kDouble, {222507385850721, -322}, 2.22507385850721e-308,
-                                            {179769313486231, 294}, 1.79769313486231e308};
+  static constexpr FieldDecimalGrid kDouble{
+      FieldKind::kDouble, {222507385850721, -322}, 2.22507385850721e-308, {179769313486231, 294}, 1.79769313486231e308};
   return kind == FieldKind::kSingle ? kSingle : kDouble;
 }
 

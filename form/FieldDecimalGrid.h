@@ -35,13 +35,11 @@ private:
     int exponent;
   };
 
-  constexpr FieldDecimalGrid(FieldKind kind, Decimal lowest, double lowestValue, Decimal highest,
-                             double highestValue)
+  constexpr FieldDecimalGrid(FieldKind kind, Decimal lowest, double lowestValue, Decimal highest, double highestValue)
       : kind_(kind), digits_(FieldPrecision(kind)),
         unit_(static_cast<std::int64_t>(kExactPowersOfTen[static_cast<std::size_t>(digits_ - 1)])),
-        perDecade_(9 * unit_),
-        lowest_(lowest), highest_(highest), lowestValue_(lowestValue), highestValue_(highestValue),
-        zeroFirst_(kind == FieldKind::kDouble) {}
+        perDecade_(9 * unit_), lowest_(lowest), highest_(highest), lowestValue_(lowestValue),
+        highestValue_(highestValue), zeroFirst_(kind == FieldKind::kDouble) {}
 
   constexpr Index IndexOf(Decimal d) const {
     return (d.exponent - lowest_.exponent) * perDecade_ + (d.mantissa - lowest_.mantissa) + (zeroFirst_ ? 1 : 0);
@@ -57,7 +55,7 @@ private:
   Decimal highest_;         // the largest decimal the field keeps finite
   double lowestValue_;      // their values, for comparisons that need not be exact
   double highestValue_;
-  bool zeroFirst_;          // the double fields also hold zero, numbered first
+  bool zeroFirst_;  // the double fields also hold zero, numbered first
 
   friend const FieldDecimalGrid& FieldGridOf(FieldKind kind);
 };

@@ -70,7 +70,8 @@ inline Significand SignificandOf(std::string_view integer, std::string_view frac
   std::size_t zeros = 0;
   while (zeros != fraction.size() && fraction[zeros] == '0') ++zeros;
   if (zeros == fraction.size()) return {};
-  return {WithoutTrailingZeros(fraction.data() + zeros, fraction.size() - zeros), {},
+  return {WithoutTrailingZeros(fraction.data() + zeros, fraction.size() - zeros),
+          {},
           exponent - static_cast<std::int64_t>(zeros)};
 }
 
@@ -80,7 +81,8 @@ inline bool DigitsHeldExactly(std::string_view integer, std::string_view fractio
   if (integer.size() + fraction.size() <= kDigitsHeldExactly) return true;
   const Significand s = SignificandOf(integer, fraction, 0);
   if (s.isZero()) return true;  // zeros never wrap
-  const char* const mantissaEnd = fraction.empty() ? integer.data() + integer.size() : fraction.data() + fraction.size();
+  const char* const mantissaEnd =
+      fraction.empty() ? integer.data() + integer.size() : fraction.data() + fraction.size();
   const bool pointBetween = !fraction.empty() && s.head.data() < fraction.data();
   return static_cast<std::size_t>(mantissaEnd - s.head.data()) - (pointBetween ? 1 : 0) <= kDigitsHeldExactly;
 }
@@ -100,9 +102,9 @@ struct ScannedNumber {
   // standard decimal grammar: no exponent part, or one with "e"/"E" whose value
   // was not capped.
   bool standardSpelling = true;
-  bool blanksToEnd = false;  // a number, and nothing but blanks (space, tab) after it
-  std::size_t begin = 0;     // the sign or first mantissa character, after white space
-  std::size_t end = 0;       // just past the number; where the scan began when none
+  bool blanksToEnd = false;         // a number, and nothing but blanks (space, tab) after it
+  std::size_t begin = 0;            // the sign or first mantissa character, after white space
+  std::size_t end = 0;              // just past the number; where the scan began when none
   std::string_view integerDigits;   // mantissa digits before the point
   std::string_view fractionDigits;  // mantissa digits after the point
   // Mantissa and exponent part as written, without the sign.
@@ -179,10 +181,20 @@ struct ScannedNumber {
   while (p != last && IsFieldBlank(*p)) ++p;
 
   // Every member written here, so nothing is cleared first.
-  return {.found = true, .negative = negative, .plus = plus, .point = point, .exponentPart = exponentPart,
-          .standardSpelling = standardSpelling, .blanksToEnd = p == last, .begin = begin, .end = end,
-          .integerDigits = integerDigits, .fractionDigits = fractionDigits, .unsignedText = unsignedText,
-          .exponent = exponent, .digits = digits,
+  return {.found = true,
+          .negative = negative,
+          .plus = plus,
+          .point = point,
+          .exponentPart = exponentPart,
+          .standardSpelling = standardSpelling,
+          .blanksToEnd = p == last,
+          .begin = begin,
+          .end = end,
+          .integerDigits = integerDigits,
+          .fractionDigits = fractionDigits,
+          .unsignedText = unsignedText,
+          .exponent = exponent,
+          .digits = digits,
           .digitsPower = exponent - static_cast<std::int64_t>(fractionDigits.size()),
           .digitsExact = field_scanner::DigitsHeldExactly(integerDigits, fractionDigits)};
 }

@@ -6,12 +6,12 @@
 // input is split into reads changes nothing.
 #include "FuzzCheck.h"
 
-#include "tools/korvale-batch/CsvReader.h"
-#include "tools/korvale-batch/ProcessTable.h"
-#include "tools/korvale-batch/SectionRow.h"
 #include "base/Utf8.h"
 #include "calc/SolveMissingQuantity.h"
 #include "form/ParseFieldNumber.h"
+#include "tools/korvale-batch/CsvReader.h"
+#include "tools/korvale-batch/ProcessTable.h"
+#include "tools/korvale-batch/SectionRow.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -126,8 +126,8 @@ std::string CheckComputePressureDrop(std::string_view bytes) {
   long double slack = 1e-13L;
   if (std::fabs(m.numerator) < DBL_MIN) slack += 2 * smallest / std::fmax(std::fabs(m.numerator), smallest);
   const long double limit = DBL_MAX;
-  const bool nearOverflow = NearOverflow(m.numerator) ||
-                            (std::fabs(m.quotient) > limit / (1 + slack) && std::fabs(m.quotient) < limit * (1 + slack));
+  const bool nearOverflow = NearOverflow(m.numerator) || (std::fabs(m.quotient) > limit / (1 + slack) &&
+                                                          std::fabs(m.quotient) < limit * (1 + slack));
   // Whether a numerator just above zero is stored as zero decides 0/0 against x/0.
   const bool nearZeroOverZero = m.power == 0 && std::fabs(m.numerator) < 2 * smallest;
   if (nearOverflow || nearZeroOverZero) return {};  // either side of the store is fair

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kSpecialTexts = {"1.#INF",  "-1.#INF",  "-1.#IND", "1.#QNAN",
+constexpr std::array<std::string_view, 7> kSpecialTexts = {"1.#INF",   "-1.#INF", "-1.#IND", "1.#QNAN",
                                                            "-1.#QNAN", "1.#SNAN", "-1.#SNAN"};
 
 std::string_view SpecialText(double value) {
@@ -81,11 +81,12 @@ std::string CheckShape(std::string_view text, int precision) {
 std::string CheckOne(double value, int precision) {
   const FieldText text = FormatFieldNumber(value, precision);
   const std::string_view got = text.view();
-  const std::string call = "FormatFieldNumber(" + Bits(value) + ", " + std::to_string(precision) + ") = \"" +
-                           std::string(got) + "\"";
+  const std::string call =
+      "FormatFieldNumber(" + Bits(value) + ", " + std::to_string(precision) + ") = \"" + std::string(got) + "\"";
   if (got.size() > 22) return call + ": longer than 22 characters";
   if (std::strlen(text.c_str()) != got.size()) return call + ": c_str() and view() differ";
-  if (got.find_first_not_of("0123456789.e+-#INFDQAS") != std::string_view::npos) return call + ": a character outside the formats";
+  if (got.find_first_not_of("0123456789.e+-#INFDQAS") != std::string_view::npos)
+    return call + ": a character outside the formats";
 
   if (!std::isfinite(value)) {
     if (got != SpecialText(value)) return call + ": expected \"" + std::string(SpecialText(value)) + "\"";

@@ -23,7 +23,7 @@ struct Expected {
   bool wellFormed = false;  // blanks, one number, blanks, nothing else
   bool startsWithZero = false;
   bool negative = false;
-  std::string standard;  // empty when every mantissa digit is zero
+  std::string standard;        // empty when every mantissa digit is zero
   long long leadExponent = 0;  // power of ten of the first non-zero digit
 };
 
@@ -72,8 +72,8 @@ Expected Read(std::string_view text) {
   const std::size_t firstNonZero = digits.find_first_not_of('0');
   if (firstNonZero == std::string::npos) return result;
   result.leadExponent = exponent + static_cast<long long>(intDigits.size()) - 1 - static_cast<long long>(firstNonZero);
-  result.standard = std::string(intDigits.empty() ? "0" : intDigits) + "." + std::string(fracDigits) + "e" +
-                    std::to_string(exponent);
+  result.standard =
+      std::string(intDigits.empty() ? "0" : intDigits) + "." + std::string(fracDigits) + "e" + std::to_string(exponent);
   return result;
 }
 
@@ -108,8 +108,7 @@ std::string CheckParseFieldNumber(std::string_view bytes) {
   const char* last = first + expected.standard.size();
   const auto parsed = std::from_chars(first, last, magnitude);
   if (parsed.ptr != last) return input + ": the oracle's text " + expected.standard + " did not read whole";
-  if (parsed.ec == std::errc::result_out_of_range)
-    magnitude = expected.leadExponent > 0 ? HUGE_VAL : 0.0;
+  if (parsed.ec == std::errc::result_out_of_range) magnitude = expected.leadExponent > 0 ? HUGE_VAL : 0.0;
 
   const double want = expected.negative ? -magnitude : magnitude;
   if (magnitude < DBL_MIN) return zero("the value is below the normal range");

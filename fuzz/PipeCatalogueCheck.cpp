@@ -21,7 +21,8 @@ namespace {
 
 std::string Problems(const ParsedPipeSeries& parsed) {
   std::string all;
-  for (const CatalogueProblem& problem : parsed.problems) all += std::to_string(problem.line) + ":" + problem.what + "|";
+  for (const CatalogueProblem& problem : parsed.problems)
+    all += std::to_string(problem.line) + ":" + problem.what + "|";
   return all;
 }
 
@@ -36,9 +37,10 @@ std::string CheckSeries(const PipeSeries& series) {
       if (!outside || !wall || !lining || *outside - 2 * (*wall + *lining) != *inner)
         return "size " + std::to_string(size.nominal) + ": the bore is not its row's arithmetic";
     }
-    if (!(size.D > 0) || !std::isfinite(size.D)) return "size " + std::to_string(size.nominal) + " has D " + Bits(size.D);
-    if (before != nullptr && (size.nominal <= before->nominal || *inner <= *PipeDecimalTenThousandths(before->inner) ||
-                              size.D < before->D))
+    if (!(size.D > 0) || !std::isfinite(size.D))
+      return "size " + std::to_string(size.nominal) + " has D " + Bits(size.D);
+    if (before != nullptr &&
+        (size.nominal <= before->nominal || *inner <= *PipeDecimalTenThousandths(before->inner) || size.D < before->D))
       return "size " + std::to_string(size.nominal) + " does not follow " + std::to_string(before->nominal);
     before = &size;
   }
@@ -49,8 +51,10 @@ std::string CheckSizing(const PipeSeries& series) {
   struct Section {
     double L, n, Q, h;
   };
-  const Section sections[] = {{1000, 0.013, 200, 3}, {250, 0.011, 5, 1.5}, {10, 0.009, 0.5, 100}, {1e5, 0.03, 1e4, 1e-3}};
-  const VelocityLimit limits[] = {{}, {VelocityLimit::Kind::kMaximum, 1.2, 0.6}, {VelocityLimit::Kind::kBuildingSupply, 0, 0.6}};
+  const Section sections[] = {
+      {1000, 0.013, 200, 3}, {250, 0.011, 5, 1.5}, {10, 0.009, 0.5, 100}, {1e5, 0.03, 1e4, 1e-3}};
+  const VelocityLimit limits[] = {
+      {}, {VelocityLimit::Kind::kMaximum, 1.2, 0.6}, {VelocityLimit::Kind::kBuildingSupply, 0, 0.6}};
   for (const Section& s : sections) {
     for (const VelocityLimit& limit : limits) {
       std::optional<std::size_t> scan;

@@ -83,8 +83,6 @@ void DDX_CBIndex(CDataExchange* pDX, int nIDC, int& index) {
     AfxDiagnostic("Error: control 0x%04X is no combo box.", static_cast<unsigned>(nIDC) & 0xFFFFu);
     throw CNotSupportedException();
   }
-  if (pDX->m_bSaveAndValidate)
-    index = combo->GetCurSel();
-  else
-    combo->SetCurSel(index);
+  if (pDX->m_bSaveAndValidate) index = combo->GetCurSel();
+  else combo->SetCurSel(index);
 }

@@ -15,8 +15,8 @@ public:
   int AddString(std::string_view text);  // the item's index, or CB_ERR
   void ResetContent();
   int GetCount() const;
-  int GetCurSel() const;        // CB_ERR when nothing is chosen
-  int SetCurSel(int nSelect);   // the index chosen, CB_ERR for none
+  int GetCurSel() const;       // CB_ERR when nothing is chosen
+  int SetCurSel(int nSelect);  // the index chosen, CB_ERR for none
   // Item `nIndex`'s text; its length, or CB_ERR (and `text` empty) past the end.
   int GetLBText(int nIndex, std::string& text) const;
   // The first item from `nIndexStart` + 1 on, wrapping round, whose text is

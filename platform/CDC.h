@@ -45,8 +45,8 @@ public:
   // The outline of left, top, right - 1, bottom - 1 with the current pen.
   BOOL Rectangle(int x1, int y1, int x2, int y2);
 
-  COLORREF SetTextColor(COLORREF colour);  // returns the previous colour
-  UINT SetTextAlign(UINT align);           // returns the previous alignment
+  COLORREF SetTextColor(COLORREF colour);             // returns the previous colour
+  UINT SetTextAlign(UINT align);                      // returns the previous alignment
   BOOL TextOut(int x, int y, std::string_view text);  // code page 936
   CSize GetTextExtent(std::string_view text) const;
 

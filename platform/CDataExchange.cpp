@@ -6,8 +6,8 @@
 #include "platform/CWinApp.h"
 #include "platform/CWnd.h"
 #include "platform/CommandIds.h"
-#include "platform/DialogHost.h"
 #include "platform/Diagnostics.h"
+#include "platform/DialogHost.h"
 #include "platform/Exceptions.h"
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
-#include "platform/DialogHost.h"
 #include "platform/Diagnostics.h"
+#include "platform/DialogHost.h"
 #include "platform/ModalOwner.h"
 #include "platform/ModalWindow.h"
 #include "platform/Resources.h"
@@ -17,11 +17,9 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDHelp(nIDTemplate), m
 
 CDialog::~CDialog() = default;
 
-MESSAGE_MAP(CDialog, CWnd,
-            OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDOK), &CDialog::OnOK),
+MESSAGE_MAP(CDialog, CWnd, OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDOK), &CDialog::OnOK),
             OnMessage(WM_COMMAND, 0, static_cast<UINT>(IDCANCEL), &CDialog::OnCancel),
-            OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp),
-            OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog))
+            OnMessage(WM_COMMANDHELP, &CDialog::OnCommandHelp), OnMessage(WM_INITDIALOG, &CDialog::HandleInitDialog))
 
 BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
   if (CWnd::OnCmdMsg(id, code)) return TRUE;
@@ -35,13 +33,9 @@ BOOL CDialog::OnCmdMsg(UINT id, UINT code) {
 
 LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      return TRUE;  // the focus goes to the first tab stop
-    case WM_CLOSE:
-      SendMessage(WM_COMMAND, static_cast<WPARAM>(IDCANCEL), 0);
-      return 0;
-    default:
-      return CWnd::DefWindowProc(message, wParam, lParam);
+    case WM_INITDIALOG: return TRUE;  // the focus goes to the first tab stop
+    case WM_CLOSE: SendMessage(WM_COMMAND, static_cast<WPARAM>(IDCANCEL), 0); return 0;
+    default: return CWnd::DefWindowProc(message, wParam, lParam);
   }
 }
 
@@ -83,11 +77,8 @@ int CDialog::DoModal() {
   m_bInModalRun = true;
   // The owner is disabled already while the window opens, as the dialog's placement expects.
   switch (window->OpenModal()) {
-    case ModalWindow::Opening::kByTheFramework:
-      OpenWindow(*window);
-      break;
-    case ModalWindow::Opening::kByTheDialogManager:
-      break;
+    case ModalWindow::Opening::kByTheFramework: OpenWindow(*window); break;
+    case ModalWindow::Opening::kByTheDialogManager: break;
     case ModalWindow::Opening::kFailed:
       AfxDiagnostic("Warning: the window of dialog %u could not be opened.", m_nIDTemplate);
       return -1;
@@ -140,10 +131,8 @@ void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 void CDialog::EndDialog(int nResult) {
   if (m_bInModalRun) m_modalResult = nResult;
-  if (m_host != nullptr)
-    m_host->EndDialog(nResult);
-  else
-    AfxDiagnostic("Error: EndDialog called on a dialog without a window.");
+  if (m_host != nullptr) m_host->EndDialog(nResult);
+  else AfxDiagnostic("Error: EndDialog called on a dialog without a window.");
 }
 
 void CDialog::MapDialogRect(CRect* rect) const {

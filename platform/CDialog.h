@@ -48,7 +48,7 @@ public:
   UINT m_nIDHelp;
 
 protected:
-  LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);  // WM_COMMANDHELP
+  LRESULT OnCommandHelp(WPARAM wParam, LPARAM lParam);     // WM_COMMANDHELP
   LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);  // WM_INITDIALOG: runs OnInitDialog
 
 private:

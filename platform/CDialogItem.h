@@ -17,8 +17,8 @@ public:
   void Invalidate();
 
 protected:
-  DialogHost* Host() const;   // null while the dialog has no window
-  HWND Handle() const;         // null when the window has no such control
+  DialogHost* Host() const;  // null while the dialog has no window
+  HWND Handle() const;       // null when the window has no such control
 
 private:
   CWnd* m_pDialog = nullptr;

@@ -18,7 +18,8 @@ int CPrintDialog::DoModal() {
   PrintSystem* system = AfxGetPrintSystem();
   if (system == nullptr) return IDCANCEL;
   PrintRequest range = m_range;
-  std::unique_ptr<PrintJob> job = system->RunPrintDialog(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr, range);
+  std::unique_ptr<PrintJob> job =
+      system->RunPrintDialog(m_pParentWnd != nullptr ? m_pParentWnd->GetSafeHwnd() : nullptr, range);
   if (job == nullptr) return IDCANCEL;
   // A range the dialog left outside the offered pages is clamped to them.
   range.fromPage = std::clamp(range.fromPage, m_range.minPage, m_range.maxPage);

@@ -13,8 +13,7 @@ struct CRect {
   constexpr CRect(int l, int t, int r, int b) : left(l), top(t), right(r), bottom(b) {}
 #ifdef _WIN32
   // The system's rectangles, as a WM_DRAWITEM's rcItem, read as the framework's.
-  constexpr CRect(const RECT& rect)
-      : left(rect.left), top(rect.top), right(rect.right), bottom(rect.bottom) {}
+  constexpr CRect(const RECT& rect) : left(rect.left), top(rect.top), right(rect.right), bottom(rect.bottom) {}
 #endif
 
   int Width() const { return right - left; }

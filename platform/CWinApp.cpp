@@ -45,8 +45,7 @@ BOOL CWinApp::InitInstance() { return FALSE; }
 
 int CWinApp::ExitInstance() { return 0; }
 
-void CWinApp::SetNames(std::string exeName, std::string appName, std::string helpFilePath,
-                       std::string profileName) {
+void CWinApp::SetNames(std::string exeName, std::string appName, std::string helpFilePath, std::string profileName) {
   m_exeName = std::move(exeName);
   m_appName = std::move(appName);
   m_helpFilePath = std::move(helpFilePath);
@@ -79,10 +78,10 @@ ProfileOwner OwnerOf(const CWinApp& app) {
 
 }  // namespace
 
-std::string CWinApp::GetProfileString(std::string_view section, std::string_view entry,
-                                      std::string_view defaultValue) {
+std::string CWinApp::GetProfileString(std::string_view section, std::string_view entry, std::string_view defaultValue) {
   ProfileStore* store = Profile();
-  std::optional<std::string> value = store != nullptr ? store->ReadString(OwnerOf(*this), section, entry) : std::nullopt;
+  std::optional<std::string> value =
+      store != nullptr ? store->ReadString(OwnerOf(*this), section, entry) : std::nullopt;
   return value ? std::move(*value) : std::string(defaultValue);
 }
 
@@ -143,15 +142,10 @@ int CWinApp::DoMessageBox(std::string_view prompt, UINT nType, UINT nIDPrompt) {
       case MB_OK:
       case MB_OKCANCEL:
       case MB_YESNOCANCEL:
-      case MB_YESNO:
-        nType |= MB_ICONEXCLAMATION;
-        break;
+      case MB_YESNO: nType |= MB_ICONEXCLAMATION; break;
       case MB_ABORTRETRYIGNORE:
-      case MB_RETRYCANCEL:
-        AfxDiagnostic("Warning: no icon specified for message box.");
-        break;
-      default:
-        break;
+      case MB_RETRYCANCEL: AfxDiagnostic("Warning: no icon specified for message box."); break;
+      default: break;
     }
   }
 

@@ -37,8 +37,7 @@ public:
   // entry (platform/ProfileStore.h). Texts are code page 936. A read gives
   // the default when the entry is absent or the profile cannot be read; a
   // write gives FALSE when it cannot be written. A null value removes the entry.
-  std::string GetProfileString(std::string_view section, std::string_view entry,
-                               std::string_view defaultValue = {});
+  std::string GetProfileString(std::string_view section, std::string_view entry, std::string_view defaultValue = {});
   BOOL WriteProfileString(std::string_view section, std::string_view entry, const char* value);
   UINT GetProfileInt(std::string_view section, std::string_view entry, int defaultValue);
   BOOL WriteProfileInt(std::string_view section, std::string_view entry, int value);

@@ -2,11 +2,11 @@
 
 #include "platform/CDataExchange.h"
 #include "platform/CString.h"
-#include "platform/CommonControls.h"
 #include "platform/CWinApp.h"
 #include "platform/CommandIds.h"
-#include "platform/DialogHost.h"
+#include "platform/CommonControls.h"
 #include "platform/Diagnostics.h"
+#include "platform/DialogHost.h"
 #include "platform/Exceptions.h"
 #include "platform/WindowSystem.h"
 
@@ -36,8 +36,7 @@ CWnd* AfxSetLockoutWindow(CWnd* window) {
 
 CWnd::~CWnd() { DetachHost(); }
 
-MESSAGE_MAP(CWnd, CCmdTarget,
-            OnMessage(WM_HELP, &CWnd::OnHelp))
+MESSAGE_MAP(CWnd, CCmdTarget, OnMessage(WM_HELP, &CWnd::OnHelp))
 
 void CWnd::AttachHost(DialogHost* host) {
   m_host = host;
@@ -59,9 +58,7 @@ void CWnd::DetachHost() {
 
 HWND CWnd::GetSafeHwnd() const { return m_window != nullptr ? m_window->Handle() : nullptr; }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  return WindowProc(message, wParam, lParam);
-}
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Handlers send messages of their own; Default() must still see this one afterwards.
@@ -96,12 +93,8 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
               (this->*handler)(static_cast<UINT>(wParam), lParam);
               return 0;
             },
-            [&](HCURSOR (CCmdTarget::*handler)()) -> LRESULT {
-              return reinterpret_cast<LRESULT>((this->*handler)());
-            },
-            [&](LRESULT (CCmdTarget::*handler)(WPARAM, LPARAM)) -> LRESULT {
-              return (this->*handler)(wParam, lParam);
-            },
+            [&](HCURSOR (CCmdTarget::*handler)()) -> LRESULT { return reinterpret_cast<LRESULT>((this->*handler)()); },
+            [&](LRESULT (CCmdTarget::*handler)(WPARAM, LPARAM)) -> LRESULT { return (this->*handler)(wParam, lParam); },
             [&](void (CCmdTarget::*handler)(int, DRAWITEMSTRUCT*)) -> LRESULT {
               (this->*handler)(static_cast<int>(wParam), reinterpret_cast<DRAWITEMSTRUCT*>(lParam));
               return TRUE;
@@ -138,8 +131,7 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETICON:
       if (m_host != nullptr) m_host->SetIcon(reinterpret_cast<HICON>(lParam), wParam == ICON_BIG);
       return 0;
-    default:
-      break;
+    default: break;
   }
   return m_host != nullptr ? m_host->DefaultProcessing(message, wParam, lParam) : 0;
 }
@@ -236,9 +228,7 @@ int CWnd::GetSystemMetrics(int nIndex) { return AfxGetSystemMetrics(nIndex); }
 
 CMenu* CWnd::GetSystemMenu(BOOL) const { return m_host != nullptr ? m_host->GetSystemMenu() : nullptr; }
 
-CWnd* CWnd::GetLastActivePopup() {
-  return m_pActivePopup != nullptr ? m_pActivePopup->GetLastActivePopup() : this;
-}
+CWnd* CWnd::GetLastActivePopup() { return m_pActivePopup != nullptr ? m_pActivePopup->GetLastActivePopup() : this; }
 
 void CWnd::OnHelp() {
   CWinApp* app = AfxGetApp();

@@ -35,5 +35,5 @@ public:
   // that is none. Reports no CBN_SELCHANGE.
   virtual int SetCurSel(int index) = 0;
   virtual std::optional<std::string> GetLBText(int index) = 0;  // none past the end
-  virtual bool IsDroppedDown() = 0;                              // the list open
+  virtual bool IsDroppedDown() = 0;                             // the list open
 };

@@ -52,21 +52,13 @@ void PressDialogKey(CWnd& dialog, const DialogTemplate& tmpl, DialogKey key) {
   DialogHost* window = dialog.GetHost();
   if (window == nullptr) return;
   switch (key) {
-    case DialogKey::kEnter:
-      PressEnter(dialog, tmpl, *window);
-      break;
+    case DialogKey::kEnter: PressEnter(dialog, tmpl, *window); break;
     case DialogKey::kEscape:
       dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
                          reinterpret_cast<LPARAM>(window->FindControl(IDCANCEL)));
       break;
-    case DialogKey::kHelp:
-      dialog.SendMessage(WM_HELP);
-      break;
-    case DialogKey::kClose:
-      dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE);
-      break;
-    case DialogKey::kSystemMenu:
-      dialog.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' ');
-      break;
+    case DialogKey::kHelp: dialog.SendMessage(WM_HELP); break;
+    case DialogKey::kClose: dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE); break;
+    case DialogKey::kSystemMenu: dialog.SendMessage(WM_SYSCOMMAND, SC_KEYMENU, ' '); break;
   }
 }

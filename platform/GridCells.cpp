@@ -30,7 +30,9 @@ bool GridCells::Holds(int row, int column) const {
   return row >= 0 && At(row) < m_texts.size() && column >= 0 && At(column) < m_columns.size();
 }
 
-bool GridCells::Editable(GridCell cell) const { return Holds(cell.row, cell.column) && !m_columns[At(cell.column)].readOnly; }
+bool GridCells::Editable(GridCell cell) const {
+  return Holds(cell.row, cell.column) && !m_columns[At(cell.column)].readOnly;
+}
 
 std::string_view GridCells::Text(int row, int column) const {
   return Holds(row, column) ? std::string_view(m_texts[At(row)][At(column)]) : std::string_view();
@@ -183,13 +185,17 @@ GridCells::KeyAnswer GridCells::Classify(UINT key, UINT modifiers) const {
   const GridCell at = m_selection.current;
   const int lastRow = static_cast<int>(m_texts.size()) - 1, lastColumn = static_cast<int>(m_columns.size()) - 1;
   if (key == VK_TAB && !control) {
-    const bool atEnd = at.row < 0 || (shift ? at.row == 0 && at.column == 0 : at.row == lastRow && at.column == lastColumn);
+    const bool atEnd =
+        at.row < 0 || (shift ? at.row == 0 && at.column == 0 : at.row == lastRow && at.column == lastColumn);
     return atEnd ? KeyAnswer::kDialogs : KeyAnswer::kTaken;
   }
   if (m_editing) {
     if (control) return KeyAnswer::kHosts;
     switch (key) {
-      case VK_RETURN: case VK_ESCAPE: case VK_UP: case VK_DOWN: return KeyAnswer::kTaken;
+      case VK_RETURN:
+      case VK_ESCAPE:
+      case VK_UP:
+      case VK_DOWN: return KeyAnswer::kTaken;
       default: return KeyAnswer::kHosts;
     }
   }
@@ -218,6 +224,7 @@ GridCells::KeyAnswer GridCells::Key(UINT key, UINT modifiers) {
   if (answer != KeyAnswer::kTaken) return answer;
 
   if (m_editing) {
+    // clang-format off
     switch (key) {
       case VK_ESCAPE: Cancel(); break;
       case VK_RETURN: Commit(); MoveTo({at.row + (shift ? -1 : 1), at.column}, false); break;
@@ -225,6 +232,7 @@ GridCells::KeyAnswer GridCells::Key(UINT key, UINT modifiers) {
       case VK_DOWN: Commit(); MoveTo({at.row + 1, at.column}, false); break;
       default: break;
     }
+    // clang-format on
     return answer;
   }
 
@@ -233,7 +241,10 @@ GridCells::KeyAnswer GridCells::Key(UINT key, UINT modifiers) {
     return answer;
   }
   switch (key) {
-    case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT:
+    case VK_UP:
+    case VK_DOWN:
+    case VK_LEFT:
+    case VK_RIGHT:
       // Ctrl with an arrow is the dialog's (moving a row, say).
       if (control) {
         NotifyKey(key, modifiers);

@@ -41,7 +41,8 @@ IcoImage DecodeBitmap(std::span<const unsigned char> data) {
     if (bitCount != 1 && bitCount != 4 && bitCount != 8) return {};
     if (coloursUsed == 0 || coloursUsed > (1u << bitCount)) coloursUsed = 1u << bitCount;
     if (at + coloursUsed * 4 > data.size()) return {};
-    for (std::uint32_t i = 0; i < coloursUsed; ++i, at += 4) palette.push_back(Argb(0xFF, data[at + 2], data[at + 1], data[at]));
+    for (std::uint32_t i = 0; i < coloursUsed; ++i, at += 4)
+      palette.push_back(Argb(0xFF, data[at + 2], data[at + 1], data[at]));
     palette.resize(std::size_t{1} << bitCount, Argb(0xFF, 0, 0, 0));
   } else if (bitCount != 24 && bitCount != 32) {
     return {};
@@ -54,7 +55,10 @@ IcoImage DecodeBitmap(std::span<const unsigned char> data) {
   const bool hasMask = maskStart + maskStride * static_cast<std::size_t>(height) <= data.size();
   if (maskStart > data.size()) return {};
 
-  IcoImage image{width, height, std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)), {}};
+  IcoImage image{width,
+                 height,
+                 std::vector<std::uint32_t>(static_cast<std::size_t>(width) * static_cast<std::size_t>(height)),
+                 {}};
   for (int y = 0; y < height; ++y) {
     const std::size_t row = colourStart + colourStride * static_cast<std::size_t>(height - 1 - y);
     const std::size_t maskRow = maskStart + maskStride * static_cast<std::size_t>(height - 1 - y);

@@ -12,8 +12,8 @@
 struct IcoImage {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> argb;          // 0xAARRGGBB, rows from the top; empty for a PNG image
-  std::span<const unsigned char> png;       // the PNG image's bytes; empty for a bitmap
+  std::vector<std::uint32_t> argb;     // 0xAARRGGBB, rows from the top; empty for a PNG image
+  std::span<const unsigned char> png;  // the PNG image's bytes; empty for a bitmap
 };
 
 std::vector<IcoImage> DecodeIcoFile(std::span<const unsigned char> file);

@@ -14,14 +14,14 @@ class CCmdTarget;
 
 // A handler as a message map keeps it: a member of some class derived from
 // CCmdTarget, in one of the forms the messages call for.
-using MessageHandler = std::variant<
-    void (CCmdTarget::*)(),                      // commands, WM_PAINT
-    void (CCmdTarget::*)(UINT, LPARAM),          // WM_SYSCOMMAND
-    HCURSOR (CCmdTarget::*)(),                   // WM_QUERYDRAGICON
-    LRESULT (CCmdTarget::*)(WPARAM, LPARAM),     // messages answered with a result
-    void (CCmdTarget::*)(int, DRAWITEMSTRUCT*),  // WM_DRAWITEM: the control's id and what to draw
-    void (CCmdTarget::*)(NMHDR*, LRESULT*)       // WM_NOTIFY from one control: the notice, the answer
-    >;
+using MessageHandler =
+    std::variant<void (CCmdTarget::*)(),                      // commands, WM_PAINT
+                 void (CCmdTarget::*)(UINT, LPARAM),          // WM_SYSCOMMAND
+                 HCURSOR (CCmdTarget::*)(),                   // WM_QUERYDRAGICON
+                 LRESULT (CCmdTarget::*)(WPARAM, LPARAM),     // messages answered with a result
+                 void (CCmdTarget::*)(int, DRAWITEMSTRUCT*),  // WM_DRAWITEM: the control's id and what to draw
+                 void (CCmdTarget::*)(NMHDR*, LRESULT*)       // WM_NOTIFY from one control: the notice, the answer
+                 >;
 
 struct MessageMapEntry {
   UINT message;
@@ -51,13 +51,12 @@ concept MessageHandlerOf =
 // WM_NOTIFY, with the notification code and the command or control id
 // (WM_COMMAND with code 0 is a plain command: a menu item, an accelerator).
 template <class T, class R, class... Args>
-  requires MessageHandlerOf<T, R, Args...>
-MessageMapEntry OnMessage(UINT message, R (T::*handler)(Args...)) {
+requires MessageHandlerOf<T, R, Args...> MessageMapEntry OnMessage(UINT message, R (T::*handler)(Args...)) {
   return {message, 0, 0, static_cast<R (CCmdTarget::*)(Args...)>(handler)};
 }
 template <class T, class R, class... Args>
-  requires MessageHandlerOf<T, R, Args...>
-MessageMapEntry OnMessage(UINT message, UINT code, UINT id, R (T::*handler)(Args...)) {
+requires MessageHandlerOf<T, R, Args...> MessageMapEntry OnMessage(UINT message, UINT code, UINT id,
+                                                                   R (T::*handler)(Args...)) {
   return {message, code, id, static_cast<R (CCmdTarget::*)(Args...)>(handler)};
 }
 
@@ -67,10 +66,10 @@ MessageMapEntry OnMessage(UINT message, UINT code, UINT id, R (T::*handler)(Args
   static const MessageMap* GetThisMessageMap()
 
 // The message map of class `T`: its entries (OnMessage ...), in order, ahead of `Base`'s map.
-#define MESSAGE_MAP(T, Base, ...)                                                                 \
-  const MessageMap* T::GetThisMessageMap() {                                                      \
-    static const std::initializer_list<MessageMapEntry> entries{__VA_ARGS__};                     \
-    static const MessageMap map{Base::GetThisMessageMap(), {entries.begin(), entries.size()}};    \
-    return &map;                                                                                  \
-  }                                                                                               \
+#define MESSAGE_MAP(T, Base, ...)                                                              \
+  const MessageMap* T::GetThisMessageMap() {                                                   \
+    static const std::initializer_list<MessageMapEntry> entries{__VA_ARGS__};                  \
+    static const MessageMap map{Base::GetThisMessageMap(), {entries.begin(), entries.size()}}; \
+    return &map;                                                                               \
+  }                                                                                            \
   const MessageMap* T::GetMessageMap() const { return GetThisMessageMap(); }

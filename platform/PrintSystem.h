@@ -39,8 +39,7 @@ public:
 
   // "Save as PDF", modal to `owner`: asks where, offering `suggestedName`
   // (UTF-8), and gives the job that writes there.
-  virtual PdfDestination ChoosePdfJob(HWND owner, std::string_view suggestedName,
-                                      std::unique_ptr<PrintJob>& job) = 0;
+  virtual PdfDestination ChoosePdfJob(HWND owner, std::string_view suggestedName, std::unique_ptr<PrintJob>& job) = 0;
 };
 
 PrintSystem* AfxGetPrintSystem();

@@ -2,8 +2,7 @@
 
 #include <charconv>
 
-std::optional<int> ProfileStore::ReadInt(const ProfileOwner& owner, std::string_view section,
-                                         std::string_view entry) {
+std::optional<int> ProfileStore::ReadInt(const ProfileOwner& owner, std::string_view section, std::string_view entry) {
   const std::optional<std::string> text = ReadString(owner, section, entry);
   if (!text) return std::nullopt;
   // As an initialisation file's number is read: its leading digits, after an optional sign.

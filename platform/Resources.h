@@ -32,8 +32,8 @@ PLATFORM_SYSTEM_CONSTANT(int, DEFAULT_CHARSET, 1);
 struct DialogItemTemplate {
   ControlKind kind = ControlKind::Static;
   int id = 0;
-  std::string_view text = {};  // UTF-8; empty for edits
-  UINT iconId = 0;             // SS_ICON statics: the icon resource shown
+  std::string_view text = {};          // UTF-8; empty for edits
+  UINT iconId = 0;                     // SS_ICON statics: the icon resource shown
   short x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   DWORD style = 0;
   DWORD exStyle = 0;

@@ -8,8 +8,8 @@
 #include <vector>
 
 ScaledPainting::ScaledPainting(PaintContext& target, int numerator, int denominator, CPoint origin)
-    : m_target(target), m_numerator(std::max(1, numerator)), m_denominator(std::max(1, denominator)),
-      m_origin(origin) {}
+    : m_target(target), m_numerator(std::max(1, numerator)), m_denominator(std::max(1, denominator)), m_origin(origin) {
+}
 
 int ScaledPainting::Scaled(int value) const {
   return static_cast<int>(std::lround(static_cast<double>(value) * m_numerator / m_denominator));

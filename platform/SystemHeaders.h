@@ -14,7 +14,8 @@
 #ifndef NOMINMAX
 #define NOMINMAX  // std::min and std::max, not the system's macros
 #endif
-#include <windows.h>
+#include <windows.h>  // first: the other system headers need its types
+
 #include <commctrl.h>
 
 #undef AppendMenu

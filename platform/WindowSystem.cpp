@@ -16,9 +16,7 @@ HICON WindowSystem::LoadIcon(UINT id) { return IconHandle(FindIconResource(id));
 ProfileStore* WindowSystem::Profile() { return nullptr; }
 bool WindowSystem::OpenDocument(std::string_view) { return false; }
 
-int AfxGetSystemMetrics(int nIndex) {
-  return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0;
-}
+int AfxGetSystemMetrics(int nIndex) { return g_windowSystem != nullptr ? g_windowSystem->GetSystemMetrics(nIndex) : 0; }
 
 int AfxLargeIconSize() {
   const int size = AfxGetSystemMetrics(SM_CXICON);

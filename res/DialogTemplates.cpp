@@ -8,11 +8,11 @@
 
 namespace {
 
-constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;                                // 0x50020000
+constexpr DWORD kLabel = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;                                 // 0x50020000
 constexpr DWORD kInput = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;  // 0x50810080
 constexpr DWORD kResult = kInput | ES_READONLY;                                                      // 0x50810880
 constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;                        // 0x50010000
-constexpr DWORD kDropDownList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;   // 0x50210003
+constexpr DWORD kDropDownList = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST;  // 0x50210003
 
 // Every template's font: 9 points of 宋体, weight and character set the system's defaults.
 constexpr int kPointSize = 9;
@@ -20,6 +20,7 @@ constexpr std::string_view kFaceName = "宋体";
 
 using enum ControlKind;
 
+// clang-format off
 const DialogItemTemplate kMainItems[] = {
     {.kind = Static, .id = IDC_STATIC, .text = "请输入参数：管段长度L（m）/曼宁系数n/管段直径D(m)/管段流量Q（L/S）",
      .x = 25, .y = 20, .cx = 274, .cy = 8, .style = kLabel},
@@ -36,7 +37,9 @@ const DialogItemTemplate kMainItems[] = {
     {.kind = Edit, .id = IDC_PRESSURE_DROP, .x = 119, .y = 96, .cx = 181, .cy = 14, .style = kResult},
     {.kind = Static, .id = IDC_STATIC, .text = "designed by Dolvanet", .x = 205, .y = 178, .cx = 93, .cy = 8, .style = kLabel},
 };
+// clang-format on
 
+// clang-format off
 const DialogItemTemplate kAboutItems[] = {
     {.kind = Static, .id = IDC_STATIC, .iconId = IDR_MAINFRAME, .x = 11, .y = 17, .cx = 20, .cy = 20,
      .style = WS_CHILD | WS_VISIBLE | SS_ICON},
@@ -46,7 +49,9 @@ const DialogItemTemplate kAboutItems[] = {
     {.kind = Button, .id = IDOK, .text = "确定", .x = 178, .y = 7, .cx = 50, .cy = 14,
      .style = WS_CHILD | WS_VISIBLE | WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
+// clang-format on
 
+// clang-format off
 const DialogItemTemplate kSizingItems[] = {
     // The series the table lists, and the velocity rule: a maximum typed in
     // the field beside it (empty: none) or the building-supply bands. First in
@@ -84,8 +89,10 @@ const DialogItemTemplate kSizingItems[] = {
     {.kind = Button, .id = IDOK, .text = "确定", .x = 340, .y = 312, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
     {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 400, .y = 312, .cx = 50, .cy = 14, .style = kButton},
 };
+// clang-format on
 
 // The calculation sheet's window: the title's fields, and its pages as they will print.
+// clang-format off
 const DialogItemTemplate kSheetItems[] = {
     {.kind = Static, .id = IDC_STATIC, .text = "项目名称：", .x = 8, .y = 10, .cx = 50, .cy = 8, .style = kLabel},
     {.kind = Edit, .id = IDC_SHEET_PROJECT, .x = 60, .y = 8, .cx = 130, .cy = 14, .style = kInput},
@@ -99,6 +106,7 @@ const DialogItemTemplate kSheetItems[] = {
      .style = kButton | WS_GROUP | BS_DEFPUSHBUTTON},
     {.kind = Button, .id = IDCANCEL, .text = "取消", .x = 200, .y = 26, .cx = 50, .cy = 14, .style = kButton},
 };
+// clang-format on
 
 const DialogTemplate kDialogTable[] = {
     {.id = IDD_ABOUTBOX,

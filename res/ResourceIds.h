@@ -58,7 +58,7 @@ inline constexpr unsigned IDS_FORMULA_DARCY_WEISBACH = 169;
 inline constexpr unsigned IDS_COEFFICIENT_N = 170;
 inline constexpr unsigned IDS_COEFFICIENT_C = 171;
 inline constexpr unsigned IDS_COEFFICIENT_ROUGHNESS = 172;
-inline constexpr unsigned IDS_CATALOGUE_FILE_REFUSED = 174;  // before the first problem's line
+inline constexpr unsigned IDS_CATALOGUE_FILE_REFUSED = 174;     // before the first problem's line
 inline constexpr unsigned IDS_CATALOGUE_PROBLEMS_IN_ALL = 175;  // after the count of them all
 
 // The calculation sheet: its commands, its window (the title fields and the
@@ -140,11 +140,11 @@ inline constexpr int IDC_SMALLEST_DIAMETER = 1011;  // read-only
 inline constexpr int IDC_SIZE_TABLE = 1012;
 inline constexpr int IDC_HEAD_LOSS_CURVE = 1013;
 // Beside the table's heading: why no size is selected, once for the table.
-inline constexpr int IDC_SIZE_TABLE_NOTE = 1014;  // read-only
-inline constexpr int IDC_PIPE_SERIES = 1015;      // the series the table lists
-inline constexpr int IDC_VELOCITY_RULE = 1016;    // a typed maximum, or the building-supply bands
-inline constexpr int IDC_MAX_VELOCITY = 1017;     // m/s; empty for none
-inline constexpr int IDC_FORMULA = 1018;          // the head-loss formula
+inline constexpr int IDC_SIZE_TABLE_NOTE = 1014;    // read-only
+inline constexpr int IDC_PIPE_SERIES = 1015;        // the series the table lists
+inline constexpr int IDC_VELOCITY_RULE = 1016;      // a typed maximum, or the building-supply bands
+inline constexpr int IDC_MAX_VELOCITY = 1017;       // m/s; empty for none
+inline constexpr int IDC_FORMULA = 1018;            // the head-loss formula
 inline constexpr int IDC_COEFFICIENT_LABEL = 1019;  // names the coefficient the second field holds
 inline constexpr int IDC_SHEET_PROJECT = 1200;
 inline constexpr int IDC_SHEET_ENGINEER = 1201;

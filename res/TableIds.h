@@ -45,12 +45,12 @@ inline constexpr int IDC_TABLE_COPY = 1109;
 inline constexpr int IDC_TABLE_PASTE = 1110;
 inline constexpr int IDC_TABLE_FRICTION_SUM = 1111;  // read-only
 inline constexpr int IDC_TABLE_LOCAL_SHARE = 1112;
-inline constexpr int IDC_TABLE_LOCAL_LOSS = 1113;    // read-only
-inline constexpr int IDC_TABLE_TOTAL_LOSS = 1114;    // read-only
+inline constexpr int IDC_TABLE_LOCAL_LOSS = 1113;  // read-only
+inline constexpr int IDC_TABLE_TOTAL_LOSS = 1114;  // read-only
 inline constexpr int IDC_TABLE_SOURCE_LEVEL = 1115;
 inline constexpr int IDC_TABLE_END_LEVEL = 1116;
 inline constexpr int IDC_TABLE_RESIDUAL_HEAD = 1117;
-inline constexpr int IDC_TABLE_SOURCE_HEAD = 1118;   // read-only
+inline constexpr int IDC_TABLE_SOURCE_HEAD = 1118;  // read-only
 inline constexpr int IDC_TABLE_STATUS = 1119;
 inline constexpr int IDC_TABLE_SAVE_AS = 1120;
 // 1121 to 1129 (and 1131): the labels of the totals and the note under them, by number

@@ -16,6 +16,7 @@ inline constexpr DWORD kButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUT
 
 using enum ControlKind;
 
+// clang-format off
 inline constexpr DialogItemTemplate kItems[] = {
     {.kind = Grid, .id = IDC_TABLE_GRID, .x = 7, .y = 7, .cx = 646, .cy = 190,
      .style = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP},
@@ -56,6 +57,7 @@ inline constexpr DialogItemTemplate kItems[] = {
     {.kind = Button, .id = IDCANCEL, .text = "关闭", .x = 603, .y = 281, .cx = 50, .cy = 14, .style = kButton | WS_GROUP},
     {.kind = Static, .id = IDC_TABLE_STATUS, .x = 7, .y = 302, .cx = 646, .cy = 10, .style = kLabel | SS_NOPREFIX},
 };
+// clang-format on
 
 inline constexpr DialogTemplate kDialog{.id = IDD_TABLE_DIALOG,
                                         .extended = false,

@@ -7,11 +7,12 @@
 #include "form/CalculatorQuantity.h"
 
 struct FieldTextCase {
-  FieldKind kind;     // a double field (15 digits) or the single-precision one (6)
+  FieldKind kind;  // a double field (15 digits) or the single-precision one (6)
   const char* typed;
   const char* shown;  // nullptr when the field refuses the text
 };
 
+// clang-format off
 inline constexpr FieldTextCase kFieldTexts[] = {
     // Accepted forms.
     {FieldKind::kDouble, "12.5", "12.5"}, {FieldKind::kDouble, "  3.0\t", "3"},
@@ -71,3 +72,4 @@ inline constexpr FieldTextCase kFieldTexts[] = {
     {FieldKind::kSingle, "123456.5", "123457"},
     {FieldKind::kSingle, "999999.5", "1e+006"}, {FieldKind::kSingle, "0.0009765625", "0.000976563"},
 };
+// clang-format on

@@ -20,10 +20,8 @@ int DecimalExponent(double value) {
   int low = -kNearestPowerOfTenReach - kLargestExactPowerOfTen, high = kNearestPowerOfTenReach;
   while (low < high) {
     const int middle = low + (high - low + 1) / 2;
-    if (PowerOfTen(middle) <= value)
-      low = middle;
-    else
-      high = middle - 1;
+    if (PowerOfTen(middle) <= value) low = middle;
+    else high = middle - 1;
   }
   return low;
 }

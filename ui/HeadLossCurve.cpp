@@ -176,7 +176,8 @@ bool DrawHeadLossCurve(CDC& dc, const CRect& area, const SizingSection& section,
 
   dc.SetTextColor(kInk);
   dc.SetTextAlign(TA_CENTER | TA_TOP);
-  for (int k = 0; k <= flowAxis->steps; ++k) dc.TextOut(x(k * flowAxis->step), plot.bottom + kGap, Label(k * flowAxis->step));
+  for (int k = 0; k <= flowAxis->steps; ++k)
+    dc.TextOut(x(k * flowAxis->step), plot.bottom + kGap, Label(k * flowAxis->step));
   dc.SetTextAlign(TA_RIGHT | TA_TOP);
   for (int k = 0; k <= headAxis->steps; ++k)
     dc.TextOut(plot.left - kGap, y(k * headAxis->step) - lineHeight / 2, Label(k * headAxis->step));

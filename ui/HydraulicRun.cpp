@@ -2,11 +2,11 @@
 
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/Formula.h"
+#include "calc/PipeDecimal.h"
 #include "calc/SolveMissingQuantity.h"
+#include "calc/VelocityLimit.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
-#include "calc/PipeDecimal.h"
-#include "calc/VelocityLimit.h"
 #include "platform/Cp936.h"
 
 #include <algorithm>
@@ -33,7 +33,8 @@ void HydraulicRun::SetCatalogue(const PipeCatalogue* catalogue) {
   m_sizes.clear();
   if (catalogue != nullptr)
     for (const PipeSeries& series : catalogue->series)
-      for (const PipeSize& size : series.sizes) m_sizes.emplace(Utf8ToCp936(PipeSizeName(series, size)), std::pair{&series, &size});
+      for (const PipeSize& size : series.sizes)
+        m_sizes.emplace(Utf8ToCp936(PipeSizeName(series, size)), std::pair{&series, &size});
   Recompute(0);
 }
 
@@ -74,7 +75,8 @@ void HydraulicRun::ComputeRow(std::size_t row) {
   // The formula: the row's by its name, else the run's default, else the calculator's.
   const std::string& ownFormula = typed[Col(TableColumn::kFormula)];
   const std::string& formulaName = ownFormula.empty() ? Parameter(RunParameter::kFormula) : ownFormula;
-  const std::optional<Formula> formula = formulaName.empty() ? std::optional(Formula::kKorvale) : FormulaNamed(formulaName);
+  const std::optional<Formula> formula =
+      formulaName.empty() ? std::optional(Formula::kKorvale) : FormulaNamed(formulaName);
   if (!formula && !ownFormula.empty()) result.refused[Col(TableColumn::kFormula)] = true;
   // The pipe: a catalogue size by its name, or a diameter in metres.
   const std::string& pipe = typed[Col(TableColumn::kPipe)];
@@ -265,7 +267,9 @@ void HydraulicRun::InsertRows(std::size_t at, std::size_t count) {
         run.m_results.erase(run.m_results.begin() + first, run.m_results.begin() + last);
         run.ComputeSums(at);
       },
-      at, -1, {}});
+      at,
+      -1,
+      {}});
 }
 
 void HydraulicRun::DeleteRows(std::size_t at, std::size_t count) {
@@ -285,7 +289,9 @@ void HydraulicRun::DeleteRows(std::size_t at, std::size_t count) {
         for (std::size_t row = at; row < at + taken.size(); ++row) run.ComputeRow(row);
         run.ComputeSums(at);
       },
-      at, -1, {}});
+      at,
+      -1,
+      {}});
 }
 
 void HydraulicRun::MoveRow(std::size_t from, std::size_t to) {

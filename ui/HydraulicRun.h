@@ -16,10 +16,12 @@
 // kManningN holds the row's formula's coefficient: Manning's n, Hazen-Williams'
 // C or the roughness e (mm); kFormula the formula by its batch-tool name, empty
 // for the run's default.
+// clang-format off
 enum class TableColumn : std::size_t {
   kSection, kFlow, kPipe, kLength, kManningN, kFormula,  // typed
   kBore, kVelocity, kGradient, kFriction, kFrictionSum,  // computed
 };
+// clang-format on
 inline constexpr std::size_t kTypedColumns = 6;
 inline constexpr std::size_t kTableColumns = 11;
 constexpr bool IsTyped(std::size_t column) { return column < kTypedColumns; }
@@ -52,7 +54,7 @@ public:
   // What the texts give, row by row.
   struct RowResult {
     bool computed = false;
-    std::array<bool, kTypedColumns> refused{};  // a number cell the calculator would not take
+    std::array<bool, kTypedColumns> refused{};                     // a number cell the calculator would not take
     std::array<std::string, kTableColumns - kTypedColumns> texts;  // d_j, v, i, h_f, Σh_f; empty when not computed
     double frictionLoss = 0;
     double velocity = 0;

@@ -40,7 +40,7 @@ struct HydraulicTableTotals {
 };
 
 struct HydraulicTable {
-  std::string title;  // the file's name, or the untitled name
+  std::string title;                    // the file's name, or the untitled name
   std::vector<HydraulicTableRow> rows;  // from the source to the far end
   HydraulicTableTotals totals;
 };

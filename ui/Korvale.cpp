@@ -11,8 +11,7 @@ CKorvaleApp theApp;
 
 CKorvaleApp::CKorvaleApp() = default;
 
-MESSAGE_MAP(CKorvaleApp, CWinApp,
-            OnMessage(WM_COMMAND, 0, ID_HELP, &CWinApp::OnHelp))
+MESSAGE_MAP(CKorvaleApp, CWinApp, OnMessage(WM_COMMAND, 0, ID_HELP, &CWinApp::OnHelp))
 
 BOOL CKorvaleApp::InitInstance() {
   // What the windows remember between runs: HKEY_CURRENT_USER\Software\Korvale\<title> on Windows.

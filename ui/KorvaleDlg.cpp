@@ -40,18 +40,11 @@ std::optional<double> FieldValue(const CWnd& dlg, int id) {
 }  // namespace
 
 CKorvaleDlg::CKorvaleDlg(CWnd* pParent)
-    : CDialog(IDD_MAIN_DIALOG, pParent),
-      m_pipeDiameter(0.0f),
-      m_pipeLength(0.0),
-      m_manningN(0.0),
-      m_flowRate(0.0),
-      m_pressureDrop(0.0),
-      m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
+    : CDialog(IDD_MAIN_DIALOG, pParent), m_pipeDiameter(0.0f), m_pipeLength(0.0), m_manningN(0.0), m_flowRate(0.0),
+      m_pressureDrop(0.0), m_hIcon(AfxGetApp()->LoadIcon(IDR_MAINFRAME)) {}
 
-MESSAGE_MAP(CKorvaleDlg, CDialog,
-            OnMessage(WM_SYSCOMMAND, &CKorvaleDlg::OnSysCommand),
-            OnMessage(WM_PAINT, &CKorvaleDlg::OnPaint),
-            OnMessage(WM_QUERYDRAGICON, &CKorvaleDlg::OnQueryDragIcon),
+MESSAGE_MAP(CKorvaleDlg, CDialog, OnMessage(WM_SYSCOMMAND, &CKorvaleDlg::OnSysCommand),
+            OnMessage(WM_PAINT, &CKorvaleDlg::OnPaint), OnMessage(WM_QUERYDRAGICON, &CKorvaleDlg::OnQueryDragIcon),
             OnMessage(WM_COMMAND, BN_CLICKED, IDC_CALCULATE, &CKorvaleDlg::OnCalculate))
 
 void CKorvaleDlg::DoDataExchange(CDataExchange* pDX) {
@@ -116,8 +109,7 @@ void CKorvaleDlg::OnSysCommand(UINT nID, LPARAM) {
     if (!UpdateData(TRUE)) return;
     const SectionSheet section{m_pipeLength, m_manningN, std::string(std::string_view(diameterText)), m_pipeDiameter,
                                m_flowRate};
-    RunCalculationSheet(this, section,
-                        (nID & 0xFFF0) == IDM_PRINT_SHEET ? SheetOutput::Printer : SheetOutput::Pdf);
+    RunCalculationSheet(this, section, (nID & 0xFFF0) == IDM_PRINT_SHEET ? SheetOutput::Printer : SheetOutput::Pdf);
   } else {
     Default();
   }

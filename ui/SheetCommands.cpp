@@ -111,8 +111,8 @@ TableSheet TableSheetOf(const HydraulicTable& table) {
     sheet.rows.push_back({r.section, r.flow, r.pipe, r.length, r.manningN, r.bore, r.velocity, r.gradient,
                           r.frictionLoss, r.frictionSum});
   const HydraulicTableTotals& t = table.totals;
-  sheet.totals = {t.frictionSum, t.localShare, t.localLoss, t.totalLoss, t.sourceLevel, t.endLevel,
-                  t.residualHead, t.sourceHead};
+  sheet.totals = {t.frictionSum, t.localShare, t.localLoss,    t.totalLoss,
+                  t.sourceLevel, t.endLevel,   t.residualHead, t.sourceHead};
   return sheet;
 }
 

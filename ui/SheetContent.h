@@ -78,7 +78,8 @@ struct TableSheetTotals {
 };
 
 struct TableSheet {
-  std::string formula;  // the formula the rows were computed with, as the sheet should show it; empty for the calculator's
+  std::string
+      formula;  // the formula the rows were computed with, as the sheet should show it; empty for the calculator's
   std::vector<TableSheetRow> rows;  // from the source to the far end
   TableSheetTotals totals;
 };

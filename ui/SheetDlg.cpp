@@ -2,8 +2,8 @@
 
 #include "platform/CDC.h"
 #include "platform/CDataExchange.h"
-#include "platform/CommandIds.h"
 #include "platform/CString.h"
+#include "platform/CommandIds.h"
 #include "platform/PaintContext.h"
 #include "platform/ScaledPainting.h"
 #include "res/ResourceIds.h"
@@ -23,8 +23,7 @@ constexpr int kPaperWidthUnits = 4961;  // 210 mm at 600 an inch
 
 CSheetDlg::CSheetDlg(CalculationSheet sheet, CWnd* pParent) : CDialog(IDD_SHEET, pParent), m_sheet(std::move(sheet)) {}
 
-MESSAGE_MAP(CSheetDlg, CDialog,
-            OnMessage(WM_COMMAND, BN_CLICKED, IDC_SHEET_PREVIOUS_PAGE, &CSheetDlg::OnPreviousPage),
+MESSAGE_MAP(CSheetDlg, CDialog, OnMessage(WM_COMMAND, BN_CLICKED, IDC_SHEET_PREVIOUS_PAGE, &CSheetDlg::OnPreviousPage),
             OnMessage(WM_COMMAND, BN_CLICKED, IDC_SHEET_NEXT_PAGE, &CSheetDlg::OnNextPage),
             OnMessage(WM_COMMAND, EN_CHANGE, IDC_SHEET_PROJECT, &CSheetDlg::OnTitleChange),
             OnMessage(WM_COMMAND, EN_CHANGE, IDC_SHEET_ENGINEER, &CSheetDlg::OnTitleChange),

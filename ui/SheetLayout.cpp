@@ -15,9 +15,9 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdint>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 
 namespace {
@@ -42,8 +42,8 @@ std::string Number(float value) { return std::string(FormatFieldNumber(value, kS
 std::string ExactDecimal(float value) {
   if (!std::isfinite(value)) return Number(value);
   char buffer[256];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
-                                          std::chars_format::fixed, 160);
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value), std::chars_format::fixed, 160);
   if (error != std::errc()) return Number(value);
   std::string text(buffer, end);
   while (!text.empty() && text.back() == '0') text.pop_back();
@@ -105,7 +105,10 @@ struct Column {
 
 // A table row: cells in columns from the body's left edge, a number at its right, a text at its left.
 Line Row(const std::vector<Column>& columns, std::vector<std::string> texts, int font, int heading) {
-  Line line{.height = font == kTiny ? 4.5 : font == kSmall || font == kSmallBold ? 5.0 : 7.0, .font = font,
+  Line line{.height = font == kTiny                          ? 4.5
+                      : font == kSmall || font == kSmallBold ? 5.0
+                                                             : 7.0,
+            .font = font,
             .heading = heading};
   double left = 0;
   line.grid.push_back(left);
@@ -278,9 +281,8 @@ void AddTableSheet(std::vector<Line>& lines, const TableSheet& s) {
   AddFormula(lines, s.formula);
   lines.push_back(Heading(IDS_SHEET_ROWS_HEADING));
   // Ten columns across the page: the table's texts in the smallest of the sheet's faces.
-  const std::vector<Column> columns = {{14, TA_LEFT},  {15, TA_RIGHT}, {18, TA_LEFT},  {14, TA_RIGHT},
-                                       {10, TA_RIGHT}, {14, TA_RIGHT}, {22, TA_RIGHT}, {22, TA_RIGHT},
-                                       {23, TA_RIGHT}, {23, TA_RIGHT}};
+  const std::vector<Column> columns = {{14, TA_LEFT},  {15, TA_RIGHT}, {18, TA_LEFT},  {14, TA_RIGHT}, {10, TA_RIGHT},
+                                       {14, TA_RIGHT}, {22, TA_RIGHT}, {22, TA_RIGHT}, {23, TA_RIGHT}, {23, TA_RIGHT}};
   std::vector<std::vector<std::string>> rows;
   for (const TableSheetRow& row : s.rows)
     rows.push_back({row.section, row.flow, row.pipe, row.length, row.manningN, row.bore, row.velocity, row.gradient,
@@ -347,7 +349,8 @@ SheetLayout::SheetLayout(const SheetPage& page, const CalculationSheet& sheet)
   for (int i = 0; i < static_cast<int>(m_lines.size()); ++i) {
     const Line& line = m_lines[static_cast<std::size_t>(i)];
     double needed = line.height;
-    if (line.keepWithNext && i + 1 < static_cast<int>(m_lines.size())) needed += m_lines[static_cast<std::size_t>(i) + 1].height;
+    if (line.keepWithNext && i + 1 < static_cast<int>(m_lines.size()))
+      needed += m_lines[static_cast<std::size_t>(i) + 1].height;
     if (used + needed > room && !m_pages.back().empty()) {
       m_pages.emplace_back();
       used = 0;

@@ -20,8 +20,8 @@ struct SheetPage {
   // A page whose origin is the paper's corner, as a preview draws it.
   static SheetPage Paper(int unitsPerInch) { return {unitsPerInch, unitsPerInch, 0, 0}; }
 
-  int X(double mm) const;  // from the paper's left edge
-  int Y(double mm) const;  // from the paper's top edge
+  int X(double mm) const;       // from the paper's left edge
+  int Y(double mm) const;       // from the paper's top edge
   int Across(double mm) const;  // a length across
   int Down(double mm) const;    // a length down
 };
@@ -52,7 +52,7 @@ public:
     int font = 0;
     std::vector<Cell> cells = {};
     std::vector<double> grid = {};  // a table row: its column edges (mm), boxed above and below
-    int heading = -1;          // a table row: its table's heading line, drawn again atop a page
+    int heading = -1;               // a table row: its table's heading line, drawn again atop a page
     bool keepWithNext = false;
     bool curve = false;  // the sizing sheet's curve, filling the line
   };

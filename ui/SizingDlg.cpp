@@ -1,9 +1,9 @@
 #include "ui/SizingDlg.h"
 
 #include "calc/ComputePressureDrop.h"
+#include "calc/FlowVelocityAndGradient.h"
 #include "calc/Formula.h"
 #include "calc/PipeSizing.h"
-#include "calc/FlowVelocityAndGradient.h"
 #include "calc/SmallestStandardSize.h"
 #include "calc/SolveDiameter.h"
 #include "catalogue/ReadPipeCatalogue.h"
@@ -12,14 +12,14 @@
 #include "platform/CDataExchange.h"
 #include "platform/CString.h"
 #include "platform/CWinApp.h"
-#include "platform/Cp936.h"
 #include "platform/CommandIds.h"
+#include "platform/Cp936.h"
 #include "platform/DialogHost.h"
 #include "platform/ProgramNames.h"
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
-#include "ui/LoadedString.h"
 #include "ui/FormulaNames.h"
+#include "ui/LoadedString.h"
 #include "ui/SheetCommands.h"
 
 #include <cstddef>
@@ -42,9 +42,9 @@ constexpr SizeColumn kSizeColumns[] = {
     {IDS_SIZE_COLUMN_VELOCITY, LVCFMT_RIGHT, 100},  {IDS_SIZE_COLUMN_LIMIT, LVCFMT_LEFT, 40},
 };
 constexpr SizeColumn kSeriesColumns[] = {
-    {IDS_SIZE_COLUMN_NOMINAL, LVCFMT_RIGHT, 45},      {IDS_SIZE_COLUMN_OUTSIDE_WALL, LVCFMT_RIGHT, 70},
-    {IDS_SIZE_COLUMN_INNER, LVCFMT_RIGHT, 45},        {IDS_SIZE_COLUMN_HEAD_LOSS, LVCFMT_RIGHT, 72},
-    {IDS_SIZE_COLUMN_GRADIENT, LVCFMT_RIGHT, 72},     {IDS_SIZE_COLUMN_VELOCITY, LVCFMT_RIGHT, 72},
+    {IDS_SIZE_COLUMN_NOMINAL, LVCFMT_RIGHT, 45},  {IDS_SIZE_COLUMN_OUTSIDE_WALL, LVCFMT_RIGHT, 70},
+    {IDS_SIZE_COLUMN_INNER, LVCFMT_RIGHT, 45},    {IDS_SIZE_COLUMN_HEAD_LOSS, LVCFMT_RIGHT, 72},
+    {IDS_SIZE_COLUMN_GRADIENT, LVCFMT_RIGHT, 72}, {IDS_SIZE_COLUMN_VELOCITY, LVCFMT_RIGHT, 72},
     {IDS_SIZE_COLUMN_VERDICT, LVCFMT_LEFT, 45},
 };
 constexpr int kMostColumns = 7;
@@ -128,24 +128,17 @@ const PipeCatalogue& ProgramPipeCatalogue() {
 
 CSizingDlg::CSizingDlg(std::optional<double> length, std::optional<double> manningN, std::optional<double> flowRate,
                        CWnd* pParent, const PipeCatalogue* catalogue)
-    : CDialog(IDD_SIZING_DIALOG, pParent),
-      m_pipeLength(length.value_or(0.0)),
-      m_manningN(manningN.value_or(0.0)),
-      m_flowRate(flowRate.value_or(0.0)),
-      m_headLossLimit(0.0),
-      m_catalogue(catalogue != nullptr ? *catalogue : ProgramPipeCatalogue()),
-      m_givenLength(length),
-      m_givenManningN(manningN),
-      m_givenFlowRate(flowRate) {}
+    : CDialog(IDD_SIZING_DIALOG, pParent), m_pipeLength(length.value_or(0.0)), m_manningN(manningN.value_or(0.0)),
+      m_flowRate(flowRate.value_or(0.0)), m_headLossLimit(0.0),
+      m_catalogue(catalogue != nullptr ? *catalogue : ProgramPipeCatalogue()), m_givenLength(length),
+      m_givenManningN(manningN), m_givenFlowRate(flowRate) {}
 
-MESSAGE_MAP(CSizingDlg, CDialog,
-            OnMessage(WM_COMMAND, BN_CLICKED, IDC_CHOOSE_SIZE, &CSizingDlg::OnChoose),
+MESSAGE_MAP(CSizingDlg, CDialog, OnMessage(WM_COMMAND, BN_CLICKED, IDC_CHOOSE_SIZE, &CSizingDlg::OnChoose),
             OnMessage(WM_COMMAND, CBN_SELCHANGE, IDC_PIPE_SERIES, &CSizingDlg::OnSeriesChange),
             OnMessage(WM_COMMAND, CBN_SELCHANGE, IDC_FORMULA, &CSizingDlg::OnFormulaChange),
             OnMessage(WM_NOTIFY, LVN_ITEMCHANGED, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableItemChanged),
             OnMessage(WM_NOTIFY, NM_RETURN, IDC_SIZE_TABLE, &CSizingDlg::OnSizeTableReturn),
-            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem),
-            OnMessage(WM_SYSCOMMAND, &CSizingDlg::OnSysCommand))
+            OnMessage(WM_DRAWITEM, &CSizingDlg::OnDrawItem), OnMessage(WM_SYSCOMMAND, &CSizingDlg::OnSysCommand))
 
 void CSizingDlg::DoDataExchange(CDataExchange* pDX) {
   CDialog::DoDataExchange(pDX);
@@ -187,9 +180,9 @@ BOOL CSizingDlg::OnInitDialog() {
 
   for (const PipeSeries& series : m_catalogue.series) m_seriesBox.AddString(Utf8ToCp936(series.title));
   // The series chosen last time, while the catalogue still holds it; else the nominal one.
-  const std::string remembered =
-      AfxGetApp() != nullptr ? AfxGetApp()->GetProfileString(kProfileSection, kProfileSeries, kNominalSeries)
-                             : std::string(kNominalSeries);
+  const std::string remembered = AfxGetApp() != nullptr
+                                     ? AfxGetApp()->GetProfileString(kProfileSection, kProfileSeries, kNominalSeries)
+                                     : std::string(kNominalSeries);
   for (std::size_t i = 0; i < m_catalogue.series.size(); ++i)
     if (Utf8ToCp936(m_catalogue.series[i].name) == remembered) m_series = i;
   m_seriesBox.SetCurSel(static_cast<int>(m_series));
@@ -294,8 +287,9 @@ VelocityLimit CSizingDlg::Limit() const {
 void CSizingDlg::ShowColumns() {
   m_sizeTable.DeleteAllItems();
   for (int column = kMostColumns - 1; column >= 0; --column) m_sizeTable.DeleteColumn(column);
-  const std::span<const SizeColumn> columns =
-      Series().name == kNominalSeries ? std::span<const SizeColumn>(kSizeColumns) : std::span<const SizeColumn>(kSeriesColumns);
+  const std::span<const SizeColumn> columns = Series().name == kNominalSeries
+                                                  ? std::span<const SizeColumn>(kSizeColumns)
+                                                  : std::span<const SizeColumn>(kSeriesColumns);
   int column = 0;
   for (const SizeColumn& c : columns) {
     CRect width{0, 0, c.width, 0};
@@ -307,10 +301,8 @@ void CSizingDlg::ShowColumns() {
 
 void CSizingDlg::ListSizes() {
   if (!m_listed) return;
-  if (ListsTodaysTable())
-    ListStandardSizes(*m_listed);
-  else
-    ListSeriesSizes(*m_listed);
+  if (ListsTodaysTable()) ListStandardSizes(*m_listed);
+  else ListSeriesSizes(*m_listed);
 }
 
 void CSizingDlg::ListSeriesSizes(const SizingSection& section) {
@@ -341,20 +333,16 @@ void CSizingDlg::ListSeriesSizes(const SizingSection& section) {
 
   // The exact smallest D keeps to the head loss alone, as the calculator's D field would take it,
   // by the section's formula.
-  const Solved<float> exact = SolveDiameterWith(ChoiceOf(section), section.manningN, section.length,
-                                                section.flowRate, section.headLossLimit);
-  if (exact)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
-  else
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
+  const Solved<float> exact =
+      SolveDiameterWith(ChoiceOf(section), section.manningN, section.length, section.flowRate, section.headLossLimit);
+  if (exact) SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
+  else SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
   UINT note = 0;
   if (!sizing) {
-    if (!refused)
-      note = UnmetText(sizing.unmet);
+    if (!refused) note = UnmetText(sizing.unmet);
     else if (*sizing.failure == SolveFailure::kNegativeLimit && section.headLossLimit >= 0)
       note = IDS_NEGATIVE_VELOCITY;  // the limit is fine: the maximum velocity is what is negative
-    else
-      note = FailureText(*sizing.failure);
+    else note = FailureText(*sizing.failure);
   }
   SetDlgItemText(IDC_SIZE_TABLE_NOTE, note != 0 ? LoadedString(note) : std::string());
   m_headLossCurve.Invalidate();
@@ -386,10 +374,8 @@ void CSizingDlg::ListStandardSizes(const SizingSection& section) {
       if (kStandardSizes[i] == smallest.value) m_sizeTable.SelectItem(static_cast<int>(i));
   }
   // The exact smallest D whenever the solver gives one, also when no standard size reaches it.
-  if (exact)
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
-  else
-    SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
+  if (exact) SetDlgItemText(IDC_SMALLEST_DIAMETER, Written(exact.value, kSingleFieldPrecision));
+  else SetDlgItemText(IDC_SMALLEST_DIAMETER, LoadedString(FailureText(*exact.failure)));
   SetDlgItemText(IDC_SIZE_TABLE_NOTE, smallest ? std::string() : LoadedString(FailureText(*smallest.failure)));
   // Also when the selection stayed where it was: the section changed.
   m_headLossCurve.Invalidate();
@@ -459,8 +445,9 @@ std::optional<SizingSheet> CSizingDlg::Sheet() {
     const PipeSizeCheck check = CheckSize(series, size, section, limit);
     std::string verdict;
     if (!refused)
-      verdict = today ? LoadedString(check.headLoss <= section.headLossLimit ? IDS_SIZE_MEETS_LIMIT : IDS_SIZE_EXCEEDS_LIMIT)
-                      : LoadedString(VerdictText(check.verdict));
+      verdict =
+          today ? LoadedString(check.headLoss <= section.headLossLimit ? IDS_SIZE_MEETS_LIMIT : IDS_SIZE_EXCEEDS_LIMIT)
+                : LoadedString(VerdictText(check.verdict));
     sheet.rows.push_back({std::to_string(size.nominal), size.D, check.headLoss,
                           HydraulicGradient(section.length, check.headLoss), check.velocity, verdict});
   }

@@ -8,8 +8,8 @@
 #include <optional>
 
 const std::array<std::string_view, kTableCsvColumnCount> kTableCsvColumns = {
-    "管段编号", "Q", "管道", "D", "L", "n", "公式", "d_j(mm)", "v(m/s)", "i(m/km)", "h_f(m)", "Σh_f(m)",
-    "局部损失(%)", "z_s(m)", "z_e(m)", "服务水头(m)", "默认公式"};
+    "管段编号", "Q",      "管道",    "D",           "L",      "n",      "公式",        "d_j(mm)", "v(m/s)",
+    "i(m/km)",  "h_f(m)", "Σh_f(m)", "局部损失(%)", "z_s(m)", "z_e(m)", "服务水头(m)", "默认公式"};
 
 namespace {
 
@@ -194,7 +194,9 @@ std::string WriteTableCsv(const HydraulicRun& run, const std::vector<KeptLine>& 
         // with its size's bore in D (none for a name the catalogue lacks).
         out += diameterTyped ? std::string() : Quoted(Cp936ToUtf8(pipe));
         out += ',';
-        out += Quoted(Cp936ToUtf8(diameterTyped ? pipe : run.Result(row).diameterText == pipe ? std::string() : run.Result(row).diameterText));
+        out += Quoted(Cp936ToUtf8(diameterTyped                          ? pipe
+                                  : run.Result(row).diameterText == pipe ? std::string()
+                                                                         : run.Result(row).diameterText));
         continue;
       }
       out += Quoted(Cp936ToUtf8(run.CellText(row, c)));

@@ -12,10 +12,9 @@
 // UTF-8, a header naming the columns (Q, D, L and n as the batch tool names
 // its quantities; the section, the pipe's catalogue name and the computed
 // columns beside them), a record a section. D holds the diameter the row
-// computes with, a catalogue size's bore in metres where 管道 names the size. The run's parameters (local share, elevations, residual head)
-// stand in columns of their own on the first record, which the batch tool
-// carries through, so `korvale-batch` on a saved table appends an h column
-// that is the table's h_f column byte for byte.
+// computes with, a catalogue size's bore in metres where 管道 names the size. The run's parameters (local share,
+// elevations, residual head) stand in columns of their own on the first record, which the batch tool carries through,
+// so `korvale-batch` on a saved table appends an h column that is the table's h_f column byte for byte.
 //
 // Read with or without a byte-order mark; written with one, so a spreadsheet
 // takes the file as UTF-8, records ended by LF.
@@ -27,7 +26,7 @@ struct KeptLine {
 };
 
 struct TableFile {
-  std::vector<TypedRow> rows;                        // code page 936
+  std::vector<TypedRow> rows;                          // code page 936
   std::array<std::string, kRunParameters> parameters;  // "0" where the file has none; the formula empty
   // Lines that are not records of the table (a cell count unlike the header's,
   // bytes that are not UTF-8, an unclosed quote), kept as they were to be

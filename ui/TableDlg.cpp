@@ -1,6 +1,7 @@
 #include "ui/TableDlg.h"
 
 #include "calc/Formula.h"
+#include "catalogue/ReadPipeCatalogue.h"
 #include "form/ParseFieldNumber.h"
 #include "platform/CDataExchange.h"
 #include "platform/CString.h"
@@ -16,7 +17,6 @@
 #include "res/ResourceIds.h"
 #include "res/StandardSizes.h"
 #include "res/TableIds.h"
-#include "catalogue/ReadPipeCatalogue.h"
 #include "ui/LoadedString.h"
 #include "ui/SheetCommands.h"
 #include "ui/TableXlsx.h"
@@ -33,13 +33,18 @@ struct GridColumn {
   int width;
 };
 constexpr GridColumn kColumns[kTableColumns] = {
-    {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 48},    {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 72},  {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
-    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 32}, {IDS_TABLE_COLUMN_FORMULA, LVCFMT_LEFT, 52},
+    {IDS_TABLE_COLUMN_SECTION, LVCFMT_LEFT, 48},
+    {IDS_TABLE_COLUMN_FLOW, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_DIAMETER, LVCFMT_RIGHT, 72},
+    {IDS_TABLE_COLUMN_LENGTH, LVCFMT_RIGHT, 40},
+    {IDS_TABLE_COLUMN_MANNING_N, LVCFMT_RIGHT, 32},
+    {IDS_TABLE_COLUMN_FORMULA, LVCFMT_LEFT, 52},
     {IDS_TABLE_COLUMN_BORE, LVCFMT_RIGHT, 40},
     // 15 significant digits, a point, an exponent at most: the calculator's longest texts.
-    {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 76},  {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 74},
-    {IDS_TABLE_COLUMN_FRICTION, LVCFMT_RIGHT, 70},  {IDS_TABLE_COLUMN_FRICTION_SUM, LVCFMT_RIGHT, 72},
+    {IDS_TABLE_COLUMN_VELOCITY, LVCFMT_RIGHT, 76},
+    {IDS_TABLE_COLUMN_GRADIENT, LVCFMT_RIGHT, 74},
+    {IDS_TABLE_COLUMN_FRICTION, LVCFMT_RIGHT, 70},
+    {IDS_TABLE_COLUMN_FRICTION_SUM, LVCFMT_RIGHT, 72},
 };
 
 constexpr int kParameterFields[kRunParameters] = {IDC_TABLE_LOCAL_SHARE, IDC_TABLE_SOURCE_LEVEL, IDC_TABLE_END_LEVEL,
@@ -85,14 +90,12 @@ std::string Unquoted(std::string_view cell) {
 }  // namespace
 
 CTableDlg::CTableDlg(std::string fileName, CWnd* pParent)
-    : CDialog(IDD_TABLE_DIALOG, pParent),
-      m_catalogue(ReadPipeCatalogue(AfxProgramPath(), {}, kStandardSizes)),
+    : CDialog(IDD_TABLE_DIALOG, pParent), m_catalogue(ReadPipeCatalogue(AfxProgramPath(), {}, kStandardSizes)),
       m_fileName(std::move(fileName)) {
   m_run.SetCatalogue(&m_catalogue);
 }
 
-MESSAGE_MAP(CTableDlg, CDialog,
-            OnMessage(WM_SIZE, &CTableDlg::OnSize),
+MESSAGE_MAP(CTableDlg, CDialog, OnMessage(WM_SIZE, &CTableDlg::OnSize),
             OnMessage(WM_SYSCOMMAND, &CTableDlg::OnSysCommand),
             OnMessage(WM_NOTIFY, GN_ENDEDIT, IDC_TABLE_GRID, &CTableDlg::OnGridEndEdit),
             OnMessage(WM_NOTIFY, GN_KEYDOWN, IDC_TABLE_GRID, &CTableDlg::OnGridKeyDown),
@@ -132,7 +135,8 @@ BOOL CTableDlg::OnInitDialog() {
       m_templateClient = client;
       for (const DialogItemTemplate& item : tmpl->items)
         if (item.id != IDC_STATIC)
-          if (HWND control = host->FindControl(item.id)) m_templatePlaces.push_back({item.id, host->GetControlRect(control)});
+          if (HWND control = host->FindControl(item.id))
+            m_templatePlaces.push_back({item.id, host->GetControlRect(control)});
     }
   }
   for (std::size_t c = 0; c < kTableColumns; ++c) {
@@ -193,8 +197,8 @@ LRESULT CTableDlg::OnSize(WPARAM, LPARAM lParam) {
 }
 
 HydraulicTable CTableDlg::Plain() const {
-  const std::string name = m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED)
-                                              : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
+  const std::string name =
+      m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED) : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
   return m_run.Plain(name);
 }
 
@@ -248,8 +252,8 @@ void CTableDlg::ShowTitle() {
   DialogHost* host = GetHost();
   if (host == nullptr) return;
   std::string title = m_run.Modified() ? "*" : "";
-  title += m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED)
-                              : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
+  title +=
+      m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED) : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
   title += " - ";
   const DialogTemplate* tmpl = FindDialogTemplate(IDD_TABLE_DIALOG);
   title += Utf8ToCp936(tmpl != nullptr ? tmpl->caption : std::string_view());
@@ -292,8 +296,7 @@ void CTableDlg::StatusForCurrentCell() {
            m_run.Result(static_cast<std::size_t>(cell.row)).velocityOutsideLimits != 0)
     ShowStatus(m_run.Result(static_cast<std::size_t>(cell.row)).velocityOutsideLimits < 0 ? IDS_TABLE_VELOCITY_LOW
                                                                                           : IDS_TABLE_VELOCITY_HIGH);
-  else
-    ShowStatus(IDS_TABLE_READY);
+  else ShowStatus(IDS_TABLE_READY);
 }
 
 // -- Edits -------------------------------------------------------------------
@@ -340,7 +343,8 @@ void CTableDlg::OnGridKeyDown(NMHDR* pNMHDR, LRESULT* pResult) {
 
 void CTableDlg::OnInsertRow() {
   const GridCell at = m_grid.GetCurrentCell();
-  const std::size_t row = at.row < 0 ? m_run.RowCount() : std::min<std::size_t>(static_cast<std::size_t>(at.row), m_run.RowCount());
+  const std::size_t row =
+      at.row < 0 ? m_run.RowCount() : std::min<std::size_t>(static_cast<std::size_t>(at.row), m_run.RowCount());
   m_run.InsertRows(row, 1);
   ShowRowsFrom(row);
   ShowTotals();
@@ -438,8 +442,8 @@ void CTableDlg::OnCancel() {
 bool CTableDlg::AskToSave() {
   if (!m_run.Modified()) return true;
   std::string prompt = LoadedString(IDS_TABLE_SAVE_CHANGES);
-  const std::string name = m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED)
-                                              : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
+  const std::string name =
+      m_fileName.empty() ? LoadedString(IDS_TABLE_UNTITLED) : Utf8ToCp936(m_fileName.substr(FileNameStart(m_fileName)));
   if (const std::size_t at = prompt.find("%1"); at != std::string::npos) prompt.replace(at, 2, name);
   const int answer = AfxGetApp()->DoMessageBox(prompt, MB_YESNOCANCEL | MB_ICONQUESTION, IDS_TABLE_SAVE_CHANGES);
   if (answer == IDCANCEL) return false;
@@ -523,7 +527,8 @@ BOOL CTableDlg::OnSave() {
 BOOL CTableDlg::OnSaveAs() {
   DesktopExchange* exchange = AfxGetDesktopExchange();
   if (exchange == nullptr) return FALSE;
-  const std::string suggested = m_fileName.empty() ? Cp936ToUtf8(LoadedString(IDS_TABLE_UNTITLED)) + ".csv" : m_fileName;
+  const std::string suggested =
+      m_fileName.empty() ? Cp936ToUtf8(LoadedString(IDS_TABLE_UNTITLED)) + ".csv" : m_fileName;
   const std::optional<std::string> name =
       exchange->ChooseFileToSave(GetSafeHwnd(), TableXlsxAvailable() ? kSaveFilter : kFilter, suggested);
   return name && SaveFile(*name) ? TRUE : FALSE;
@@ -562,7 +567,8 @@ std::string CTableDlg::SelectionAsHtml() const {
   std::string html = "<table>";
   if (whole) {
     html += "<tr>";
-    for (std::size_t c = 0; c < kTableColumns; ++c) html += "<th>" + HtmlEscaped(Cp936ToUtf8(LoadedString(kColumns[c].heading))) + "</th>";
+    for (std::size_t c = 0; c < kTableColumns; ++c)
+      html += "<th>" + HtmlEscaped(Cp936ToUtf8(LoadedString(kColumns[c].heading))) + "</th>";
     html += "</tr>";
   }
   for (int row = selection.Top(); row <= selection.Bottom() && row < rows; ++row) {
@@ -610,7 +616,8 @@ void CTableDlg::PasteText(std::string_view utf8) {
     std::size_t from = 0;
     while (true) {
       const std::size_t tab = line.find('\t', from);
-      cells.push_back(Utf8ToCp936(Unquoted(line.substr(from, tab == std::string_view::npos ? line.size() - from : tab - from))));
+      cells.push_back(
+          Utf8ToCp936(Unquoted(line.substr(from, tab == std::string_view::npos ? line.size() - from : tab - from))));
       if (tab == std::string_view::npos) break;
       from = tab + 1;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "calc/PipeCatalogue.h"
 #include "platform/CDialog.h"
 #include "platform/CGridCtrl.h"
 #include "platform/CommonControls.h"
 #include "platform/Types.h"
-#include "calc/PipeCatalogue.h"
 #include "ui/HydraulicRun.h"
 #include "ui/TableCsv.h"
 
@@ -48,7 +48,7 @@ public:
   void OnOpen();
   void OnSaveClicked();
   void OnSaveAsClicked();
-  BOOL OnSave();    // false when nothing was saved
+  BOOL OnSave();  // false when nothing was saved
   BOOL OnSaveAs();
   void OnParameterChanged();
   void OnSysCommand(UINT nID, LPARAM lParam);

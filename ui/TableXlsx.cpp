@@ -75,15 +75,13 @@ bool WriteTableXlsx(const HydraulicTable& table, std::string_view utf8Path, std:
     const std::string format = ShownDigitsFormat(cp936);
     if (const std::optional<double> value = ParseFieldNumber(cp936); value && !format.empty())
       worksheet_write_number(sheet, row, column, *value, book.NumberFormat(format));
-    else
-      worksheet_write_string(sheet, row, column, Cp936ToUtf8(cp936).c_str(), nullptr);
+    else worksheet_write_string(sheet, row, column, Cp936ToUtf8(cp936).c_str(), nullptr);
   };
 
-  const UINT headings[] = {IDS_TABLE_COLUMN_SECTION, IDS_TABLE_COLUMN_FLOW,     IDS_TABLE_COLUMN_DIAMETER,
-                           IDS_TABLE_COLUMN_LENGTH,  IDS_TABLE_COLUMN_MANNING_N, IDS_TABLE_COLUMN_FORMULA,
-                           IDS_TABLE_COLUMN_BORE,
-                           IDS_TABLE_COLUMN_VELOCITY, IDS_TABLE_COLUMN_GRADIENT, IDS_TABLE_COLUMN_FRICTION,
-                           IDS_TABLE_COLUMN_FRICTION_SUM};
+  const UINT headings[] = {IDS_TABLE_COLUMN_SECTION,  IDS_TABLE_COLUMN_FLOW,        IDS_TABLE_COLUMN_DIAMETER,
+                           IDS_TABLE_COLUMN_LENGTH,   IDS_TABLE_COLUMN_MANNING_N,   IDS_TABLE_COLUMN_FORMULA,
+                           IDS_TABLE_COLUMN_BORE,     IDS_TABLE_COLUMN_VELOCITY,    IDS_TABLE_COLUMN_GRADIENT,
+                           IDS_TABLE_COLUMN_FRICTION, IDS_TABLE_COLUMN_FRICTION_SUM};
   lxw_col_t column = 0;
   for (const UINT heading : headings)
     worksheet_write_string(sheet, 0, column++, Cp936ToUtf8(LoadedString(heading)).c_str(), bold);
@@ -93,8 +91,8 @@ bool WriteTableXlsx(const HydraulicTable& table, std::string_view utf8Path, std:
   lxw_row_t row = 1;
   for (const HydraulicTableRow& section : table.rows) {
     worksheet_write_string(sheet, row, 0, Cp936ToUtf8(section.section).c_str(), nullptr);
-    const std::string* numbers[] = {&section.flow,     &section.pipe,     &section.length,   &section.manningN,
-                                    &section.formula,  &section.bore,     &section.velocity, &section.gradient,
+    const std::string* numbers[] = {&section.flow,         &section.pipe,       &section.length,   &section.manningN,
+                                    &section.formula,      &section.bore,       &section.velocity, &section.gradient,
                                     &section.frictionLoss, &section.frictionSum};
     column = 1;
     for (const std::string* text : numbers) cell(row, column++, *text);
@@ -103,6 +101,7 @@ bool WriteTableXlsx(const HydraulicTable& table, std::string_view utf8Path, std:
 
   // The totals under the rows, a label and its figure each.
   ++row;
+  // clang-format off
   const std::pair<const char*, const std::string*> totals[] = {
       {"沿程水头损失合计（m）", &table.totals.frictionSum}, {"局部损失占比（%）", &table.totals.localShare},
       {"局部水头损失（m）", &table.totals.localLoss},       {"总水头损失（m）", &table.totals.totalLoss},
@@ -110,6 +109,7 @@ bool WriteTableXlsx(const HydraulicTable& table, std::string_view utf8Path, std:
       {"终点所需服务水头（m）", &table.totals.residualHead}, {"起点所需水头H（m）", &table.totals.sourceHead},
       {"默认公式", &table.totals.formula},
   };
+  // clang-format on
   for (const auto& [label, value] : totals) {
     worksheet_write_string(sheet, row, 0, label, bold);
     cell(row, 3, *value);

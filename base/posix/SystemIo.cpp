@@ -189,10 +189,10 @@ bool Input::Read(char* buffer, std::size_t size, std::size_t& got, Error& error)
 }
 
 Input::Sameness Input::SameFileAsStandardOutput() const {
-  struct stat in {}, out {};
+  struct stat in {
+  }, out{};
   if (::fstat(Descriptor(handle_), &in) != 0 || ::fstat(STDOUT_FILENO, &out) != 0) return Sameness::kNo;
-  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino ? Sameness::kYes
-                                                                                     : Sameness::kNo;
+  return S_ISREG(out.st_mode) && in.st_dev == out.st_dev && in.st_ino == out.st_ino ? Sameness::kYes : Sameness::kNo;
 }
 
 // A device and an inode always tell.

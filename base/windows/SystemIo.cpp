@@ -255,26 +255,18 @@ const char* PosixText(DWORD code) {
     case ERROR_BAD_NETPATH:
     case ERROR_BAD_NET_NAME:
     case ERROR_INVALID_NAME:
-    case ERROR_BAD_PATHNAME:
-      return TextToTranslate("No such file or directory");
-    case ERROR_ACCESS_DENIED:
-      return TextToTranslate("Permission denied");
-    case kIsADirectory:
-      return TextToTranslate("Is a directory");
-    case ERROR_INVALID_HANDLE:
-      return TextToTranslate("Bad file descriptor");
+    case ERROR_BAD_PATHNAME: return TextToTranslate("No such file or directory");
+    case ERROR_ACCESS_DENIED: return TextToTranslate("Permission denied");
+    case kIsADirectory: return TextToTranslate("Is a directory");
+    case ERROR_INVALID_HANDLE: return TextToTranslate("Bad file descriptor");
     case ERROR_DISK_FULL:
-    case ERROR_HANDLE_DISK_FULL:
-      return TextToTranslate("No space left on device");
-    case ERROR_FILE_TOO_LARGE:
-      return TextToTranslate("File too large");
+    case ERROR_HANDLE_DISK_FULL: return TextToTranslate("No space left on device");
+    case ERROR_FILE_TOO_LARGE: return TextToTranslate("File too large");
     case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return TextToTranslate("Cannot allocate memory");
+    case ERROR_OUTOFMEMORY: return TextToTranslate("Cannot allocate memory");
     case ERROR_BROKEN_PIPE:
     case ERROR_NO_DATA:
-    case ERROR_PIPE_NOT_CONNECTED:
-      return TextToTranslate("Broken pipe");
+    case ERROR_PIPE_NOT_CONNECTED: return TextToTranslate("Broken pipe");
     // A device that fails or is not there (Wine reports POSIX's EIO as not ready).
     case ERROR_NOT_READY:
     case ERROR_CRC:
@@ -282,17 +274,13 @@ const char* PosixText(DWORD code) {
     case ERROR_WRITE_FAULT:
     case ERROR_READ_FAULT:
     case ERROR_GEN_FAILURE:
-    case ERROR_IO_DEVICE:
-      return TextToTranslate("Input/output error");
+    case ERROR_IO_DEVICE: return TextToTranslate("Input/output error");
     // Windows' own: another program holds the file (a spreadsheet that has it open).
-    case ERROR_SHARING_VIOLATION:
-      return TextToTranslate("The file is being used by another process");
-    case ERROR_LOCK_VIOLATION:
-      return TextToTranslate("Another process has locked a part of the file");
+    case ERROR_SHARING_VIOLATION: return TextToTranslate("The file is being used by another process");
+    case ERROR_LOCK_VIOLATION: return TextToTranslate("Another process has locked a part of the file");
     case kGrowsWhileRead:
       return TextToTranslate("the file grows while it is read: standard output may be appending to it");
-    default:
-      return nullptr;
+    default: return nullptr;
   }
 }
 
@@ -417,9 +405,8 @@ std::string Error::Text() const {
                             reinterpret_cast<wchar_t*>(&message), 0, nullptr);
   std::string text;
   if (length > 0) {
-    while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' ||
-                          message[length - 1] == L' ' || message[length - 1] == L'.' ||
-                          message[length - 1] == L'\u3002'))
+    while (length > 0 && (message[length - 1] == L'\r' || message[length - 1] == L'\n' || message[length - 1] == L' ' ||
+                          message[length - 1] == L'.' || message[length - 1] == L'\u3002'))
       --length;
     text = Utf16ToUtf8({message, length});
     for (char& c : text)
@@ -443,9 +430,9 @@ Input::Opened Input::Open(const std::string& path, Error& error) {
   }
   // Shared every way, as POSIX opens a file; backup semantics let a directory
   // open, to be told apart.
-  const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS,
-                                  nullptr);
+  const HANDLE file =
+      CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                  OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     error = {GetLastError()};
     return Opened::kCannotOpen;
@@ -507,18 +494,15 @@ Input::Sameness Input::SameFileAsStandardOutput() const {
   const std::wstring inPath = FinalPath(in), outPath = FinalPath(out);
   if (!inPath.empty() && !outPath.empty())
     return CompareStringOrdinal(inPath.c_str(), -1, outPath.c_str(), -1, TRUE) == CSTR_EQUAL ? Sameness::kYes
-                                                                                               : Sameness::kNo;
+                                                                                             : Sameness::kNo;
   return sameNumber ? Sameness::kYes : Sameness::kCannotTell;
 }
 
 bool Input::IsStandardOutput() {
   switch (SameFileAsStandardOutput()) {
-    case Sameness::kYes:
-      return true;
-    case Sameness::kNo:
-      return false;
-    case Sameness::kCannotTell:
-      break;
+    case Sameness::kYes: return true;
+    case Sameness::kNo: return false;
+    case Sameness::kCannotTell: break;
   }
   // The last resort: a disk file that grows past its size at the start while
   // it is read, with standard output a disk file too, is taken to be the
@@ -537,8 +521,7 @@ std::uint64_t Input::BytesLeft() const {
   if (!IsDiskFile(handle)) return 0;
   LARGE_INTEGER size{}, at{};
   if (!GetFileSizeEx(handle, &size) || !SetFilePointerEx(handle, LARGE_INTEGER{}, &at, FILE_CURRENT)) return 0;
-  return size.QuadPart > at.QuadPart && at.QuadPart >= 0 ? static_cast<std::uint64_t>(size.QuadPart - at.QuadPart)
-                                                         : 0;
+  return size.QuadPart > at.QuadPart && at.QuadPart >= 0 ? static_cast<std::uint64_t>(size.QuadPart - at.QuadPart) : 0;
 }
 
 Written WriteStandardOutput(std::string_view bytes, Error& error) {

@@ -46,7 +46,9 @@ void LibraryHazenWilliamsBuilding(benchmark::State& state) {
 void Manning(benchmark::State& state) {
   Run(state, [](const Section& s) { return FormulaHeadLoss(Formula::kManning, s.n, s.L, s.D, s.Q); });
 }
-void LibraryManning(benchmark::State& state) { Run(state, [](const Section& s) { return LibraryManning(s); }); }
+void LibraryManning(benchmark::State& state) {
+  Run(state, [](const Section& s) { return LibraryManning(s); });
+}
 void DarcyWeisbach(benchmark::State& state) {
   Run(state, [](const Section& s) { return FormulaHeadLoss(Formula::kDarcyWeisbach, s.e, s.L, s.D, s.Q); });
 }

@@ -53,7 +53,8 @@ BENCHMARK(Run<WideRangeInputs>)->Name("ComputePressureDrop_WideRange");
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunBenchmarksWithRatios(argc, argv, {{"ComputePressureDrop", "PlainDoubleExpression", 2.0},
-                                           {"ComputePressureDrop", "ComputePressureDrop_LibraryPow", 1.4},
-                                           {"ComputePressureDrop_WideRange", "PlainDoubleExpression", 0}});
+  return RunBenchmarksWithRatios(argc, argv,
+                                 {{"ComputePressureDrop", "PlainDoubleExpression", 2.0},
+                                  {"ComputePressureDrop", "ComputePressureDrop_LibraryPow", 1.4},
+                                  {"ComputePressureDrop_WideRange", "PlainDoubleExpression", 0}});
 }

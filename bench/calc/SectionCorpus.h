@@ -27,8 +27,8 @@ inline std::vector<BenchSection> MakeSectionCorpus() {
   std::vector<BenchSection> sections(4096);
   for (std::size_t i = 0; i < sections.size(); ++i) {
     BenchSection& s = sections[i];
-    s = {logUniform(1, 1e4), logUniform(0.009, 0.03), static_cast<float>(logUniform(0.02, 2)),
-         logUniform(0.01, 5000), 0};
+    s = {logUniform(1, 1e4), logUniform(0.009, 0.03), static_cast<float>(logUniform(0.02, 2)), logUniform(0.01, 5000),
+         0};
     s.h = ComputePressureDrop(s.L, s.n, s.D, s.Q) * (i % 4 == 0 ? 1.0 : logUniform(0.5, 2));
   }
   return sections;

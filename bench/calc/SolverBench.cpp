@@ -51,7 +51,8 @@ void BM_SolveManningN(benchmark::State& state) {
   RunOverCorpus(state, [](const BenchSection& s) { return SolveManningN(s.L, s.D, s.Q, s.h).value; });
 }
 void BM_SmallestStandardSize(benchmark::State& state) {
-  RunOverCorpus(state, [](const BenchSection& s) { return SmallestStandardSize(kStandardSizes, s.L, s.n, s.Q, s.h).value; });
+  RunOverCorpus(state,
+                [](const BenchSection& s) { return SmallestStandardSize(kStandardSizes, s.L, s.n, s.Q, s.h).value; });
 }
 
 BENCHMARK(BM_ComputePressureDrop);

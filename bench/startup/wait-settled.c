@@ -50,13 +50,13 @@ static long long now_us(void) {
 
 /* Windows may be destroyed between their CreateNotify and our requests on
  * them; such errors are expected and harmless. */
-static int ignore_x_error(Display *display, XErrorEvent *event) {
+static int ignore_x_error(Display* display, XErrorEvent* event) {
   (void)display;
   (void)event;
   return 0;
 }
 
-static void track(Display *display, Window window) {
+static void track(Display* display, Window window) {
   if (tracked_count == MAX_WINDOWS) {
     return;
   }
@@ -66,10 +66,10 @@ static void track(Display *display, Window window) {
 }
 
 /* The value in kB of the line "KEY: N kB" of a /proc file, or -1. */
-static long read_proc_kb(pid_t pid, const char *file, const char *key) {
+static long read_proc_kb(pid_t pid, const char* file, const char* key) {
   char path[64];
   snprintf(path, sizeof path, "/proc/%ld/%s", (long)pid, file);
-  FILE *in = fopen(path, "r");
+  FILE* in = fopen(path, "r");
   if (in == NULL) {
     return -1;
   }
@@ -92,11 +92,11 @@ static long read_private_kb(pid_t pid) {
   return clean < 0 || dirty < 0 ? -1 : clean + dirty;
 }
 
-static int copy_smaps(pid_t pid, const char *to) {
+static int copy_smaps(pid_t pid, const char* to) {
   char path[64];
   snprintf(path, sizeof path, "/proc/%ld/smaps", (long)pid);
-  FILE *in = fopen(path, "r");
-  FILE *out = in == NULL ? NULL : fopen(to, "w");
+  FILE* in = fopen(path, "r");
+  FILE* out = in == NULL ? NULL : fopen(to, "w");
   int ok = out != NULL;
   char buffer[4096];
   size_t n;
@@ -125,8 +125,8 @@ static void end_child(pid_t pid) {
   waitpid(pid, NULL, 0);
 }
 
-static int parse_ms(const char *text, long *out) {
-  char *end = NULL;
+static int parse_ms(const char* text, long* out) {
+  char* end = NULL;
   errno = 0;
   long value = strtol(text, &end, 10);
   if (errno != 0 || end == text || *end != '\0' || value <= 0) {
@@ -141,31 +141,28 @@ static void usage(void) {
   exit(2);
 }
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
   long quiet_ms = 300;
   long timeout_ms = 30000;
-  const char *smaps_file = NULL;
+  const char* smaps_file = NULL;
   int opt;
   while ((opt = getopt(argc, argv, "q:t:s:")) != -1) {
     switch (opt) {
-    case 'q':
-      if (!parse_ms(optarg, &quiet_ms)) usage();
-      break;
-    case 't':
-      if (!parse_ms(optarg, &timeout_ms)) usage();
-      break;
-    case 's':
-      smaps_file = optarg;
-      break;
-    default:
-      usage();
+      case 'q':
+        if (!parse_ms(optarg, &quiet_ms)) usage();
+        break;
+      case 't':
+        if (!parse_ms(optarg, &timeout_ms)) usage();
+        break;
+      case 's': smaps_file = optarg; break;
+      default: usage();
     }
   }
   if (optind >= argc) {
     usage();
   }
 
-  Display *display = XOpenDisplay(NULL);
+  Display* display = XOpenDisplay(NULL);
   if (display == NULL) {
     fprintf(stderr, "wait-settled: cannot open the X display\n");
     return 1;
@@ -224,7 +221,7 @@ int main(int argc, char **argv) {
           last_activity = at;
         }
       } else if (event.type == damage_event_base + XDamageNotify) {
-        XDamageNotifyEvent *notify = (XDamageNotifyEvent *)&event;
+        XDamageNotifyEvent* notify = (XDamageNotifyEvent*)&event;
         XDamageSubtract(display, notify->damage, None, None);
         if (map_at >= 0) {
           ++damage_events;
@@ -268,8 +265,8 @@ int main(int argc, char **argv) {
   if (smaps_file != NULL && !copy_smaps(child, smaps_file)) {
     fprintf(stderr, "wait-settled: cannot copy the memory map to %s: %s\n", smaps_file, strerror(errno));
   }
-  printf("map_us=%lld settled_us=%lld damage_events=%ld vmhwm_kb=%ld pss_kb=%ld private_kb=%ld\n",
-         map_at - start, last_activity - start, damage_events, vmhwm_kb, pss_kb, private_kb);
+  printf("map_us=%lld settled_us=%lld damage_events=%ld vmhwm_kb=%ld pss_kb=%ld private_kb=%ld\n", map_at - start,
+         last_activity - start, damage_events, vmhwm_kb, pss_kb, private_kb);
   fflush(stdout);
 
   end_child(child);

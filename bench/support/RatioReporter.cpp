@@ -45,10 +45,9 @@ int RunBenchmarksWithRatios(int argc, char** argv, const std::vector<BenchmarkPa
     if (subject == nullptr || baseline == nullptr || *baseline <= 0) continue;  // filtered out
     const double ratio = *subject / *baseline;
     if (pair.aim > 0)
-      std::printf("ratio %s / %s = %.2f (aim <= %.2f%s)\n", pair.subject.c_str(), pair.baseline.c_str(),
-                  ratio, pair.aim, ratio <= pair.aim ? "" : ", MISSED");
-    else
-      std::printf("ratio %s / %s = %.2f\n", pair.subject.c_str(), pair.baseline.c_str(), ratio);
+      std::printf("ratio %s / %s = %.2f (aim <= %.2f%s)\n", pair.subject.c_str(), pair.baseline.c_str(), ratio,
+                  pair.aim, ratio <= pair.aim ? "" : ", MISSED");
+    else std::printf("ratio %s / %s = %.2f\n", pair.subject.c_str(), pair.baseline.c_str(), ratio);
   }
   return 0;
 }

@@ -70,13 +70,17 @@ void TableEditRecomputed(benchmark::State& state) {
   for (auto _ : state) {
     // The commit of an edit in place, as the grid reports it.
     const std::string text = (flip++ % 2) != 0 ? "200" : "201";
-    NMGRIDEDIT notice{{table.host.FindControl(IDC_TABLE_GRID), static_cast<UINT>(IDC_TABLE_GRID), GN_ENDEDIT}, 0, 1,
-                      text.c_str(), text.size()};
+    NMGRIDEDIT notice{{table.host.FindControl(IDC_TABLE_GRID), static_cast<UINT>(IDC_TABLE_GRID), GN_ENDEDIT},
+                      0,
+                      1,
+                      text.c_str(),
+                      text.size()};
     LRESULT answer = 0;
     table.dialog.OnGridEndEdit(&notice.hdr, &answer);
     benchmark::DoNotOptimize(grid.Text(kSections - 1, 9));
   }
-  if (table.dialog.Run().RowCount() != static_cast<std::size_t>(kSections)) state.SkipWithError("the file did not open");
+  if (table.dialog.Run().RowCount() != static_cast<std::size_t>(kSections))
+    state.SkipWithError("the file did not open");
 }
 
 void TableOpenedFromCsv(benchmark::State& state) {
@@ -119,9 +123,10 @@ int main(int argc, char** argv) {
   AfxSetResourceSet(&ProgramResources());
   const MemoryWindowSystem desktop;
   const MemoryModalWindows modal;
-  const int status = RunBenchmarksWithRatios(argc, argv, 
-                                           {{"TableEditRecomputed/real_time", "BatchOnTheSameFile/real_time", 0, true},
-                                            {"TableOpenedFromCsv/real_time", "BatchOnTheSameFile/real_time", 0, true}});
+  const int status =
+      RunBenchmarksWithRatios(argc, argv,
+                              {{"TableEditRecomputed/real_time", "BatchOnTheSameFile/real_time", 0, true},
+                               {"TableOpenedFromCsv/real_time", "BatchOnTheSameFile/real_time", 0, true}});
   std::remove(BenchTableFile().c_str());
   return status;
 }

@@ -6,8 +6,8 @@
 #include "platform/Cp936.h"
 #include "platform/DialogUnits.h"
 #include "platform/GridCells.h"
-#include "platform/Messages.h"
 #include "platform/ListHost.h"
+#include "platform/Messages.h"
 #include "platform/PaintContext.h"
 #include "platform/Styles.h"
 #include "platform/SystemMenu.h"
@@ -162,7 +162,8 @@ public:
   }
   LRESULT Notify(NMHDR& notice) override {
     if (m_host.m_dialog == nullptr) return 0;
-    return m_host.m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_control.id), reinterpret_cast<LPARAM>(&notice));
+    return m_host.m_dialog->SendMessage(WM_NOTIFY, static_cast<WPARAM>(m_control.id),
+                                        reinterpret_cast<LPARAM>(&notice));
   }
 
 private:
@@ -269,8 +270,8 @@ void MemoryControlHost::Click(int id) {
 void MemoryControlHost::Press(DialogKey key) {
   if (!TakesInput()) return;
   // The open list of a combo box takes Enter and Esc: they close it.
-  if (Control* combo = FocusedCombo(); combo != nullptr && combo->droppedDown &&
-                                       (key == DialogKey::kEnter || key == DialogKey::kEscape)) {
+  if (Control* combo = FocusedCombo();
+      combo != nullptr && combo->droppedDown && (key == DialogKey::kEnter || key == DialogKey::kEscape)) {
     combo->droppedDown = false;
     return;
   }
@@ -460,7 +461,8 @@ const std::string* MemoryControlHost::EditorText(int id) {
 void MemoryControlHost::Resize(int width, int height) {
   m_clientRect = {0, 0, width, height};
   if (m_dialog != nullptr)
-    m_dialog->SendMessage(WM_SIZE, 0, static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(width), static_cast<unsigned>(height))));
+    m_dialog->SendMessage(WM_SIZE, 0,
+                          static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(width), static_cast<unsigned>(height))));
 }
 
 GridHost* MemoryControlHost::Grid(HWND control) {
@@ -541,7 +543,9 @@ HDC MemoryControlHost::BeginPaint() {
   return reinterpret_cast<HDC>(&m_paintContext);
 }
 
-CRect MemoryControlHost::MapDialogRect(const CRect& dialogUnits) { return DialogUnitsToPixels(kBaseUnits, dialogUnits); }
+CRect MemoryControlHost::MapDialogRect(const CRect& dialogUnits) {
+  return DialogUnitsToPixels(kBaseUnits, dialogUnits);
+}
 
 ListHost* MemoryControlHost::List(HWND control) {
   Control* c = FromHandle(control);
@@ -558,4 +562,3 @@ PaintContext* MemoryControlHost::Painting(HDC dc) {
                     (m_openPaintContexts > 0 && dc == reinterpret_cast<HDC>(&m_paintContext));
   return open ? m_painting.get() : nullptr;
 }
-

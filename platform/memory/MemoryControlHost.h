@@ -37,8 +37,8 @@ public:
     int id;
     DWORD style;
     std::string text;
-    CRect rect{};              // pixels
-    int setTextCount = 0;      // SetText calls by the framework
+    CRect rect{};          // pixels
+    int setTextCount = 0;  // SetText calls by the framework
     bool wholeTextSelected = false;
     // A list's columns, its rows (one text per column) and its selected row.
     std::vector<Column> columns{};
@@ -53,13 +53,13 @@ public:
   // What a WM_DRAWITEM's handler drew, in order.
   struct Shape {
     enum class Kind { Fill, Line, Text } kind;
-    CRect rect{};                 // Fill
+    CRect rect{};                  // Fill
     std::vector<CPoint> points{};  // Line
-    CPen pen{};                   // Line
-    CPoint at{};                  // Text
-    std::string text{};           // Text, code page 936
-    UINT align = 0;             // Text
-    COLORREF colour = 0;        // Fill, Text
+    CPen pen{};                    // Line
+    CPoint at{};                   // Text
+    std::string text{};            // Text, code page 936
+    UINT align = 0;                // Text
+    COLORREF colour = 0;           // Fill, Text
   };
   struct DrawnIcon {
     int x, y;
@@ -95,9 +95,9 @@ public:
   void PressEscape() { Press(DialogKey::kEscape); }
   void PressF1() { Press(DialogKey::kHelp); }
   void SysCommand(UINT command, LPARAM lParam = 0);
-  void Focus(int id);           // a Tab or a click moves the focus there
+  void Focus(int id);              // a Tab or a click moves the focus there
   void ClickRow(int id, int row);  // focuses the list and selects the row
-  void PressDown();             // arrows move a focused list's selection by a row
+  void PressDown();                // arrows move a focused list's selection by a row
   void PressUp();
   // A focused combo box: F4 opens and closes its list, Alt+Down opens it, a
   // character chooses the next item that starts with it; a click on an item
@@ -239,7 +239,7 @@ private:
   int m_setIconCount = 0;
   std::vector<DrawnIcon> m_drawnIcons;
   int m_openPaintContexts = 0;
-  char m_paintContext = 0;  // its address is the paint context's handle
+  char m_paintContext = 0;    // its address is the paint context's handle
   char m_drawingContext = 0;  // a drawing control's, while its WM_DRAWITEM is handled
   bool m_drawing = false;
   std::vector<Shape> m_drawn;
@@ -247,8 +247,8 @@ private:
   std::optional<int> m_endResult;
   int m_endDialogCount = 0;
   std::function<void()> m_run;
-  std::vector<std::unique_ptr<MemoryList>> m_lists;  // one for each list control
+  std::vector<std::unique_ptr<MemoryList>> m_lists;    // one for each list control
   std::vector<std::unique_ptr<MemoryCombo>> m_combos;  // one for each combo box
-  std::vector<std::unique_ptr<MemoryGrid>> m_grids;  // one for each grid control
+  std::vector<std::unique_ptr<MemoryGrid>> m_grids;    // one for each grid control
   std::unique_ptr<MemoryPainting> m_painting;
 };

@@ -21,8 +21,7 @@ void MemoryPagePainting::FillRect(const CRect& rect, COLORREF colour) {
 }
 
 void MemoryPagePainting::Polyline(std::span<const CPoint> points, const CPen& pen) {
-  m_page.drawings.push_back(
-      {.kind = MemoryDrawing::Kind::Line, .points = {points.begin(), points.end()}, .pen = pen});
+  m_page.drawings.push_back({.kind = MemoryDrawing::Kind::Line, .points = {points.begin(), points.end()}, .pen = pen});
 }
 
 void MemoryPagePainting::TextOut(CPoint at, std::string_view text, COLORREF colour, UINT align) {
@@ -87,14 +86,16 @@ int MemoryPrintJob::GetDeviceCaps(int index) {
 }
 
 bool MemoryPrintJob::StartDoc(std::string_view title, std::string_view author) {
-  m_documents.push_back({.title = std::string(title), .author = std::string(author), .pdf = m_pdf, .pdfName = m_pdfName});
+  m_documents.push_back(
+      {.title = std::string(title), .author = std::string(author), .pdf = m_pdf, .pdfName = m_pdfName});
   m_index = m_documents.size() - 1;
   return true;
 }
 
 PaintContext* MemoryPrintJob::StartPage() {
   Document().pages.emplace_back();
-  m_painting = std::make_unique<MemoryPagePainting>(Document().pages.back(), CFont(12 * kUnitsPerInch / 72, FW_NORMAL, "宋体"));
+  m_painting =
+      std::make_unique<MemoryPagePainting>(Document().pages.back(), CFont(12 * kUnitsPerInch / 72, FW_NORMAL, "宋体"));
   return m_painting.get();
 }
 

@@ -13,13 +13,13 @@
 struct MemoryDrawing {
   enum class Kind { Fill, Line, Text, Icon };
   Kind kind = Kind::Fill;
-  CRect rect = {};                 // Fill
-  std::vector<CPoint> points = {}; // Line; Text and Icon: one, where it was put
-  CPen pen = {};                   // Line
-  std::string text = {};           // Text, code page 936
-  CFont font = {};                 // Text: the font selected then
-  UINT align = 0;             // Text
-  COLORREF colour = 0;        // Fill, Text
+  CRect rect = {};                  // Fill
+  std::vector<CPoint> points = {};  // Line; Text and Icon: one, where it was put
+  CPen pen = {};                    // Line
+  std::string text = {};            // Text, code page 936
+  CFont font = {};                  // Text: the font selected then
+  UINT align = 0;                   // Text
+  COLORREF colour = 0;              // Fill, Text
 };
 
 struct MemoryPrintedPage {
@@ -32,9 +32,9 @@ struct MemoryDocument {
   std::string title = {};   // code page 936
   std::string author = {};  // code page 936
   std::vector<MemoryPrintedPage> pages = {};
-  bool ended = false;    // EndDoc
-  bool aborted = false;  // AbortDoc
-  bool pdf = false;      // written by "save as PDF"
+  bool ended = false;        // EndDoc
+  bool aborted = false;      // AbortDoc
+  bool pdf = false;          // written by "save as PDF"
   std::string pdfName = {};  // UTF-8: what that offered as the file name
 };
 

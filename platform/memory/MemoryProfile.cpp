@@ -18,9 +18,7 @@ std::optional<std::string> MemoryProfile::ReadString(const ProfileOwner& owner, 
 bool MemoryProfile::WriteString(const ProfileOwner& owner, std::string_view section, std::string_view entry,
                                 std::optional<std::string_view> value) {
   if (writesFail) return false;
-  if (value)
-    entries[KeyOf(owner, section, entry)] = std::string(*value);
-  else
-    entries.erase(KeyOf(owner, section, entry));
+  if (value) entries[KeyOf(owner, section, entry)] = std::string(*value);
+  else entries.erase(KeyOf(owner, section, entry));
   return true;
 }

@@ -18,7 +18,8 @@ namespace {
 // It has its handle only while it shows, as a box the system makes itself.
 class MemoryMessageBox final : public MessageBoxWindow {
 public:
-  MemoryMessageBox(MemoryWindowSystem& desktop, MemoryWindowSystem::Box box) : m_desktop(desktop), m_box(std::move(box)) {}
+  MemoryMessageBox(MemoryWindowSystem& desktop, MemoryWindowSystem::Box box)
+      : m_desktop(desktop), m_box(std::move(box)) {}
 
   HWND Handle() override { return m_showing ? reinterpret_cast<HWND>(this) : nullptr; }
   bool IsEnabled() override { return m_enabled; }

@@ -18,7 +18,7 @@ public:
     std::string text;     // code page 936
     std::string caption;  // code page 936
     UINT style;
-    HWND handle;          // the box's own window while it shows
+    HWND handle;  // the box's own window while it shows
   };
   struct HelpCall {
     HWND window;
@@ -40,7 +40,7 @@ public:
   ProfileStore* Profile() override { return &profile; }
 
   std::vector<Box> boxes;
-  int buttonToReturn = 1;                   // IDOK
+  int buttonToReturn = 1;                         // IDOK
   std::function<void(const Box&)> whileBoxShows;  // the user's actions while a box is up
 
   std::vector<HelpCall> helpCalls;

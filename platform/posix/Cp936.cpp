@@ -2,8 +2,8 @@
 
 #include "base/Utf8.h"
 
-#include <cerrno>
 #include <iconv.h>
+#include <cerrno>
 
 namespace {
 
@@ -11,8 +11,7 @@ namespace {
 class Converter {
 public:
   // The second pair of names is tried when the C library does not know the first.
-  Converter(const char* to, const char* from, const char* otherTo, const char* otherFrom)
-      : cd_(iconv_open(to, from)) {
+  Converter(const char* to, const char* from, const char* otherTo, const char* otherFrom) : cd_(iconv_open(to, from)) {
     if (cd_ == kInvalid) cd_ = iconv_open(otherTo, otherFrom);
   }
   ~Converter() {

@@ -24,8 +24,7 @@ private:
 
 }  // namespace
 
-QtComboBox::QtComboBox(QWidget* dialog, const std::function<void(QComboBox*)>& changed)
-    : m_box(new QComboBox(dialog)) {
+QtComboBox::QtComboBox(QWidget* dialog, const std::function<void(QComboBox*)>& changed) : m_box(new QComboBox(dialog)) {
   QComboBox* box = m_box;
   box->setEditable(false);
   box->setInsertPolicy(QComboBox::NoInsert);

@@ -1,7 +1,7 @@
 #include "platform/qt/DialogControls.h"
 
-#include "platform/CommandIds.h"
 #include "platform/ComboHost.h"
+#include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
 #include "platform/ControlLabels.h"
 #include "platform/Messages.h"

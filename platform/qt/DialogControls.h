@@ -2,8 +2,8 @@
 
 #include "platform/Resources.h"
 #include "platform/Types.h"
-#include "platform/qt/DialogFont.h"
 #include "platform/qt/ComboBoxControl.h"
+#include "platform/qt/DialogFont.h"
 #include "platform/qt/GridControl.h"
 #include "platform/qt/ListViewControl.h"
 

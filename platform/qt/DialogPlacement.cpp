@@ -13,7 +13,9 @@
 
 namespace {
 
-CRect ToCRect(const QRect& rect) { return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()}; }
+CRect ToCRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
 
 // The desktop as Qt shows it: window rectangles are frame geometries.
 class QtPlacementDesktop final : public PlacementDesktop {

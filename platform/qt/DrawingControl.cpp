@@ -26,4 +26,6 @@ private:
 
 }  // namespace
 
-QWidget* CreateDrawingControl(QWidget* dialog, DrawingPaint paint) { return new DrawingSurface(dialog, std::move(paint)); }
+QWidget* CreateDrawingControl(QWidget* dialog, DrawingPaint paint) {
+  return new DrawingSurface(dialog, std::move(paint));
+}

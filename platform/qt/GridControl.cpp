@@ -3,13 +3,13 @@
 #include "platform/CommonControls.h"
 #include "platform/Cp936.h"
 
-#include <QAbstractTableModel>
 #include <QAbstractItemView>
+#include <QAbstractTableModel>
 #include <QApplication>
 #include <QCompleter>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QInputMethodEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -27,8 +27,10 @@ UINT VirtualKey(int key) {
     return static_cast<UINT>(key);
   switch (key) {
     case Qt::Key_Backspace: return VK_BACK;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return VK_TAB;
-    case Qt::Key_Return: case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return VK_TAB;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
     case Qt::Key_Escape: return VK_ESCAPE;
     case Qt::Key_PageUp: return VK_PRIOR;
     case Qt::Key_PageDown: return VK_NEXT;
@@ -171,10 +173,8 @@ protected:
         else cells.Pressed(cell, (mouse->modifiers() & Qt::ShiftModifier) != 0);
         return true;
       }
-      case QEvent::MouseButtonRelease:
-        return watched == view->viewport();
-      default:
-        return false;
+      case QEvent::MouseButtonRelease: return watched == view->viewport();
+      default: return false;
     }
   }
 
@@ -216,7 +216,8 @@ void QtGrid::CellsChanged(int) {
     m_shownColumns = columns;
     m_model->Reset();
     if (newColumns)
-      for (int c = 0; c < columns; ++c) m_view->setColumnWidth(c, m_cells->Columns()[static_cast<std::size_t>(c)].width);
+      for (int c = 0; c < columns; ++c)
+        m_view->setColumnWidth(c, m_cells->Columns()[static_cast<std::size_t>(c)].width);
     SelectionChanged();
     return;
   }

@@ -34,9 +34,9 @@ std::optional<std::string> QtDesktopExchange::ChooseFileToOpen(HWND owner, std::
 }
 
 std::optional<std::string> QtDesktopExchange::ChooseFileToSave(HWND owner, std::string_view filter,
-                                                                std::string_view suggestedName) {
-  return Chosen(
-      QFileDialog::getSaveFileName(QtDialogHost::ToWidget(owner), QString(), FromUtf8(suggestedName), QtFilter(filter)));
+                                                               std::string_view suggestedName) {
+  return Chosen(QFileDialog::getSaveFileName(QtDialogHost::ToWidget(owner), QString(), FromUtf8(suggestedName),
+                                             QtFilter(filter)));
 }
 
 bool QtDesktopExchange::SetClipboard(std::string_view text, std::string_view html) {

@@ -7,8 +7,8 @@
 #include "platform/ControlLabels.h"
 #include "platform/Cp936.h"
 #include "platform/Diagnostics.h"
-#include "platform/DialogPlacement.h"
 #include "platform/DialogKeys.h"
+#include "platform/DialogPlacement.h"
 #include "platform/Messages.h"
 #include "platform/Styles.h"
 #include "platform/SystemMenu.h"
@@ -34,7 +34,6 @@
 #include <QTreeWidget>
 #include <QWindow>
 
-
 namespace {
 
 bool IsInputEvent(QEvent::Type type) {
@@ -51,10 +50,8 @@ bool IsInputEvent(QEvent::Type type) {
     case QEvent::InputMethod:
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-      return true;
-    default:
-      return false;
+    case QEvent::TouchEnd: return true;
+    default: return false;
   }
 }
 
@@ -129,9 +126,9 @@ QtDialogHost::QtDialogHost(CWnd* dialog, const DialogTemplate& tmpl, QWidget* ow
     m_widget->setSizeGripEnabled(false);
   }
   m_widget->setFocusPolicy(Qt::NoFocus);
-  m_controls = CreateDialogControls(
-      tmpl, m_units, m_widget.get(),
-      [this](UINT message, WPARAM wParam, LPARAM lParam) { return SendFromControl(message, wParam, lParam); });
+  m_controls = CreateDialogControls(tmpl, m_units, m_widget.get(), [this](UINT message, WPARAM wParam, LPARAM lParam) {
+    return SendFromControl(message, wParam, lParam);
+  });
   AppendStandardSystemMenuItems(m_systemMenu);
 }
 
@@ -164,7 +161,8 @@ LRESULT QtDialogHost::SendFromControl(UINT message, WPARAM wParam, LPARAM lParam
   m_controlPainter = nullptr;
   m_painting.reset();
   // A picture nobody draws shows the window's colour rather than what was there before.
-  if (drawn == 0) painter->fillRect(QRect(0, 0, draw->rcItem.Width(), draw->rcItem.Height()), m_widget->palette().window());
+  if (drawn == 0)
+    painter->fillRect(QRect(0, 0, draw->rcItem.Width(), draw->rcItem.Height()), m_widget->palette().window());
   return drawn;
 }
 
@@ -194,8 +192,8 @@ std::optional<DialogKey> QtDialogHost::DialogKeyOf(const QKeyEvent* event) {
   if (key == Qt::Key_Escape && plain) return DialogKey::kEscape;
   if (key == Qt::Key_F1 && plain) return DialogKey::kHelp;
   if (key == Qt::Key_F4 && modifiers == Qt::AltModifier) return DialogKey::kClose;
-  if ((key == Qt::Key_Space && modifiers == Qt::AltModifier) || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) ||
-      (key == Qt::Key_Menu && plain))
+  if ((key == Qt::Key_Space && modifiers == Qt::AltModifier) ||
+      (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier) || (key == Qt::Key_Menu && plain))
     return DialogKey::kSystemMenu;
   return std::nullopt;
 }
@@ -237,8 +235,9 @@ void QtDialogHost::Paint(QPaintEvent* event) {
 
 void QtDialogHost::Resized() {
   if ((m_template.style & WS_THICKFRAME) == 0) return;
-  Send(WM_SIZE, 0, static_cast<LPARAM>(MAKEWPARAM(static_cast<unsigned>(m_widget->width()),
-                                                   static_cast<unsigned>(m_widget->height()))));
+  Send(WM_SIZE, 0,
+       static_cast<LPARAM>(
+           MAKEWPARAM(static_cast<unsigned>(m_widget->width()), static_cast<unsigned>(m_widget->height()))));
 }
 
 CRect QtDialogHost::GetControlRect(HWND control) {
@@ -269,7 +268,8 @@ void QtDialogHost::Place() {
   static_cast<QtDialogWindow*>(m_widget.get())->CreatePlatformWindow();
   // Else the toolkit's place stands, as the dialog manager's does on Windows.
   // A modal run's owner waits for it: DoModal has disabled it by now.
-  if (PlacedByTheFramework(m_template, m_owner != nullptr, false)) PlaceDialog(m_widget.get(), m_owner.data(), m_dialog);
+  if (PlacedByTheFramework(m_template, m_owner != nullptr, false))
+    PlaceDialog(m_widget.get(), m_owner.data(), m_dialog);
 }
 
 void QtDialogHost::RunModal() {
@@ -295,16 +295,11 @@ HWND QtDialogHost::FindControl(int id) {
 std::string QtDialogHost::GetText(HWND control) {
   QWidget* widget = ToWidget(control);
   QString text;
-  if (widget == m_widget.get())
-    text = m_widget->windowTitle();
-  else if (auto* edit = qobject_cast<QLineEdit*>(widget))
-    text = edit->text();
-  else if (auto* label = qobject_cast<QLabel*>(widget))
-    text = label->text();
-  else if (auto* button = qobject_cast<QPushButton*>(widget))
-    text = button->text();
-  else if (auto* combo = qobject_cast<QComboBox*>(widget))
-    text = combo->currentText();
+  if (widget == m_widget.get()) text = m_widget->windowTitle();
+  else if (auto* edit = qobject_cast<QLineEdit*>(widget)) text = edit->text();
+  else if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+  else if (auto* button = qobject_cast<QPushButton*>(widget)) text = button->text();
+  else if (auto* combo = qobject_cast<QComboBox*>(widget)) text = combo->currentText();
   // A character code page 936 cannot hold becomes "?", which no number contains.
   return Utf8ToCp936(text.toStdString());
 }
@@ -312,8 +307,7 @@ std::string QtDialogHost::GetText(HWND control) {
 void QtDialogHost::SetText(HWND control, std::string_view text) {
   QWidget* widget = ToWidget(control);
   const QString utf16 = QString::fromStdString(Cp936ToUtf8(text));
-  if (widget == m_widget.get())
-    m_widget->setWindowTitle(utf16);
+  if (widget == m_widget.get()) m_widget->setWindowTitle(utf16);
   else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     // An edit shows a text the program sets from its start, caret at 0 and
     // nothing selected; QLineEdit would scroll to its end.
@@ -329,8 +323,7 @@ void QtDialogHost::SetText(HWND control, std::string_view text) {
         if (c.item == by && c.widget == widget)
           named.widget->setAccessibleName(QString::fromStdString(StripMnemonics(Cp936ToUtf8(text))));
     }
-  } else if (auto* button = qobject_cast<QPushButton*>(widget))
-    button->setText(utf16);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(utf16);
 }
 
 HWND QtDialogHost::GetFocus() {
@@ -376,9 +369,7 @@ void QtDialogHost::Invalidate(HWND control) {
   if (QWidget* widget = ToWidget(control)) widget->update();
 }
 
-CRect QtDialogHost::MapDialogRect(const CRect& dialogUnits) {
-  return DialogUnitsToPixels(m_units, dialogUnits);
-}
+CRect QtDialogHost::MapDialogRect(const CRect& dialogUnits) { return DialogUnitsToPixels(m_units, dialogUnits); }
 
 bool QtDialogHost::IsEnabled() { return m_enabled; }
 
@@ -437,21 +428,13 @@ LRESULT QtDialogHost::DefaultProcessing(UINT message, WPARAM wParam, LPARAM) {
           // Not every desktop lets a program start a move; then nothing happens.
           if (QWindow* window = m_widget->windowHandle()) window->startSystemMove();
           break;
-        case SC_KEYMENU:
-          ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0)));
-          break;
-        case SC_MINIMIZE:
-          m_widget->showMinimized();
-          break;
-        case SC_RESTORE:
-          m_widget->showNormal();
-          break;
-        default:
-          break;
+        case SC_KEYMENU: ShowSystemMenu(m_widget->mapToGlobal(QPoint(0, 0))); break;
+        case SC_MINIMIZE: m_widget->showMinimized(); break;
+        case SC_RESTORE: m_widget->showNormal(); break;
+        default: break;
       }
       return 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
-
 namespace {
 
 // F1 in a message box asks the main window for help, so the prompt context

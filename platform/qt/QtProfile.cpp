@@ -15,10 +15,10 @@ QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936To
 
 QString SettingsFile(const ProfileOwner& owner) {
   // The program file's name, or the program's own when the system tells none.
-  const QString program =
-      owner.exeName.empty() ? QString::fromUtf8(AfxProgramDescription().name.data(),
-                                                static_cast<qsizetype>(AfxProgramDescription().name.size()))
-                            : FromCp936(owner.exeName);
+  const QString program = owner.exeName.empty()
+                              ? QString::fromUtf8(AfxProgramDescription().name.data(),
+                                                  static_cast<qsizetype>(AfxProgramDescription().name.size()))
+                              : FromCp936(owner.exeName);
   const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
   return folder + QDir::separator() + program + QDir::separator() + program + QStringLiteral(".ini");
 }
@@ -40,18 +40,16 @@ std::optional<std::string> QtProfile::ReadString(const ProfileOwner& owner, std:
   const QVariant value = settings.value(KeyOf(section, entry));
   if (!value.isValid()) return std::nullopt;
   // A line edited by hand with commas in it reads as a list: its text as written.
-  const QString text = value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", "))
-                                                                 : value.toString();
+  const QString text =
+      value.typeId() == QMetaType::QStringList ? value.toStringList().join(QStringLiteral(", ")) : value.toString();
   return Utf8ToCp936(text.toStdString());
 }
 
 bool QtProfile::WriteString(const ProfileOwner& owner, std::string_view section, std::string_view entry,
                             std::optional<std::string_view> value) {
   QSettings settings(SettingsFile(owner), QSettings::IniFormat);
-  if (value)
-    settings.setValue(KeyOf(section, entry), FromCp936(*value));
-  else
-    settings.remove(KeyOf(section, entry));
+  if (value) settings.setValue(KeyOf(section, entry), FromCp936(*value));
+  else settings.remove(KeyOf(section, entry));
   settings.sync();
   if (settings.status() != QSettings::FormatError) return settings.status() == QSettings::NoError;
   // A file spoilt by hand is written anew with what could be read of it; the

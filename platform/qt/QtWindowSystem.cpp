@@ -50,9 +50,7 @@ bool QtWindowSystem::OpenDocument(std::string_view path) { return OpenWithDeskto
 int QtWindowSystem::GetSystemMetrics(int index) {
   switch (index) {
     case SM_CXICON:
-    case SM_CYICON:
-      return 32;
-    default:
-      return 0;
+    case SM_CYICON: return 32;
+    default: return 0;
   }
 }

@@ -1,7 +1,7 @@
 #include "platform/win32/Win32DesktopExchange.h"
 
-#include "platform/SystemHeaders.h"
 #include "base/windows/Utf16.h"
+#include "platform/SystemHeaders.h"
 
 #include <commdlg.h>
 
@@ -36,8 +36,7 @@ std::optional<std::string> Choose(HWND owner, std::string_view filter, std::stri
   dialog.lpstrFile = name.data();
   dialog.nMaxFile = static_cast<DWORD>(name.size());
   dialog.lpstrDefExt = L"csv";
-  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST |
-                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+  dialog.Flags = OFN_EXPLORER | OFN_NOCHANGEDIR | OFN_PATHMUSTEXIST | (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
   const BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
   if (chosen == FALSE) return std::nullopt;
   return Utf16ToUtf8(name.data());
@@ -50,7 +49,7 @@ std::optional<std::string> Win32DesktopExchange::ChooseFileToOpen(HWND owner, st
 }
 
 std::optional<std::string> Win32DesktopExchange::ChooseFileToSave(HWND owner, std::string_view filter,
-                                                                   std::string_view suggestedName) {
+                                                                  std::string_view suggestedName) {
   return Choose(owner, filter, suggestedName, true);
 }
 
@@ -62,8 +61,8 @@ std::string ClipboardHtml(std::string_view fragment) {
   const char* layout =
       "Version:0.9\r\nStartHTML:%010zu\r\nEndHTML:%010zu\r\nStartFragment:%010zu\r\nEndFragment:%010zu\r\n";
   char header[160];
-  const int headerLength = std::snprintf(header, sizeof header, layout, std::size_t{0}, std::size_t{0}, std::size_t{0},
-                                         std::size_t{0});
+  const int headerLength =
+      std::snprintf(header, sizeof header, layout, std::size_t{0}, std::size_t{0}, std::size_t{0}, std::size_t{0});
   const auto startHtml = static_cast<std::size_t>(headerLength);
   const std::size_t startFragment = startHtml + before.size();
   const std::size_t endFragment = startFragment + fragment.size();

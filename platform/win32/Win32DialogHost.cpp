@@ -68,8 +68,8 @@ LRESULT CALLBACK Win32DialogHost::WindowProcedure(HWND hwnd, UINT message, WPARA
 LRESULT Win32DialogHost::Opened(HWND hwnd) {
   m_hwnd = hwnd;
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  m_classProcedure = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
+  m_classProcedure =
+      reinterpret_cast<WNDPROC>(SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowProcedure)));
   for (const DialogItemTemplate& item : m_template.items)
     if (item.kind == ControlKind::ListView)
       if (HWND list = GetDlgItem(hwnd, item.id)) m_lists.push_back(std::make_unique<Win32List>(list));
@@ -102,7 +102,8 @@ void Win32DialogHost::Place() {
   RECT window{};
   GetWindowRect(m_hwnd, &window);
   Win32PlacementDesktop desktop;
-  const CPoint at = DialogPosition({window.right - window.left, window.bottom - window.top}, m_owner, m_dialog, desktop);
+  const CPoint at =
+      DialogPosition({window.right - window.left, window.bottom - window.top}, m_owner, m_dialog, desktop);
   SetWindowPos(m_hwnd, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -167,8 +168,7 @@ void Win32DialogHost::RunModal() {
     ProcessMessage(message);
   }
   if (m_hwnd != nullptr)
-    SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0,
-                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(m_hwnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32DialogHost::ProcessMessage(MSG& message) {

@@ -73,7 +73,8 @@ LRESULT CALLBACK Win32Grid::WindowProcedure(HWND hwnd, UINT message, WPARAM wPar
 
 int Win32Grid::RowHeight() const {
   HDC dc = GetDC(m_window);
-  const HGDIOBJ old = SelectObject(dc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
+  const HGDIOBJ old =
+      SelectObject(dc, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
   SelectObject(dc, old);
@@ -163,9 +164,9 @@ void Win32Grid::OpenEditor(int row, int column, std::string_view text, const std
   const RECT cell = CellRect(row, column);
   if (m_editor == nullptr && !choices.empty()) {
     // A drop-down of the choices, its list room for ten of them; its edit takes the keys.
-    m_combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL,
-                              cell.left, cell.top, cell.right - cell.left, (cell.bottom - cell.top) * 11, m_window,
-                              nullptr, GetModuleHandleW(nullptr), nullptr);
+    m_combo = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, cell.left,
+                              cell.top, cell.right - cell.left, (cell.bottom - cell.top) * 11, m_window, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
     if (m_combo == nullptr) return;
     if (m_font != nullptr) SendMessageW(m_combo, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     for (const std::string& choice : choices)
@@ -275,8 +276,7 @@ LRESULT Win32Grid::EditorReceives(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       if (reinterpret_cast<HWND>(wParam) != editor) PostMessageW(m_window, kEditorLeft, 0, 0);
       break;
-    default:
-      break;
+    default: break;
   }
   return CallWindowProcW(own, editor, message, wParam, lParam);
 }
@@ -288,8 +288,7 @@ LRESULT Win32Grid::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       if (m_editor != nullptr) SendMessageW(m_editor, WM_SETFONT, wParam, lParam);
       if (LOWORD(lParam) != 0) InvalidateRect(m_window, nullptr, TRUE);
       return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(m_font);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(m_font);
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
       const auto* key = reinterpret_cast<const MSG*>(lParam);
@@ -336,9 +335,7 @@ LRESULT Win32Grid::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       if (GetCapture() == m_window) ReleaseCapture();
       return 0;
-    case WM_MOUSEWHEEL:
-      ScrollTo(m_top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
-      return 0;
+    case WM_MOUSEWHEEL: ScrollTo(m_top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA); return 0;
     case WM_VSCROLL: {
       SCROLLINFO info{};
       info.cbSize = sizeof info;
@@ -349,7 +346,8 @@ LRESULT Win32Grid::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         case SB_LINEDOWN: ScrollTo(m_top + 1); break;
         case SB_PAGEUP: ScrollTo(m_top - VisibleRows()); break;
         case SB_PAGEDOWN: ScrollTo(m_top + VisibleRows()); break;
-        case SB_THUMBTRACK: case SB_THUMBPOSITION: ScrollTo(info.nTrackPos); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: ScrollTo(info.nTrackPos); break;
         case SB_TOP: ScrollTo(0); break;
         case SB_BOTTOM: ScrollTo(m_cells->RowCount()); break;
         default: break;
@@ -361,16 +359,10 @@ LRESULT Win32Grid::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       ScrollTo(m_top);
       return 0;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(m_window, nullptr, FALSE);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the painting covers it all
-    case WM_PAINT:
-      Paint();
-      return 0;
-    default:
-      break;
+    case WM_KILLFOCUS: InvalidateRect(m_window, nullptr, FALSE); return 0;
+    case WM_ERASEBKGND: return 1;  // the painting covers it all
+    case WM_PAINT: Paint(); return 0;
+    default: break;
   }
   return DefWindowProcW(m_window, message, wParam, lParam);
 }
@@ -382,7 +374,8 @@ void Win32Grid::Paint() {
   GetClientRect(m_window, &client);
   // Drawn off the screen, then shown at once: no flicker while typing.
   HDC memory = CreateCompatibleDC(dc);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max(1, static_cast<int>(client.right)), std::max(1, static_cast<int>(client.bottom)));
+  HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max(1, static_cast<int>(client.right)),
+                                          std::max(1, static_cast<int>(client.bottom)));
   const HGDIOBJ oldBitmap = SelectObject(memory, bitmap);
   const HGDIOBJ oldFont =
       SelectObject(memory, m_font != nullptr ? static_cast<HGDIOBJ>(m_font) : GetStockObject(DEFAULT_GUI_FONT));

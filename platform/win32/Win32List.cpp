@@ -18,8 +18,7 @@ Win32List::Win32List(HWND list) : m_list(list) {
 
 Win32List::~Win32List() { RemoveWindowSubclass(m_list, &ListProcedure, kSubclassId); }
 
-LRESULT CALLBACK Win32List::ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR) {
+LRESULT CALLBACK Win32List::ListProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
   // The dialog manager gives Enter to the default button unless the control
   // with the focus asks for it; a list takes it as its own, and tells its
   // dialog with NM_RETURN here, since not every list view does.
@@ -43,8 +42,7 @@ LRESULT CALLBACK Win32List::ListProcedure(HWND hwnd, UINT message, WPARAM wParam
     case WM_CHAR:
       if (wParam == L'\r') return 0;  // the Enter just answered
       break;
-    default:
-      break;
+    default: break;
   }
   return DefSubclassProc(hwnd, message, wParam, lParam);
 }

@@ -58,8 +58,7 @@ int Win32MessageBox::Run() {
     HHOOK hook;
     HHOOK helpKey;
     explicit Running(Win32MessageBox& b)
-        : box(b),
-          hook(SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId())),
+        : box(b), hook(SetWindowsHookExW(WH_CBT, &CreationHook, nullptr, GetCurrentThreadId())),
           helpKey(SetWindowsHookExW(WH_MSGFILTER, &HelpKeyHook, nullptr, GetCurrentThreadId())) {
       box.m_outer = t_running;
       t_running = &box;

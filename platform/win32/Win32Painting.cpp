@@ -1,8 +1,8 @@
 #include "platform/win32/Win32Painting.h"
 
+#include "base/windows/Utf16.h"
 #include "platform/CFont.h"
 #include "platform/CPen.h"
-#include "base/windows/Utf16.h"
 #include "platform/Cp936.h"
 
 #include <string>

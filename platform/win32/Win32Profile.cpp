@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Profile.h"
 
-#include "platform/Cp936.h"
 #include "base/windows/Utf16.h"
+#include "platform/Cp936.h"
 
 #include "platform/Types.h"
 
@@ -21,10 +21,9 @@ class SectionKeyHandle {
 public:
   SectionKeyHandle(const ProfileOwner& owner, std::string_view section, bool create, REGSAM access = KEY_READ) {
     const std::wstring path = SectionKey(owner, section);
-    m_status =
-        create ? RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                                 KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr)
-               : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, &m_key);
+    m_status = create ? RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
+                                        KEY_READ | KEY_WRITE, nullptr, &m_key, nullptr)
+                      : RegOpenKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, access, &m_key);
     if (m_status != ERROR_SUCCESS) m_key = nullptr;
   }
   ~SectionKeyHandle() {
@@ -41,14 +40,13 @@ private:
 };
 
 // A value of the section's key of the given type, as its bytes; none when absent or of another type.
-std::optional<std::vector<BYTE>> ReadValue(const ProfileOwner& owner, std::string_view section,
-                                           std::string_view entry, DWORD wantedType) {
+std::optional<std::vector<BYTE>> ReadValue(const ProfileOwner& owner, std::string_view section, std::string_view entry,
+                                           DWORD wantedType) {
   const SectionKeyHandle key(owner, section, false);
   if (key.Get() == nullptr) return std::nullopt;
   const std::wstring name = Cp936ToUtf16(entry);
   DWORD type = 0, size = 0;
-  if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS ||
-      type != wantedType)
+  if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != wantedType)
     return std::nullopt;
   std::vector<BYTE> bytes(size);
   if (RegQueryValueExW(key.Get(), name.c_str(), nullptr, &type, bytes.data(), &size) != ERROR_SUCCESS ||
@@ -138,8 +136,7 @@ bool Win32Profile::WriteString(const ProfileOwner& owner, std::string_view secti
   return WritePrivateProfileStringW(s.c_str(), e.c_str(), value ? text.c_str() : nullptr, file.c_str()) != FALSE;
 }
 
-std::optional<int> Win32Profile::ReadInt(const ProfileOwner& owner, std::string_view section,
-                                         std::string_view entry) {
+std::optional<int> Win32Profile::ReadInt(const ProfileOwner& owner, std::string_view section, std::string_view entry) {
   if (owner.registryKey.empty()) return ProfileStore::ReadInt(owner, section, entry);
   const std::optional<std::vector<BYTE>> bytes = ReadValue(owner, section, entry, REG_DWORD);
   if (!bytes || bytes->size() != sizeof(DWORD)) return std::nullopt;

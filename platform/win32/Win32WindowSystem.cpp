@@ -1,8 +1,8 @@
 #include "platform/win32/Win32WindowSystem.h"
 
+#include "base/windows/Utf16.h"
 #include "platform/CommandIds.h"
 #include "platform/win32/Win32MessageBox.h"
-#include "base/windows/Utf16.h"
 
 #include <string>
 
@@ -38,11 +38,12 @@ bool Win32WindowSystem::OpenDocument(std::string_view path) {
   const HMODULE shell = LoadLibraryW(L"shell32.dll");
   if (shell == nullptr) return false;
   using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
-  const auto execute = reinterpret_cast<ShellExecuteFunction>(
-      reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")));
+  const auto execute =
+      reinterpret_cast<ShellExecuteFunction>(reinterpret_cast<void (*)()>(GetProcAddress(shell, "ShellExecuteW")));
   if (execute == nullptr) return false;
   // ShellExecuteW's success is a value above 32.
-  const INT_PTR opened = reinterpret_cast<INT_PTR>(execute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+  const INT_PTR opened =
+      reinterpret_cast<INT_PTR>(execute(nullptr, L"open", wide.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
   if (opened > 32) return true;
   // No program is associated with the file's type (a Wine prefix has none
   // for .txt): Notepad, which every Windows has, reads the guide.

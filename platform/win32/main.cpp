@@ -2,9 +2,9 @@
 // framework's run of the application (platform/WinMain.h), whose status is
 // the process's.
 
+#include "base/windows/Utf16.h"
 #include "platform/CommandLine.h"
 #include "platform/WinMain.h"
-#include "base/windows/Utf16.h"
 #include "platform/win32/Win32DesktopExchange.h"
 #include "platform/win32/Win32WindowingLayer.h"
 #include "platform/win32/print/Win32PrintSystem.h"

@@ -36,9 +36,9 @@ bool AppendUtf16Character(std::string& out, std::wstring_view character) {
   if (IsPrivateUse(character[0])) return false;
   char bytes[4];
   BOOL usedDefault = FALSE;
-  const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, character.data(),
-                                         static_cast<int>(character.size()), bytes, sizeof bytes, nullptr,
-                                         &usedDefault);
+  const int length =
+      WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, character.data(), static_cast<int>(character.size()), bytes,
+                          sizeof bytes, nullptr, &usedDefault);
   if (length <= 0 || usedDefault) return false;
   out.append(bytes, static_cast<std::size_t>(length));
   return true;

@@ -1,6 +1,6 @@
+#include "base/windows/Utf16.h"
 #include "platform/DesktopExchange.h"
 #include "platform/SystemHeaders.h"
-#include "base/windows/Utf16.h"
 
 #include <algorithm>
 #include <string>
@@ -10,8 +10,8 @@ namespace {
 std::string SystemWords(DWORD error) {
   wchar_t* text = nullptr;
   const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
-                     error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
   std::wstring words(text != nullptr ? text : L"", length);
   if (text != nullptr) LocalFree(text);
   while (!words.empty() && (words.back() == L'\n' || words.back() == L'\r' || words.back() == L'.')) words.pop_back();

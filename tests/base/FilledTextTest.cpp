@@ -14,7 +14,9 @@ TEST(FilledText, PutsTheValuesInAsThePatternOrdersThem) {
     const char* filled;
   };
   for (const Case& c : {
-           Case{"cannot open %s: %s", {"'a.csv'", "No such file or directory"}, "cannot open 'a.csv': No such file or directory"},
+           Case{"cannot open %s: %s",
+                {"'a.csv'", "No such file or directory"},
+                "cannot open 'a.csv': No such file or directory"},
            Case{"表头有 %2$s 个单元格，该记录有 %1$s 个", {"3", "5"}, "表头有 5 个单元格，该记录有 3 个"},
            Case{"leave %1$s out, or rename %1$s", {"dn"}, "leave dn out, or rename dn"},
            Case{"100%% of %s", {"h"}, "100% of h"},
@@ -30,10 +32,10 @@ TEST(FilledText, AppendsAndFillsAround) {
   std::string text = "line 2: ";
   AppendFilledText(text, "column %s %s", {"n", "'x'"});
   EXPECT_EQ(text, "line 2: column n 'x'");
-  for (const auto& [pattern, filled] : {std::pair{"not a number: %s", "not a number: column n 'x'"},
-                                        std::pair{"不是数：%1$s。", "不是数：column n 'x'。"},
-                                        std::pair{"100%% %s %%", "100% column n 'x' %"},
-                                        std::pair{"no placeholder", "no placeholder"}}) {
+  for (const auto& [pattern, filled] :
+       {std::pair{"not a number: %s", "not a number: column n 'x'"},
+        std::pair{"不是数：%1$s。", "不是数：column n 'x'。"}, std::pair{"100%% %s %%", "100% column n 'x' %"},
+        std::pair{"no placeholder", "no placeholder"}}) {
     std::string list = "column n 'x'";
     FillAround(list, pattern);
     EXPECT_EQ(list, filled) << pattern;

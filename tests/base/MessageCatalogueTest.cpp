@@ -54,8 +54,8 @@ TEST(MessageCatalogueDamage, RefusesWhatIsNoCatalogue) {
   const auto originals = static_cast<unsigned char>(good[12]);
   stringOutside[originals + 8 + 4] = '\xff';  // the second original's offset
   stringOutside[originals + 8 + 5] = '\xff';
-  for (const std::string& bytes : {std::string(), good.substr(0, 20), good.substr(0, good.size() - 3), badMagic,
-                                   offsetOutside, stringOutside}) {
+  for (const std::string& bytes :
+       {std::string(), good.substr(0, 20), good.substr(0, good.size() - 3), badMagic, offsetOutside, stringOutside}) {
     MessageCatalogue catalogue;
     EXPECT_FALSE(catalogue.Load(bytes));
     EXPECT_EQ(catalogue.Find("Broken pipe"), nullptr);

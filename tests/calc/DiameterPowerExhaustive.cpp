@@ -139,8 +139,9 @@ void Merge(Found& into, Found& from) {
 
 [[noreturn]] void Usage(const char* why) {
   std::fprintf(stderr, "diameter_power_exhaustive: %s\n", why);
-  std::fprintf(stderr, "usage: diameter_power_exhaustive [--threads N] [--first BITS] [--last BITS] [--hard-cases FILE]"
-                       " [--exponent 4.87|16/3]\n");
+  std::fprintf(stderr,
+               "usage: diameter_power_exhaustive [--threads N] [--first BITS] [--last BITS] [--hard-cases FILE]"
+               " [--exponent 4.87|16/3]\n");
   std::exit(2);
 }
 
@@ -228,7 +229,8 @@ int main(int argc, char** argv) {
       std::fprintf(out, "// (bit patterns), as diameter_power_exhaustive --exponent found them.\n");
     }
     for (std::size_t i = 0; i < all.hardCases.size(); ++i)
-      std::fprintf(out, "0x%08" PRIx32 ",%s", all.hardCases[i], (i % 8 == 7 || i + 1 == all.hardCases.size()) ? "\n" : " ");
+      std::fprintf(out, "0x%08" PRIx32 ",%s", all.hardCases[i],
+                   (i % 8 == 7 || i + 1 == all.hardCases.size()) ? "\n" : " ");
     std::fclose(out);
   }
   return all.wrong == 0 && all.accurateUndecided == 0 && all.overBound == 0 ? 0 : 1;

@@ -80,10 +80,12 @@ TEST(DiameterPower, SpecialValuesAsTheFormulaWantsThem) {
     float D;
     double p;
   };
+  // clang-format off
   const Case cases[] = {
       {0.0f, 0.0},   {-0.0f, 0.0},         {kInf, HUGE_VAL},  {-kInf, HUGE_VAL},
       {-1.0f, defaultNaN}, {-0x1p-149f, defaultNaN}, {-3.4e38f, defaultNaN}, {1.0f, 1.0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.D);
     EXPECT_EQ(Bits(DiameterPower(c.D)), Bits(c.p));

@@ -30,7 +30,8 @@
 namespace {
 
 // As FormulaPowerTest.cpp's kExponents, in the same order.
-const DoubleDouble kExponents[] = {{1.852, 0}, {1.85, 0}, {4.87, 0}, formula_power::kSixteenThirds, {-1 / 4.87, 0}, {5.333, 0}};
+const DoubleDouble kExponents[] = {{1.852, 0},     {1.85, 0}, {4.87, 0}, formula_power::kSixteenThirds,
+                                   {-1 / 4.87, 0}, {5.333, 0}};
 const char* const kNames[] = {"1.852", "1.85", "4.87", "16/3", "-1/4.87", "5.333"};
 
 constexpr int kMostListed = 500;
@@ -115,8 +116,9 @@ int main(int argc, char** argv) {
         Examine(k, 1 - static_cast<double>(i + 1) * 0x1p-53);
       });
 
-  std::sort(gFound.begin(), gFound.end(),
-            [](const Found& a, const Found& b) { return a.exponent != b.exponent ? a.exponent < b.exponent : a.x < b.x; });
+  std::sort(gFound.begin(), gFound.end(), [](const Found& a, const Found& b) {
+    return a.exponent != b.exponent ? a.exponent < b.exponent : a.x < b.x;
+  });
   gFound.erase(std::unique(gFound.begin(), gFound.end(),
                            [](const Found& a, const Found& b) { return a.exponent == b.exponent && a.x == b.x; }),
                gFound.end());
@@ -137,7 +139,8 @@ int main(int argc, char** argv) {
   if (column % 4 != 0) std::printf("\n");
   for (int k = 0; k < kCount; ++k)
     std::fprintf(stderr, "y = %s: %ld to the accurate path\n", kNames[k],
-                 static_cast<long>(std::count_if(gFound.begin(), gFound.end(), [k](const Found& f) { return f.exponent == k; })));
+                 static_cast<long>(
+                     std::count_if(gFound.begin(), gFound.end(), [k](const Found& f) { return f.exponent == k; })));
   std::fprintf(stderr, "%ld left undecided by the accurate path\n", gUndecided.load());
   return gUndecided > 0 ? 1 : 0;
 }

@@ -30,7 +30,7 @@ struct Exponent {
   DoubleDouble y;
 };
 const Exponent kExponents[] = {
-    {"1.852", {1.852, 0}}, {"1.85", {1.85, 0}}, {"4.87", {4.87, 0}}, {"16/3", formula_power::kSixteenThirds},
+    {"1.852", {1.852, 0}},       {"1.85", {1.85, 0}},   {"4.87", {4.87, 0}}, {"16/3", formula_power::kSixteenThirds},
     {"-1/4.87", {-1 / 4.87, 0}}, {"5.333", {5.333, 0}},
 };
 
@@ -101,7 +101,8 @@ std::string Describe(double x, const char* y) {
 // Half the sample over every positive finite bit pattern (every binade alike),
 // half over the sections' range, 1e-7 to 1e5.
 double SampleAt(std::mt19937_64& engine, int i) {
-  if (i % 2 == 0) return std::bit_cast<double>(std::uniform_int_distribution<std::uint64_t>(1, 0x7FEFFFFFFFFFFFFF)(engine));
+  if (i % 2 == 0)
+    return std::bit_cast<double>(std::uniform_int_distribution<std::uint64_t>(1, 0x7FEFFFFFFFFFFFFF)(engine));
   const double t = std::uniform_real_distribution<double>(-7, 5)(engine);
   return std::bit_cast<double>((Bits(std::pow(10.0, t)) & ~std::uint64_t{0xFFFFF}) |
                                (engine() & 0xFFFFF));  // the last bits at random too

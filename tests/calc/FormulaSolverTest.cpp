@@ -30,7 +30,8 @@ std::size_t Slot(Quantity q) { return static_cast<std::size_t>(q); }
 double LossWith(const FormulaChoice& choice, QuantityValues v, Quantity unknown, double x) {
   v[Slot(unknown)] = x;
   return FormulaHeadLoss(choice.formula, v[Slot(Quantity::kManningN)], v[Slot(Quantity::kLength)],
-                         static_cast<float>(v[Slot(Quantity::kDiameter)]), v[Slot(Quantity::kFlow)], choice.temperature);
+                         static_cast<float>(v[Slot(Quantity::kDiameter)]), v[Slot(Quantity::kFlow)],
+                         choice.temperature);
 }
 
 // The next smaller value a double field shows below x > 0.
@@ -50,9 +51,9 @@ testing::AssertionResult MeetsDefinition(const FormulaChoice& choice, Quantity u
     return testing::AssertionFailure() << "answer " << text << " does not read back to itself";
   if (!(LossWith(choice, v, unknown, x) <= limit))
     return testing::AssertionFailure() << "answer " << text << " exceeds the limit";
-  const bool smaller = unknown == Quantity::kDiameter ||
-                       (unknown == Quantity::kManningN &&
-                        InfoOf(choice.formula).coefficient == CoefficientKind::kHazenWilliamsC);
+  const bool smaller =
+      unknown == Quantity::kDiameter ||
+      (unknown == Quantity::kManningN && InfoOf(choice.formula).coefficient == CoefficientKind::kHazenWilliamsC);
   std::optional<double> neighbour;
   if (unknown == Quantity::kDiameter) {
     if (const auto below = NextSmallerDiameter(static_cast<float>(x))) neighbour = static_cast<double>(*below);
@@ -90,7 +91,8 @@ TEST_P(FormulaSolver, MeetsItsDefinitionOnRealisticSections) {
     const double own = LossWith(choice, v, unknown, v[Slot(unknown)]);
     v[Slot(Quantity::kHeadLoss)] = row % 3 == 0 ? own : own * logUniform(0.1, 10);
     const Solved<double> answer = SolveMissingQuantityWith(choice, unknown, v);
-    if (!answer && (*answer.failure == SolveFailure::kEveryValueMeets || *answer.failure == SolveFailure::kNoValueMeets))
+    if (!answer &&
+        (*answer.failure == SolveFailure::kEveryValueMeets || *answer.failure == SolveFailure::kNoValueMeets))
       continue;  // a limit beyond what the field can reach: the calculator's solvers' tests cover those
     EXPECT_TRUE(MeetsDefinition(choice, unknown, v, answer))
         << InfoOf(formula).name << " L=" << v[0] << " c=" << v[1] << " D=" << v[2] << " Q=" << v[3] << " h=" << v[4];
@@ -114,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(EveryFormula, FormulaSolver,
 // korvale is the calculator's solvers, answer for answer.
 TEST(FormulaSolver, KorvaleIsTheCalculatorsSolvers) {
   const QuantityValues v{1000, 0.013, 0.5, 200, 3};
-  for (const Quantity q : {Quantity::kLength, Quantity::kManningN, Quantity::kDiameter, Quantity::kFlow,
-                           Quantity::kHeadLoss}) {
+  for (const Quantity q :
+       {Quantity::kLength, Quantity::kManningN, Quantity::kDiameter, Quantity::kFlow, Quantity::kHeadLoss}) {
     const Solved<double> a = SolveMissingQuantityWith({}, q, v);
     const Solved<double> b = SolveMissingQuantity(q, v);
     ASSERT_EQ(bool(a), bool(b));

@@ -26,11 +26,13 @@ TEST(Formula, KorvaleIsTheCalculatorsFormulaBitForBit) {
     float D;
     double Q;
   };
+  // clang-format off
   const Case cases[] = {
       {3000, 0.0135, 0.135474f, 154.217}, {1000, 0.013, 0.5f, 200}, {0, 0.013, 0.5f, 200},
       {1e300, 1e300, 1e-30f, 1e300},      {-5, 0.011, 0.2f, -3},     {kNaN, 0.01, 0.1f, 1},
       {1, kInf, 0.1f, 0},                 {1, 0.01, -0.1f, 1},       {2e-310, 0.01, 0.1f, 1},
   };
+  // clang-format on
   for (const Case& c : cases)
     EXPECT_EQ(Bits(FormulaHeadLoss(Formula::kKorvale, c.n, c.L, c.D, c.Q, 55.0)),
               Bits(ComputePressureDrop(c.L, c.n, c.D, c.Q)))
@@ -59,9 +61,9 @@ TEST(Formula, NaNAndNegativeInputsGiveTheDefaultNaN) {
     double Q, T;
   };
   const Case cases[] = {
-      {kNaN, 100, 0.1f, 1, 10},  {120, kNaN, 0.1f, 1, 10}, {120, 100, std::numeric_limits<float>::quiet_NaN(), 1, 10},
-      {120, 100, 0.1f, kNaN, 10}, {-1, 100, 0.1f, 1, 10},  {120, -100, 0.1f, 1, 10},
-      {120, 100, -0.1f, 1, 10},  {120, 100, 0.1f, -1, 10},
+      {kNaN, 100, 0.1f, 1, 10},   {120, kNaN, 0.1f, 1, 10}, {120, 100, std::numeric_limits<float>::quiet_NaN(), 1, 10},
+      {120, 100, 0.1f, kNaN, 10}, {-1, 100, 0.1f, 1, 10},   {120, -100, 0.1f, 1, 10},
+      {120, 100, -0.1f, 1, 10},   {120, 100, 0.1f, -1, 10},
   };
   for (const Formula f : kFormulas) {
     if (f == Formula::kKorvale) continue;
@@ -107,7 +109,8 @@ TEST(Formula, HeadLossIsTheGradientTimesTheLength) {
   EXPECT_EQ(FormulaHeadLoss(Formula::kHazenWilliams, 130, 250, 0.1f, 10), i * 250);
   const double kPa = FormulaGradient(Formula::kHazenWilliamsBuilding, 130, 0.1f, 10);
   EXPECT_EQ(FormulaHeadLoss(Formula::kHazenWilliamsBuilding, 130, 250, 0.1f, 10), kPa * 250 / 9.80665);
-  EXPECT_EQ(FormulaGradient(Formula::kManning, 0.011, 0.3f, 50), FormulaHeadLoss(Formula::kManning, 0.011, 1, 0.3f, 50));
+  EXPECT_EQ(FormulaGradient(Formula::kManning, 0.011, 0.3f, 50),
+            FormulaHeadLoss(Formula::kManning, 0.011, 1, 0.3f, 50));
 }
 
 }  // namespace

@@ -157,7 +157,6 @@ void PrintConstant(const char* comment, const char* name, std::initializer_list<
   std::printf("};\n");
 }
 
-
 // The log series' coefficients (y / ln 2) (-1)^(k+1) / k for k = 2 to 5.
 std::vector<double> LogSeries(const Big& w) {
   Big t;
@@ -196,7 +195,8 @@ void PrintExponentTables(const char* name, const char* label, const char* argume
   std::printf("// Made by tests/calc/MakeDiameterPowerTables.cpp %s with MPFR; a test checks that\n", argument);
   std::printf("// this file is what it makes. y is %s. The tables of\n", label);
   std::printf("// DiameterPowerTables.h that depend on y, made the same way for this y; every\n");
-  std::printf("// value is the nearest double to what it names unless its comment says otherwise.\n\n");
+  std::printf("// value is the nearest double to what it names unless its comment says otherwise.\n");
+  std::printf("// clang-format off\n\n");
   std::printf("#include \"calc/DiameterPowerTables.h\"\n\n");
   std::printf("namespace diameter_power {\n\n");
   std::printf("struct %s {\n", name);
@@ -324,15 +324,16 @@ int main(int argc, char** argv) {
   std::printf("#pragma once\n\n");
   std::printf("// Made by tests/calc/MakeDiameterPowerTables.cpp with MPFR; a test checks that this\n");
   std::printf("// file is what it makes. y is 5.333, the double nearest to it. Every value is the\n");
-  std::printf("// nearest double to what it names unless its comment says otherwise.\n\n");
+  std::printf("// nearest double to what it names unless its comment says otherwise.\n");
+  std::printf("// clang-format off\n\n");
   std::printf("#include \"numeric/ExactArithmetic.h\"\n\n");
   std::printf("namespace diameter_power {\n\n");
   std::printf("// A step of the logarithm: -y log2(inverse) = high + low + lower, high a multiple of 2^-42.\n");
   std::printf("struct LogStep {\n  double inverse, high, low, lower;\n};\n\n");
   std::printf("// m in [1 + i/128, 1 + (i + 1)/128): the inverse of the middle, a multiple of 2^-9.\n");
   PrintSteps("LogStep", "kCoarseSteps", coarse);
-  std::printf("\n// m1 within 2^-15 of 1 + j 2^-14, j from -%d to %d: 1/(1 + j 2^-14), a multiple of 2^-19.\n",
-              reach, reach);
+  std::printf("\n// m1 within 2^-15 of 1 + j 2^-14, j from -%d to %d: 1/(1 + j 2^-14), a multiple of 2^-19.\n", reach,
+              reach);
   std::printf("// Every r they leave is below 2^%d in magnitude, with at most %d significant bits.\n",
               static_cast<int>(std::floor(std::log2(largestR))) + 1, longestR);
   std::printf("inline constexpr int kFineReach = %d;\n", reach);
@@ -354,8 +355,8 @@ int main(int argc, char** argv) {
       mpfr_div_si(t.v, w.v, (k % 2 == 0) ? -k : k, MPFR_RNDN);
       c.push_back(Nearest(t));
     }
-    PrintConstant("(y / ln 2) (-1)^(k+1) / k for k = 2 to 5: log2(1 + r) y = y/ln 2 (r - r^2/2 + ...).",
-                  "kLogSeries", {c[0], c[1], c[2], c[3]});
+    PrintConstant("(y / ln 2) (-1)^(k+1) / k for k = 2 to 5: log2(1 + r) y = y/ln 2 (r - r^2/2 + ...).", "kLogSeries",
+                  {c[0], c[1], c[2], c[3]});
   }
   PrintConstant("ln 2: the first part a multiple of 2^-32, then the rest in two doubles.", "kLn2Parts", {l1, l2, l3});
   PrintConstant("ln 2.", "kLn2", {Nearest(ln2)});

@@ -13,9 +13,9 @@
 namespace {
 
 constexpr mpfr_prec_t kPrecision = 400;
-constexpr int kIndexBits = 8;    // the table's steps: the first 8 fraction bits
-constexpr int kInverseBits = 12; // their inverses: multiples of 2^-12, 13 bits at most
-constexpr int kGrid = 15;        // the high parts of the logarithm: multiples of 2^-15
+constexpr int kIndexBits = 8;     // the table's steps: the first 8 fraction bits
+constexpr int kInverseBits = 12;  // their inverses: multiples of 2^-12, 13 bits at most
+constexpr int kGrid = 15;         // the high parts of the logarithm: multiples of 2^-15
 
 struct Big {
   mpfr_t v;
@@ -61,7 +61,8 @@ int main() {
   std::printf("#pragma once\n\n");
   std::printf("// Made by tests/calc/MakeFormulaPowerTables.cpp with MPFR; a test checks that this\n");
   std::printf("// file is what it makes. Every value is the nearest double to what it names unless\n");
-  std::printf("// its comment says otherwise.\n\n");
+  std::printf("// its comment says otherwise.\n");
+  std::printf("// clang-format off\n\n");
   std::printf("#include \"numeric/ExactArithmetic.h\"\n\n");
   std::printf("namespace formula_power {\n\n");
 
@@ -126,7 +127,8 @@ int main() {
     // Its first 26 bits and the rest (27 bits and below), for products with halves.
     const double hi = OnGrid(t, 25);
     std::printf("// 1 / ln 2 = the first 26 bits + the rest, rounded.\n");
-    std::printf("inline constexpr DoubleDouble kInverseLn2Halves = {%s, %s};\n", Hex(hi).c_str(), Hex(Rest(t, hi)).c_str());
+    std::printf("inline constexpr DoubleDouble kInverseLn2Halves = {%s, %s};\n", Hex(hi).c_str(),
+                Hex(Rest(t, hi)).c_str());
     Big l;
     mpfr_const_log2(l.v, MPFR_RNDN);
     const double lh = OnGrid(l, 26);

@@ -76,14 +76,15 @@ TEST(PipeCatalogue, EveryShippedSeriesNamesItsDefaultFormulaAndTheCodesCoefficie
   const struct {
     const char* file;
     const char* coefficient;
+    // clang-format off
   } expected[] = {
       {"ductile-iron-gbt13295.csv", "130"}, {"pe100-sdr11.csv", "140"}, {"pe100-sdr17.csv", "140"},
       {"pvc-u-pn10.csv", "140"},           {"pvc-u-pn16.csv", "140"},  {"welded-steel-gbt3091.csv", "100"},
   };
+  // clang-format on
   for (const auto& row : expected) {
     SCOPED_TRACE(row.file);
-    const ParsedPipeSeries parsed =
-        ParsePipeSeries(ReadFile(std::filesystem::path(KORVALE_PIPES_FOLDER) / row.file));
+    const ParsedPipeSeries parsed = ParsePipeSeries(ReadFile(std::filesystem::path(KORVALE_PIPES_FOLDER) / row.file));
     ASSERT_TRUE(parsed.series);
     EXPECT_EQ(parsed.series->formula, "hazen-williams-building");
     EXPECT_EQ(parsed.series->coefficient, row.coefficient);

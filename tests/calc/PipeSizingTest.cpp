@@ -133,12 +133,13 @@ TEST(PipeSizing, BuildingSupplyBands) {
     double limit;
   };
   const Case cases[] = {
-      {15, false, 1.0}, {20, false, 1.0}, {25, false, 1.2}, {40, false, 1.2}, {50, false, 1.5}, {65, false, 1.5},
-      {80, false, 1.8}, {2000, false, 1.8}, {20, true, 1.0}, {25, true, 1.0}, {32, true, 1.2}, {50, true, 1.2},
-      {63, true, 1.5}, {75, true, 1.5}, {90, true, 1.8}, {630, true, 1.8},
+      {15, false, 1.0}, {20, false, 1.0},   {25, false, 1.2}, {40, false, 1.2}, {50, false, 1.5}, {65, false, 1.5},
+      {80, false, 1.8}, {2000, false, 1.8}, {20, true, 1.0},  {25, true, 1.0},  {32, true, 1.2},  {50, true, 1.2},
+      {63, true, 1.5},  {75, true, 1.5},    {90, true, 1.8},  {630, true, 1.8},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(BuildingSupplyVelocityLimit(c.nominal, c.byOutside), c.limit) << c.nominal << (c.byOutside ? " dn" : " DN");
+    EXPECT_EQ(BuildingSupplyVelocityLimit(c.nominal, c.byOutside), c.limit)
+        << c.nominal << (c.byOutside ? " dn" : " DN");
 }
 
 TEST(PipeSizing, NoSizeMeetsSaysWhichLimit) {

@@ -43,7 +43,8 @@ const NoAnswer kNoAnswers[] = {
     {"infinite limit: even the smallest diameter meets it", kDiameter, {1000, 0.013, 0, 200, kInf}, kEveryValueMeets},
     {"infinite limit: even the largest length meets it", kLength, {0, 0.013, 0.3, 200, kInf}, kEveryValueMeets},
     {"no flow: every roughness loses nothing", kManningN, {1000, 0, 0.3, 0, 3}, kEveryValueMeets},
-    {"the smallest single diameter already meets the limit", kDiameter,
+    {"the smallest single diameter already meets the limit",
+     kDiameter,
      {1000, 1e-110, 0, 200, ComputePressureDrop(1000, 1e-110, std::numeric_limits<float>::denorm_min(), 200)},
      kEveryValueMeets},
     {"limit 0 with flow: no diameter brings the loss to zero", kDiameter, {1000, 0.013, 0, 200, 0}, kNoValueMeets},
@@ -63,8 +64,8 @@ TEST(SolverNoAnswer, SaysWhy) {
 }
 
 TEST(SolverNoAnswer, EveryReasonHasItsOwnLine) {
-  const SolveFailure reasons[] = {kNotAFieldValue, kNegativeInput,   kNegativeLimit,
-                                  kEveryValueMeets, kNoValueMeets, kNoStandardSizeMeets};
+  const SolveFailure reasons[] = {kNotAFieldValue,  kNegativeInput, kNegativeLimit,
+                                  kEveryValueMeets, kNoValueMeets,  kNoStandardSizeMeets};
   for (const SolveFailure reason : reasons) {
     const std::string_view text = SolveFailureText(reason);
     EXPECT_FALSE(text.empty());

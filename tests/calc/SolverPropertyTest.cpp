@@ -43,15 +43,15 @@ std::string Describe(Quantity unknown, const QuantityValues& v) {
 bool Meets(double headLoss, double limit) { return headLoss <= limit; }
 
 // The solver's answer for `unknown` measured against its definition.
-testing::AssertionResult MeetsDefinition(Quantity unknown, const QuantityValues& known,
-                                         const Solved<double>& answer) {
+testing::AssertionResult MeetsDefinition(Quantity unknown, const QuantityValues& known, const Solved<double>& answer) {
   const double limit = known[Slot(Quantity::kHeadLoss)];
   const bool diameter = unknown == Quantity::kDiameter;
   if (!answer) {
     switch (*answer.failure) {
       case SolveFailure::kEveryValueMeets: {
         // The extreme value in the direction the search moves keeps within the limit too.
-        const double extreme = diameter ? static_cast<double>(std::numeric_limits<float>::denorm_min()) : kLargestDouble;
+        const double extreme =
+            diameter ? static_cast<double>(std::numeric_limits<float>::denorm_min()) : kLargestDouble;
         if (Meets(HeadLossWith(known, unknown, extreme), limit)) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "said every value meets, but " << extreme << " does not";
       }
@@ -60,8 +60,7 @@ testing::AssertionResult MeetsDefinition(Quantity unknown, const QuantityValues&
         if (!Meets(HeadLossWith(known, unknown, extreme), limit)) return testing::AssertionSuccess();
         return testing::AssertionFailure() << "said no value meets, but " << extreme << " does";
       }
-      default:
-        return testing::AssertionFailure() << "no answer: " << SolveFailureText(*answer.failure);
+      default: return testing::AssertionFailure() << "no answer: " << SolveFailureText(*answer.failure);
     }
   }
 
@@ -123,8 +122,9 @@ void CheckRandomRows(Quantity unknown, const Ranges& ranges, std::uint64_t seed,
 
 TEST_P(SolverProperty, HoldsOnRealisticSections) {
   // L 1 m to 10 km, n 0.009 to 0.03, D 10 mm to 3 m, Q 0.01 to 5000 L/s.
-  CheckRandomRows(GetParam(), {{0, std::log10(0.009), -2, -2}, {4, std::log10(0.03), std::log10(3.0), std::log10(5000.0)}, 2},
-                  1, 3000);
+  CheckRandomRows(GetParam(),
+                  {{0, std::log10(0.009), -2, -2}, {4, std::log10(0.03), std::log10(3.0), std::log10(5000.0)}, 2}, 1,
+                  3000);
 }
 
 TEST_P(SolverProperty, HoldsAcrossTheFieldsRange) {
@@ -135,8 +135,8 @@ TEST_P(SolverProperty, HoldsAcrossTheFieldsRange) {
 
 // Inputs from the corners of the number formats and from raw bit patterns.
 double AnyDouble(std::mt19937_64& engine) {
-  static const double kCorners[] = {0.0, -0.0, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(),
-                                    DBL_MIN, DBL_MAX, 4.9e-324, 1.0, 1e-300, 1e300};
+  static const double kCorners[] = {
+      0.0, -0.0, kInf, -kInf, std::numeric_limits<double>::quiet_NaN(), DBL_MIN, DBL_MAX, 4.9e-324, 1.0, 1e-300, 1e300};
   const std::uint64_t bits = engine();
   switch (bits % 4) {
     case 0: return kCorners[(bits >> 8) % std::size(kCorners)];
@@ -170,8 +170,8 @@ TEST_P(SolverProperty, HoldsOnArbitraryInputs) {
   for (int row = 0; row < 5000; ++row) {
     QuantityValues v{AnyDouble(engine), AnyDouble(engine), AnyDiameter(engine), AnyDouble(engine), AnyDouble(engine)};
     const Solved<double> answer = SolveMissingQuantity(unknown, v);
-    const bool decided = answer || answer.failure == SolveFailure::kEveryValueMeets ||
-                         answer.failure == SolveFailure::kNoValueMeets;
+    const bool decided =
+        answer || answer.failure == SolveFailure::kEveryValueMeets || answer.failure == SolveFailure::kNoValueMeets;
     if (decided) {
       EXPECT_FALSE(Refusable(v, unknown)) << Describe(unknown, v);
       EXPECT_TRUE(MeetsDefinition(unknown, v, answer)) << Describe(unknown, v);
@@ -226,6 +226,8 @@ TEST(SolverEdgeRows, HoldTheDefinition) {
 
 INSTANTIATE_TEST_SUITE_P(EachUnknown, SolverProperty,
                          testing::Values(Quantity::kLength, Quantity::kManningN, Quantity::kDiameter, Quantity::kFlow),
-                         [](const testing::TestParamInfo<Quantity>& info) { return std::string(FieldOf(info.param).name); });
+                         [](const testing::TestParamInfo<Quantity>& info) {
+                           return std::string(FieldOf(info.param).name);
+                         });
 
 }  // namespace

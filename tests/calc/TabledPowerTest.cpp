@@ -84,7 +84,8 @@ const FlowCase kFlows[] = {
 // over the ratios q / C the sections give, 1e-11 to 1e-1.
 double FlowSample(std::mt19937_64& engine, int i) {
   if (i % 2 == 0)
-    return std::bit_cast<double>(std::uniform_int_distribution<std::uint64_t>(0x3810000000000000, 0x47EFFFFFFFFFFFFF)(engine));
+    return std::bit_cast<double>(
+        std::uniform_int_distribution<std::uint64_t>(0x3810000000000000, 0x47EFFFFFFFFFFFFF)(engine));
   const double t = std::uniform_real_distribution<double>(-11, -1)(engine);
   return std::bit_cast<double>((Bits(std::pow(10.0, t)) & ~std::uint64_t{0xFFFFF}) | (engine() & 0xFFFFF));
 }
@@ -146,9 +147,9 @@ TEST(FlowPower, HardCasesEdgesAndSpecialValues) {
       same(1 - j * 0x1p-53);
       same(1 + j * 0x1p-52);
     }
-    for (const double x : {0x1p-126, std::nextafter(0x1p-126, 0.0), 0x1p128, std::nextafter(0x1p128, 0.0), 1.0, 2.0,
-                           0.5, 1e-300, 1e300, 0x1p-1074, std::numeric_limits<double>::max(), 0.0, -0.0, -1.0, kInf,
-                           -kInf})
+    for (const double x :
+         {0x1p-126, std::nextafter(0x1p-126, 0.0), 0x1p128, std::nextafter(0x1p128, 0.0), 1.0, 2.0, 0.5, 1e-300, 1e300,
+          0x1p-1074, std::numeric_limits<double>::max(), 0.0, -0.0, -1.0, kInf, -kInf})
       same(x);
     for (const std::uint64_t nan : {0x7FF8000000000000ULL, 0x7FF0000000000123ULL, 0xFFF8000000000001ULL})
       same(std::bit_cast<double>(nan));

@@ -51,7 +51,8 @@ int main() {
   std::string out;
   EnumWindows(&AddWindow, reinterpret_cast<LPARAM>(&out));
   DWORD written = 0;
-  return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr) != FALSE
+  return WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), out.data(), static_cast<DWORD>(out.size()), &written, nullptr) !=
+                 FALSE
              ? 0
              : 1;
 }

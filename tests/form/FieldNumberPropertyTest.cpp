@@ -26,9 +26,7 @@ std::string RandomDigits(std::mt19937_64& rng, int count) {
   return digits;
 }
 
-int Uniform(std::mt19937_64& rng, int low, int high) {
-  return std::uniform_int_distribution<int>(low, high)(rng);
-}
+int Uniform(std::mt19937_64& rng, int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng); }
 
 // The standard reading of a decimal text; 0.5 when it is out of range.
 double ToDouble(const std::string& text) {
@@ -118,8 +116,10 @@ TEST(FieldNumberProperty, ScannerAgreesWithTheStandardConversion) {
 TEST(FieldNumberProperty, LongMantissasNearHalfwayPoints) {
   std::mt19937_64 rng(7);
   for (int i = 0; i < 300; ++i) {
-    const double low = std::ldexp(static_cast<double>((rng() >> 11) | (std::uint64_t{1} << 52)), Uniform(rng, -1070, 960));
-    const long double halfway = (static_cast<long double>(low) + static_cast<long double>(std::nextafter(low, INFINITY))) / 2;
+    const double low =
+        std::ldexp(static_cast<double>((rng() >> 11) | (std::uint64_t{1} << 52)), Uniform(rng, -1070, 960));
+    const long double halfway =
+        (static_cast<long double>(low) + static_cast<long double>(std::nextafter(low, INFINITY))) / 2;
     char buffer[1100];
     std::snprintf(buffer, sizeof buffer, "%.900Le", halfway);  // exact: the halfway point has at most 767 digits
     std::string text = buffer;
@@ -174,13 +174,16 @@ TEST(FieldNumberProperty, SeventeenDigitsMatchTheExactExpansion) {
     double value;
     switch (i % 3) {
       case 0:  // any finite double
-        do value = std::fabs(std::bit_cast<double>(rng())); while (!std::isfinite(value) || value == 0);
+        do value = std::fabs(std::bit_cast<double>(rng()));
+        while (!std::isfinite(value) || value == 0);
         break;
       case 1:  // 18 exact digits ending in 5: the 18th digit is a true half
-        value = static_cast<double>(100000000000000 + rng() % 900000000000000) + 0.125 * static_cast<double>(1 + 2 * (rng() % 4));
+        value = static_cast<double>(100000000000000 + rng() % 900000000000000) +
+                0.125 * static_cast<double>(1 + 2 * (rng() % 4));
         break;
       default:  // a double close to a 17-digit half: 18 digits may round to ...5
-        value = std::nextafter(ToDouble(RandomDigits(rng, 1) + "." + RandomDigits(rng, 16) + "5e" + std::to_string(Uniform(rng, -300, 300))),
+        value = std::nextafter(ToDouble(RandomDigits(rng, 1) + "." + RandomDigits(rng, 16) + "5e" +
+                                        std::to_string(Uniform(rng, -300, 300))),
                                (rng() & 1) ? INFINITY : 0.0);
         if (value == 0 || !std::isfinite(value)) value = 1;
         break;
@@ -201,7 +204,8 @@ TEST(FieldNumberProperty, ShortPrecisionDigitsMatchTheTwoStages) {
     const int precision = Uniform(rng, 1, 17);
     double value;
     if (i % 2 == 0) {
-      do value = std::fabs(std::bit_cast<double>(rng())); while (!std::isfinite(value) || value == 0);
+      do value = std::fabs(std::bit_cast<double>(rng()));
+      while (!std::isfinite(value) || value == 0);
     } else {  // a half at the precision, with a rest of 4s, 9s or 0s behind it
       const char tail = "490"[rng() % 3];
       const std::string text = RandomDigits(rng, precision) + (rng() % 2 ? "5" : "4") +
@@ -263,7 +267,7 @@ TEST(FieldNumberProperty, WrittenFormsReadBack) {
       {std::bit_cast<double>(std::uint64_t{0xFFF8000000000000}), std::nullopt},
       {std::numeric_limits<double>::quiet_NaN(), std::nullopt},
       {std::numeric_limits<double>::denorm_min(), std::nullopt},
-      {DBL_MIN, std::nullopt},  // written 2.2250738585072e-308, just below
+      {DBL_MIN, std::nullopt},                             // written 2.2250738585072e-308, just below
       {DBL_MAX, std::numeric_limits<double>::infinity()},  // written 1.79769313486232e+308, just above
   };
   for (const Case& c : cases) {

@@ -1,8 +1,8 @@
 // Each typed text of the shared table, read by the field and written back as
 // the field shows it: refused, or in the field's number form.
-#include "tests/FieldTexts.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
+#include "tests/FieldTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,8 @@ namespace {
 
 TEST(FieldText, ReadAndWrittenBackAsTheFieldShowsIt) {
   for (const FieldTextCase& c : kFieldTexts) {
-    SCOPED_TRACE(testing::Message() << (c.kind == FieldKind::kSingle ? "single" : "double") << " field, \""
-                                    << c.typed << '"');
+    SCOPED_TRACE(testing::Message() << (c.kind == FieldKind::kSingle ? "single" : "double") << " field, \"" << c.typed
+                                    << '"');
     const std::optional<double> value = ParseFieldNumber(c.typed);
     if (c.shown == nullptr) {
       EXPECT_FALSE(value.has_value());

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
 #include <cfloat>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -101,6 +101,7 @@ TEST(ParseFieldNumber, AcceptsTheseTexts) {
 }
 
 TEST(ParseFieldNumber, RefusesTheseTexts) {
+  // clang-format off
   const std::string cases[] = {
       "-0", "+0", ".0", "-0.0", "-0e5",
       "", " ", "\t \t",
@@ -114,17 +115,20 @@ TEST(ParseFieldNumber, RefusesTheseTexts) {
       "1.#INF", "-1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN",
       "1\t\n",  // the line feed after the blanks is not a blank
   };
+  // clang-format on
   for (const std::string& text : cases) ExpectRefused(text);
 }
 
 TEST(ParseFieldNumber, BytesOutsideEveryClassEndTheNumber) {
   // NUL, and GBK double-byte characters: full-width digit one, full-width space.
+  // clang-format off
   const std::string cases[] = {
       "1\0"s, "\0"s, "\0 1"s, "1\0 2"s, "0\0"s, " 0 \0"s,
       "1\x80", "\x80", "\xFF", "1.5\xFF",
       "\xA3\xB1", "1\xA3\xB1", "\xA3\xB1" "1",
       "\xA1\xA1" "5", "5\xA1\xA1", "1\xA1\xA1" "2",
   };
+  // clang-format on
   for (const std::string& text : cases) ExpectRefused(text);
 }
 
@@ -178,7 +182,7 @@ TEST(ParseFieldNumber, LongMantissas) {
 TEST(ParseFieldNumber, SmallestNormalBoundary) {
   using exact_decimal::Digits;
   using exact_decimal::Scientific;
-  const std::string tie = Digits((std::uint64_t{1} << 54) - 1, 1076, 0);  // * 10^-1076
+  const std::string tie = Digits((std::uint64_t{1} << 54) - 1, 1076, 0);    // * 10^-1076
   const std::string below = Digits((std::uint64_t{1} << 53) - 1, 1075, 0);  // 2^-1022 - 2^-1075, * 10^-1075
   ASSERT_EQ(tie.back(), '5');
   {

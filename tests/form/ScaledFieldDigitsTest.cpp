@@ -54,9 +54,9 @@ TEST(ScaledFieldDigits, AnswersOrStepsAside) {
       {1234567890123445.0, 15, true, "123456789012345e15"},       // rest 0.5, cut 0.495
       {0.0009765625, 6, false, ""},                               // rest 0.5, next to the cut at precision 6
       {999999.5, 6, false, ""},
-      {1e-300, 15, false, ""},                                    // beyond the scaled range
+      {1e-300, 15, false, ""},  // beyond the scaled range
       {1e300, 15, false, ""},
-      {0.1, 16, false, ""},                                       // precision above 15
+      {0.1, 16, false, ""},  // precision above 15
   };
   for (const Case& c : cases) {
     DecimalDigits d;
@@ -72,8 +72,8 @@ TEST(ScaledFieldDigits, AnswersOrStepsAside) {
 // near whole kept digits, widened singles and plain doubles in and out of range.
 TEST(ScaledFieldDigits, AgreesWithTheFullTwoStages) {
   std::mt19937_64 rng(17);
-  const char* const tails[] = {"495", "4949999", "4950000001", "5", "49999999999", "499999999995",
-                               "4999999999949", "9999999", "0000001", ""};
+  const char* const tails[] = {"495",          "4949999",       "4950000001", "5",       "49999999999",
+                               "499999999995", "4999999999949", "9999999",    "0000001", ""};
   int answered = 0;
   for (int i = 0; i < 60000; ++i) {
     const int precision = i % 3 == 0 ? 15 : i % 3 == 1 ? 6 : static_cast<int>(1 + rng() % 15);
@@ -86,15 +86,11 @@ TEST(ScaledFieldDigits, AgreesWithTheFullTwoStages) {
         if (rng() % 3 == 0) value = std::nextafter(value, rng() % 2 ? INFINITY : 0.0);
         break;
       }
-      case 1:
-        value = static_cast<double>(std::fabs(std::bit_cast<float>(static_cast<std::uint32_t>(rng()))));
-        break;
+      case 1: value = static_cast<double>(std::fabs(std::bit_cast<float>(static_cast<std::uint32_t>(rng())))); break;
       case 2:
         value = std::ldexp(1.0 + static_cast<double>(rng() >> 12) * 0x1p-52, static_cast<int>(rng() % 240) - 120);
         break;
-      default:
-        value = std::fabs(std::bit_cast<double>(rng()));
-        break;
+      default: value = std::fabs(std::bit_cast<double>(rng())); break;
     }
     if (!(value > 0) || !std::isfinite(value)) continue;
     DecimalDigits d;

@@ -1,8 +1,8 @@
 // The written form from a short text's own digits must be the one the field
 // writes after reading the text; texts it cannot vouch for are left alone.
-#include "form/ShortFieldText.h"
 #include "form/FormatFieldNumber.h"
 #include "form/ParseFieldNumber.h"
+#include "form/ShortFieldText.h"
 
 #include <gtest/gtest.h>
 
@@ -33,12 +33,17 @@ TEST(ShortFieldText, TheseTextsAreTakenFromTheirDigits) {
     const char* written;
   };
   const Case cases[] = {
-      {"1.6e0", FieldKind::kDouble, "1.6"},          {"2.82866e+00", FieldKind::kDouble, "2.82866"},
-      {" 0016.00\t", FieldKind::kDouble, "16"},       {"-2D-3", FieldKind::kDouble, "-0.002"},
-      {"1.5e-5", FieldKind::kDouble, "1.5e-005"},     {"123456789012345", FieldKind::kDouble, "123456789012345"},
+      {"1.6e0", FieldKind::kDouble, "1.6"},
+      {"2.82866e+00", FieldKind::kDouble, "2.82866"},
+      {" 0016.00\t", FieldKind::kDouble, "16"},
+      {"-2D-3", FieldKind::kDouble, "-0.002"},
+      {"1.5e-5", FieldKind::kDouble, "1.5e-005"},
+      {"123456789012345", FieldKind::kDouble, "123456789012345"},
       {"1234567890123450", FieldKind::kDouble, "1.23456789012345e+015"},
-      {"5.70785e-02", FieldKind::kSingle, "0.0570785"}, {"1.23457E6", FieldKind::kSingle, "1.23457e+006"},
-      {"1e37", FieldKind::kSingle, "1e+037"},         {"1e307", FieldKind::kDouble, "1e+307"},
+      {"5.70785e-02", FieldKind::kSingle, "0.0570785"},
+      {"1.23457E6", FieldKind::kSingle, "1.23457e+006"},
+      {"1e37", FieldKind::kSingle, "1e+037"},
+      {"1e307", FieldKind::kDouble, "1e+307"},
   };
   for (const Case& c : cases) {
     const std::optional<FieldText> written = ShortFieldTextWrittenForm(c.text, c.kind);
@@ -49,6 +54,7 @@ TEST(ShortFieldText, TheseTextsAreTakenFromTheirDigits) {
 }
 
 TEST(ShortFieldText, LeavesWhatItCannotVouchFor) {
+  // clang-format off
   const std::pair<const char*, FieldKind> cases[] = {
       {"0", FieldKind::kDouble},          {"0.000e5", FieldKind::kDouble},  // zero
       {"1234567890123456", FieldKind::kDouble},                             // 16 digits
@@ -58,6 +64,7 @@ TEST(ShortFieldText, LeavesWhatItCannotVouchFor) {
       {"1e99999", FieldKind::kDouble},    {"1e1000", FieldKind::kDouble},   // past the exponents it reads
       {"0.0000000000000000000000000000000000000000000000000000000000000001e70", FieldKind::kDouble},
   };
+  // clang-format on
   for (const auto& [text, kind] : cases) EXPECT_FALSE(ShortFieldTextWrittenForm(text, kind).has_value()) << text;
 }
 
@@ -78,7 +85,8 @@ TEST(ShortFieldText, AgreesWithTheFieldOnRandomTexts) {
     text += exponentLetters[random() % 4] + std::to_string(exponent);
     if (random() % 3 == 0) text = (random() % 2 == 0 ? "-" : "+") + text;
     if (random() % 4 == 0) text = " \t" + text + "\t ";
-    if (random() % 8 == 0) text = "0." + std::string(1 + random() % 1200, '0') + mantissa + "e" + std::to_string(random() % 1300);
+    if (random() % 8 == 0)
+      text = "0." + std::string(1 + random() % 1200, '0') + mantissa + "e" + std::to_string(random() % 1300);
     if (!ParseFieldNumber(text)) continue;
     ExpectSameAsTheField(text, kind);
   }

@@ -37,12 +37,12 @@ TEST(IsWrittenFieldText, TellsTheWrittenForm) {
       {"123456789012345", 15, true},
       {"0.123456789012345", 15, true},
       {"999999", 6, true},
-      {"0.00001", 15, false},            // written "1e-005"
-      {"1000000", 6, false},             // written "1e+006"
-      {"1234567", 6, false},             // seven digits
-      {"1234567890123456", 15, false},   // sixteen digits
+      {"0.00001", 15, false},           // written "1e-005"
+      {"1000000", 6, false},            // written "1e+006"
+      {"1234567", 6, false},            // seven digits
+      {"1234567890123456", 15, false},  // sixteen digits
       {"0.1234567", 6, false},
-      {"1.50", 15, false},               // a zero at the end of the fraction
+      {"1.50", 15, false},  // a zero at the end of the fraction
       {"5.", 15, false},
       {".5", 15, false},
       {"01", 15, false},
@@ -56,7 +56,7 @@ TEST(IsWrittenFieldText, TellsTheWrittenForm) {
       {"1.2.3", 15, false},
       {"", 15, false},
       {"-", 15, false},
-      {"12.5", 16, false},               // beyond the precisions it vouches for
+      {"12.5", 16, false},  // beyond the precisions it vouches for
   };
   for (const Case& c : cases) {
     EXPECT_EQ(IsWrittenFieldText(c.text, c.precision), c.written) << c.text << " at " << c.precision;

@@ -44,9 +44,13 @@ TEST_P(ToCp936Test, WhatCannotBeHeldBecomesAQuestionMark) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, ToCp936Test,
                          testing::Values(Case{"", ""}, Case{"2.5e+003", "2.5e+003"},
-                                         Case{"a\xF0\x9F\x98\x80" "b", "a?b"},  // an emoji, stepped over whole
-                                         Case{"a\xFF" "b", "a?b"},              // not UTF-8
-                                         Case{"a\xE6\x95", "a?"}));             // cut off in a character
+                                         Case{"a\xF0\x9F\x98\x80"
+                                              "b",
+                                              "a?b"},  // an emoji, stepped over whole
+                                         Case{"a\xFF"
+                                              "b",
+                                              "a?b"},                // not UTF-8
+                                         Case{"a\xE6\x95", "a?"}));  // cut off in a character
 
 class ToUtf8Test : public testing::TestWithParam<Case> {};
 
@@ -55,7 +59,11 @@ TEST_P(ToUtf8Test, WhatIsNotCodePage936BecomesTheReplacementCharacter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ToUtf8Test,
-                         testing::Values(Case{"abc", "abc"}, Case{"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+                         testing::Values(Case{"abc", "abc"},
+                                         Case{"a\xFF"
+                                              "b",
+                                              "a\xEF\xBF\xBD"
+                                              "b"},
                                          Case{"a\xCA", "a\xEF\xBF\xBD"}));
 
 #ifdef _WIN32
@@ -79,13 +87,19 @@ INSTANTIATE_TEST_SUITE_P(Texts, Utf16Test,
                                          WideCase{"\xC7\xEB\xBC\xFC\xC8\xEB\xD2\xBB\xB8\xF6\xCA\xFD\xA1\xA3",
                                                   L"\u8BF7\u952E\u5165\u4E00\u4E2A\u6570\u3002",
                                                   "\xC7\xEB\xBC\xFC\xC8\xEB\xD2\xBB\xB8\xF6\xCA\xFD\xA1\xA3"},
-                                         WideCase{"a\xFF" "b", L"a\uFFFD" "b", "a?b"},  // not code page 936
-                                         WideCase{"a\xCA", L"a\uFFFD", "a?"}));         // cut off in a character
+                                         WideCase{"a\xFF"
+                                                  "b",
+                                                  L"a\uFFFD"
+                                                  "b",
+                                                  "a?b"},                        // not code page 936
+                                         WideCase{"a\xCA", L"a\uFFFD", "a?"}));  // cut off in a character
 
 TEST(Utf16Test, WhatCodePage936CannotHoldIsOneQuestionMarkACharacter) {
-  EXPECT_EQ(Utf16ToCp936(L"a\U0001F600b"), "a?b");     // a surrogate pair is one character
-  EXPECT_EQ(Utf16ToCp936(L"a\xD800" L"b"), "a?b");     // a lone surrogate is none
-  EXPECT_EQ(Utf16ToCp936(L"\xE000"), "?");              // private use: no character of the program's
+  EXPECT_EQ(Utf16ToCp936(L"a\U0001F600b"), "a?b");  // a surrogate pair is one character
+  EXPECT_EQ(Utf16ToCp936(L"a\xD800"
+                         L"b"),
+            "a?b");                         // a lone surrogate is none
+  EXPECT_EQ(Utf16ToCp936(L"\xE000"), "?");  // private use: no character of the program's
 }
 #endif
 

@@ -10,8 +10,8 @@
 
 #include <functional>
 #include <new>
-#include <stdexcept>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -151,7 +151,7 @@ TEST_F(DialogTest, DoModalOpensTheWindowRunsTheUserAndReturnsTheResult) {
     ++runs;
     EXPECT_EQ(&running, &dialog);
     EXPECT_EQ(dialog.GetHost(), &runningHost);
-    EXPECT_EQ(runningHost.FocusId(), IDC_PIPE_LENGTH);  // the first tab stop
+    EXPECT_EQ(runningHost.FocusId(), IDC_PIPE_LENGTH);       // the first tab stop
     ASSERT_EQ(runningHost.SystemMenu().Items().size(), 3u);  // the platform's own items
     runningHost.PressEnter();
   });
@@ -266,8 +266,7 @@ public:
   }
 };
 
-MESSAGE_MAP(PaintingDialog, CDialog,
-            OnMessage(WM_PAINT, &PaintingDialog::OnPaint))
+MESSAGE_MAP(PaintingDialog, CDialog, OnMessage(WM_PAINT, &PaintingDialog::OnPaint))
 
 TEST_F(DialogTest, APaintContextThatCannotBeHadLeavesTheWindowUnpaintedQuietly) {
   PaintingDialog painting;

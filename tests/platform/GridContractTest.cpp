@@ -32,8 +32,8 @@ public:
 
   struct Notice {
     UINT code;
-    int row = -1, column = -1;  // GN_SELCHANGED's and GN_ENDEDIT's
-    std::string text;           // GN_ENDEDIT's, UTF-8
+    int row = -1, column = -1;    // GN_SELCHANGED's and GN_ENDEDIT's
+    std::string text;             // GN_ENDEDIT's, UTF-8
     UINT key = 0, modifiers = 0;  // GN_KEYDOWN's
     bool operator==(const Notice&) const = default;
     friend void PrintTo(const Notice& n, std::ostream* os) {
@@ -205,9 +205,9 @@ const Row kRows[] = {
        w.PressKey('Z', kGridControl);
        w.PressKey(kDown, kGridControl);
        EXPECT_EQ(d.Of(GN_KEYDOWN), (std::vector<GridDialog::Notice>{{GN_KEYDOWN, -1, -1, "", kInsert, 0},
-                                                                     {GN_KEYDOWN, -1, -1, "", kDelete, 0},
-                                                                     {GN_KEYDOWN, -1, -1, "", 'Z', kGridControl},
-                                                                     {GN_KEYDOWN, -1, -1, "", kDown, kGridControl}}));
+                                                                    {GN_KEYDOWN, -1, -1, "", kDelete, 0},
+                                                                    {GN_KEYDOWN, -1, -1, "", 'Z', kGridControl},
+                                                                    {GN_KEYDOWN, -1, -1, "", kDown, kGridControl}}));
      }},
     {"AnEditTheDialogRefusesKeepsTheCellsText",
      [](GridDialog& d, UserWindow& w) {

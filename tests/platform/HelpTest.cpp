@@ -115,14 +115,13 @@ TEST_P(HelpGuideTest, F1OpensTheGuideWhenTheHelpFileCannotStart) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Guides, HelpGuideTest,
-    testing::Values(GuideCase{"HelpFileStarts", "guide.txt", true, true, {}, 0},
-                    GuideCase{"GuideOpens", "guide.txt", false, true, {"guide.txt"}, 0},
-                    GuideCase{"GuideDoesNotOpen", "guide.txt", false, false, {"guide.txt"}, 1},
-                    GuideCase{"NoGuide", nullptr, false, true, {}, 1},
-                    GuideCase{"EmptyGuide", "", false, true, {}, 1}),
-    [](const testing::TestParamInfo<GuideCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Guides, HelpGuideTest,
+                         testing::Values(GuideCase{"HelpFileStarts", "guide.txt", true, true, {}, 0},
+                                         GuideCase{"GuideOpens", "guide.txt", false, true, {"guide.txt"}, 0},
+                                         GuideCase{"GuideDoesNotOpen", "guide.txt", false, false, {"guide.txt"}, 1},
+                                         GuideCase{"NoGuide", nullptr, false, true, {}, 1},
+                                         GuideCase{"EmptyGuide", "", false, true, {}, 1}),
+                         [](const testing::TestParamInfo<GuideCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, ClosingHelpNeverOpensTheGuide) {
   desktop.helpStarts = false;
@@ -218,8 +217,7 @@ public:
   int taken = 0;
 };
 
-MESSAGE_MAP(CommandParent, CWnd,
-            OnMessage(WM_COMMAND, 0, 0x8000, &CommandParent::OnTaken))
+MESSAGE_MAP(CommandParent, CWnd, OnMessage(WM_COMMAND, 0, 0x8000, &CommandParent::OnTaken))
 
 TEST_F(HelpTest, TheParentIsAskedBeforeTheApplication) {
   CommandParent parent;

@@ -35,7 +35,7 @@ public:
 
   virtual void Type(int id, std::string_view utf8) = 0;  // replaces the control's text
   virtual void Click(int id) = 0;
-  virtual void Focus(int id) = 0;  // as a Tab or a click onto the control would
+  virtual void Focus(int id) = 0;         // as a Tab or a click onto the control would
   virtual std::string Shown(int id) = 0;  // the control's text as shown (a combo box's choice), UTF-8
   virtual int FocusId() = 0;              // the control with the keyboard focus; 0 for none
 

@@ -8,9 +8,9 @@
 #include "platform/ComboHost.h"
 #include "platform/CommandIds.h"
 #include "platform/CommonControls.h"
+#include "platform/Cp936.h"
 #include "platform/DialogHost.h"
 #include "platform/ListHost.h"
-#include "platform/Cp936.h"
 #include "platform/Messages.h"
 #include "res/ResourceIds.h"
 
@@ -106,8 +106,7 @@ public:
   }
 };
 
-MESSAGE_MAP(ContractDialog, CDialog,
-            OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem))
+MESSAGE_MAP(ContractDialog, CDialog, OnMessage(WM_DRAWITEM, &ContractDialog::OnDrawItem))
 
 // Leaves WM_INITDIALOG's answer to the default processing.
 class DefaultInitDialog : public ContractDialog {
@@ -120,8 +119,7 @@ public:
   }
 };
 
-MESSAGE_MAP(DefaultInitDialog, ContractDialog,
-            OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit))
+MESSAGE_MAP(DefaultInitDialog, ContractDialog, OnMessage(WM_INITDIALOG, &DefaultInitDialog::OnInit))
 
 // The sizing window's table.
 ListHost& TableOf(CDialog& dialog) {
@@ -188,7 +186,8 @@ const Row kRows[] = {
        // Whatever else the platform puts there, and in its own words.
        const std::vector<UserWindow::MenuItem> shown = w.SystemMenuAsShown();
        const auto at = [&](unsigned command) {
-         return std::find_if(shown.begin(), shown.end(), [&](const UserWindow::MenuItem& i) { return i.command == command; });
+         return std::find_if(shown.begin(), shown.end(),
+                             [&](const UserWindow::MenuItem& i) { return i.command == command; });
        };
        ASSERT_NE(at(SC_MOVE), shown.end());
        ASSERT_NE(at(SC_CLOSE), shown.end());
@@ -322,13 +321,14 @@ const Row kRows[] = {
        EXPECT_TRUE(list.SetItemText(2, 1, "0.6"));
        EXPECT_FALSE(list.SetItemText(3, 0, "none"));
        EXPECT_FALSE(list.SetItemText(2, 3, "none"));
-       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
-                                                  {"管径", "D", "h"}, {"450", "", ""}, {"500", "", ""}, {"600", "0.6", "0.5"}}));
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE),
+                 (std::vector<std::vector<std::string>>{
+                     {"管径", "D", "h"}, {"450", "", ""}, {"500", "", ""}, {"600", "0.6", "0.5"}}));
        // A column taken away takes its texts; the rest move on.
        EXPECT_TRUE(list.DeleteColumn(1));
        EXPECT_FALSE(list.DeleteColumn(2));
-       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE), (std::vector<std::vector<std::string>>{
-                                                  {"管径", "h"}, {"450", ""}, {"500", ""}, {"600", "0.5"}}));
+       EXPECT_EQ(w.ListShown(IDC_SIZE_TABLE),
+                 (std::vector<std::vector<std::string>>{{"管径", "h"}, {"450", ""}, {"500", ""}, {"600", "0.5"}}));
        EXPECT_TRUE(list.DeleteColumn(0));
        EXPECT_TRUE(list.DeleteColumn(0));
        EXPECT_EQ(list.InsertColumn(0, "DN", LVCFMT_RIGHT, 60), 0);

@@ -154,7 +154,8 @@ public:
     return texts;
   }
 
-  std::vector<Box> AnswerBoxes(const std::function<void()>& act, const std::function<void(BoxUser&)>& inFirst) override {
+  std::vector<Box> AnswerBoxes(const std::function<void()>& act,
+                               const std::function<void(BoxUser&)>& inFirst) override {
     // A box in memory shows for as long as the desktop's callback runs; the
     // button it returns is the desktop's (OK), as Enter's.
     std::vector<Box> seen;
@@ -166,9 +167,13 @@ public:
       const bool enabled = m_host.IsEnabled();  // as the framework left it
       const bool ownerIsWindow = shown.owner == m_host.Handle() && enabled;
       if (ownerIsWindow) m_host.Enable(false);
-      Box box{Cp936ToUtf8(shown.caption), Cp936ToUtf8(shown.text),
-              static_cast<int>(MessageBoxResults(shown.style).size()), (shown.style & MB_ICONMASK) == MB_ICONEXCLAMATION,
-              -1, m_host.IsEnabled(), enabled};
+      Box box{Cp936ToUtf8(shown.caption),
+              Cp936ToUtf8(shown.text),
+              static_cast<int>(MessageBoxResults(shown.style).size()),
+              (shown.style & MB_ICONMASK) == MB_ICONEXCLAMATION,
+              -1,
+              m_host.IsEnabled(),
+              enabled};
       for (std::size_t i = 0; i < handles.size(); ++i)
         if (handles[i] == shown.owner) box.over = static_cast<int>(i);
       if (shown.owner != m_host.Handle() && box.over < 0) ADD_FAILURE() << "a box over neither the window nor a box";

@@ -27,8 +27,7 @@ TEST_P(IconRuleTest, ExclamationIsAddedOnlyWhereTheButtonsCallForIt) {
   const std::string diagnostics = testing::internal::GetCapturedStderr();
   ASSERT_EQ(desktop.boxes.size(), 1u);
   EXPECT_EQ(desktop.boxes[0].style, GetParam().shown);
-  EXPECT_EQ(diagnostics.find("Warning: no icon specified for message box.\n") != std::string::npos,
-            GetParam().warns);
+  EXPECT_EQ(diagnostics.find("Warning: no icon specified for message box.\n") != std::string::npos, GetParam().warns);
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonSets, IconRuleTest,
@@ -69,9 +68,8 @@ TEST_P(PromptContextTest, IsSetWhileTheBoxShowsAndPutBackAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(HelpIds, PromptContextTest,
-                         testing::Values(PromptCase{static_cast<UINT>(-1), 0x3F111},  // the string id
-                                         PromptCase{0x55, 0x30055},
-                                         PromptCase{0, 0x1234}));  // no help: left as it was
+                         testing::Values(PromptCase{static_cast<UINT>(-1), 0x3F111},          // the string id
+                                         PromptCase{0x55, 0x30055}, PromptCase{0, 0x1234}));  // no help: left as it was
 
 // A main window that keeps its own prompt context word, as a frame window does.
 class PromptKeepingDialog : public ScriptedDialog {
@@ -82,8 +80,7 @@ public:
   DWORD promptContext = 0x77;
 };
 
-MESSAGE_MAP(PromptKeepingDialog, CDialog,
-            OnMessage(WM_HELPPROMPTADDR, &PromptKeepingDialog::OnHelpPromptAddr))
+MESSAGE_MAP(PromptKeepingDialog, CDialog, OnMessage(WM_HELPPROMPTADDR, &PromptKeepingDialog::OnHelpPromptAddr))
 
 TEST_F(MessageBoxTest, WithAPopupOpenTheBoxBelongsToItAndTheMainWindowIsDisabledMeanwhile) {
   PromptKeepingDialog main;

@@ -24,10 +24,8 @@ public:
   void OnPaintBase() { calls.push_back("base paint"); }
 };
 
-MESSAGE_MAP(BaseWnd, CWnd,
-            OnMessage(WM_COMMAND, 0, 100, &BaseWnd::OnBase100),
-            OnMessage(WM_COMMAND, 0, 101, &BaseWnd::OnBase101),
-            OnMessage(WM_PAINT, &BaseWnd::OnPaintBase))
+MESSAGE_MAP(BaseWnd, CWnd, OnMessage(WM_COMMAND, 0, 100, &BaseWnd::OnBase100),
+            OnMessage(WM_COMMAND, 0, 101, &BaseWnd::OnBase101), OnMessage(WM_PAINT, &BaseWnd::OnPaintBase))
 
 class DerivedWnd : public BaseWnd {
 public:
@@ -50,11 +48,9 @@ public:
   HCURSOR OnQueryDragIcon() { return dragIcon; }
 };
 
-MESSAGE_MAP(DerivedWnd, BaseWnd,
-            OnMessage(WM_COMMAND, 0, 100, &DerivedWnd::OnDerived100),
+MESSAGE_MAP(DerivedWnd, BaseWnd, OnMessage(WM_COMMAND, 0, 100, &DerivedWnd::OnDerived100),
             OnMessage(WM_COMMAND, EN_CHANGE, 100, &DerivedWnd::OnDerivedNotify),
-            OnMessage(WM_SYSCOMMAND, &DerivedWnd::OnSysCommand),
-            OnMessage(WM_ANSWER, &DerivedWnd::OnAnswer),
+            OnMessage(WM_SYSCOMMAND, &DerivedWnd::OnSysCommand), OnMessage(WM_ANSWER, &DerivedWnd::OnAnswer),
             OnMessage(WM_QUERYDRAGICON, &DerivedWnd::OnQueryDragIcon))
 
 class MessageMapTest : public FrameworkTest {
@@ -139,8 +135,7 @@ public:
   void OnPlainCommand() { ++plainCommands; }
 };
 
-MESSAGE_MAP(NotifiedDialog, CDialog,
-            OnMessage(WM_COMMAND, EN_CHANGE, IDC_PIPE_LENGTH, &NotifiedDialog::OnChange),
+MESSAGE_MAP(NotifiedDialog, CDialog, OnMessage(WM_COMMAND, EN_CHANGE, IDC_PIPE_LENGTH, &NotifiedDialog::OnChange),
             OnMessage(WM_COMMAND, 0, 0x0100, &NotifiedDialog::OnPlainCommand))
 
 class LockoutTest : public FrameworkTest {

@@ -44,10 +44,8 @@ TEST_P(UnexpectedFailureTest, ReachesSomeone) {
   } else {
     EXPECT_TRUE(desktop.boxes.empty());
   }
-  if (GetParam().line != nullptr)
-    EXPECT_NE(err.find(GetParam().line), std::string::npos) << err;
-  else
-    EXPECT_EQ(err.find("internal failure in"), std::string::npos) << err;
+  if (GetParam().line != nullptr) EXPECT_NE(err.find(GetParam().line), std::string::npos) << err;
+  else EXPECT_EQ(err.find("internal failure in"), std::string::npos) << err;
 }
 
 INSTANTIATE_TEST_SUITE_P(

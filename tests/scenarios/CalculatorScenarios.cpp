@@ -233,7 +233,8 @@ std::vector<ProgramScenario> CalculatorScenarios() {
       {"F1AsksForTheWindowsHelpAndSaysOnceWhenNoneStarts",
        [](CKorvaleDlg&, UserWindow& w) {
          // Help on the box that says so does nothing more.
-         const std::vector<Box> boxes = w.AnswerBoxes([&] { w.PressF1(); }, [](UserWindow::BoxUser& box) { box.PressF1(); });
+         const std::vector<Box> boxes =
+             w.AnswerBoxes([&] { w.PressF1(); }, [](UserWindow::BoxUser& box) { box.PressF1(); });
          ASSERT_EQ(boxes.size(), 1u);
          ExpectTheHelpFailureBox(boxes[0], -1);
          ExpectHelpAskedFor(0x20000u + IDD_MAIN_DIALOG);
@@ -282,7 +283,8 @@ std::vector<ProgramScenario> CalculatorScenarios() {
                                          EXPECT_EQ(about.FocusId(), IDOK);
                                          EXPECT_EQ(about.Shown(IDOK), "确定");
                                          const std::vector<std::string> texts = about.TextsShown();
-                                         EXPECT_NE(std::find(texts.begin(), texts.end(), "Korvale 1.0 版"), texts.end());
+                                         EXPECT_NE(std::find(texts.begin(), texts.end(), "Korvale 1.0 版"),
+                                                   texts.end());
                                          // The calculator window takes no input meanwhile.
                                          EXPECT_FALSE(d.IsWindowEnabled());
                                          checked = true;

@@ -49,46 +49,46 @@ std::vector<ProgramScenario> SizingScenarios() {
        [](CKorvaleDlg& d, UserWindow& w) {
          TypeTheSizingExample(w);
          bool chosen = false;
-         EXPECT_TRUE(w.InDialogItOpens(
-             [&] { w.ChooseFromSystemMenu(IDM_SIZING); },
-             [&](UserWindow& sizing) {
-               EXPECT_EQ(sizing.Title(), "管径选择");
-               EXPECT_FALSE(d.IsWindowEnabled());  // the calculator waits for it
-               // The calculator's L, n and Q; no limit yet; the focus in L.
-               EXPECT_EQ(sizing.Shown(IDC_SIZING_LENGTH), "1000");
-               EXPECT_EQ(sizing.Shown(IDC_SIZING_MANNING_N), "0.013");
-               EXPECT_EQ(sizing.Shown(IDC_SIZING_FLOW_RATE), "200");
-               EXPECT_EQ(sizing.Shown(IDC_HEAD_LOSS_LIMIT), "");
-               EXPECT_EQ(sizing.FocusId(), IDC_SIZING_LENGTH);
+         EXPECT_TRUE(w.InDialogItOpens([&] { w.ChooseFromSystemMenu(IDM_SIZING); },
+                                       [&](UserWindow& sizing) {
+                                         EXPECT_EQ(sizing.Title(), "管径选择");
+                                         EXPECT_FALSE(d.IsWindowEnabled());  // the calculator waits for it
+                                         // The calculator's L, n and Q; no limit yet; the focus in L.
+                                         EXPECT_EQ(sizing.Shown(IDC_SIZING_LENGTH), "1000");
+                                         EXPECT_EQ(sizing.Shown(IDC_SIZING_MANNING_N), "0.013");
+                                         EXPECT_EQ(sizing.Shown(IDC_SIZING_FLOW_RATE), "200");
+                                         EXPECT_EQ(sizing.Shown(IDC_HEAD_LOSS_LIMIT), "");
+                                         EXPECT_EQ(sizing.FocusId(), IDC_SIZING_LENGTH);
 
-               // The limit typed; Enter in it is the default button, 选择.
-               sizing.Type(IDC_HEAD_LOSS_LIMIT, "3");
-               EXPECT_EQ(sizing.FocusId(), IDC_HEAD_LOSS_LIMIT);
-               sizing.PressEnter();
-               const Table table = sizing.ListShown(IDC_SIZE_TABLE);
-               ASSERT_EQ(table.size(), 1u + 28u);
-               const int selected = sizing.SelectedRow(IDC_SIZE_TABLE);
-               ASSERT_GE(selected, 0);
-               const std::vector<std::string>& smallest = table[static_cast<std::size_t>(selected) + 1];
-               EXPECT_EQ(smallest[0], "500");
-               EXPECT_EQ(smallest[2], kWorkedExampleHeadLoss);
-               EXPECT_EQ(smallest[5], "满足");
-               const int dn450 = RowOf(table, "450");
-               ASSERT_GE(dn450, 0);
-               EXPECT_EQ(table[static_cast<std::size_t>(dn450) + 1][5], "超出");
-               EXPECT_EQ(sizing.Shown(IDC_SMALLEST_DIAMETER), "0.497069");
+                                         // The limit typed; Enter in it is the default button, 选择.
+                                         sizing.Type(IDC_HEAD_LOSS_LIMIT, "3");
+                                         EXPECT_EQ(sizing.FocusId(), IDC_HEAD_LOSS_LIMIT);
+                                         sizing.PressEnter();
+                                         const Table table = sizing.ListShown(IDC_SIZE_TABLE);
+                                         ASSERT_EQ(table.size(), 1u + 28u);
+                                         const int selected = sizing.SelectedRow(IDC_SIZE_TABLE);
+                                         ASSERT_GE(selected, 0);
+                                         const std::vector<std::string>& smallest =
+                                             table[static_cast<std::size_t>(selected) + 1];
+                                         EXPECT_EQ(smallest[0], "500");
+                                         EXPECT_EQ(smallest[2], kWorkedExampleHeadLoss);
+                                         EXPECT_EQ(smallest[5], "满足");
+                                         const int dn450 = RowOf(table, "450");
+                                         ASSERT_GE(dn450, 0);
+                                         EXPECT_EQ(table[static_cast<std::size_t>(dn450) + 1][5], "超出");
+                                         EXPECT_EQ(sizing.Shown(IDC_SMALLEST_DIAMETER), "0.497069");
 
-               // A click on DN 700, then the arrow to 800; Enter in the table takes it.
-               const int dn700 = RowOf(table, "700");
-               ASSERT_GE(dn700, 0);
-               sizing.ClickRow(IDC_SIZE_TABLE, dn700);
-               EXPECT_EQ(SelectedDn(sizing), "700");
-               EXPECT_EQ(sizing.FocusId(), IDC_SIZE_TABLE);
-               sizing.PressDown();
-               EXPECT_EQ(SelectedDn(sizing), "800");
-               chosen = true;
-               sizing.PressEnter();
-             }));
+                                         // A click on DN 700, then the arrow to 800; Enter in the table takes it.
+                                         const int dn700 = RowOf(table, "700");
+                                         ASSERT_GE(dn700, 0);
+                                         sizing.ClickRow(IDC_SIZE_TABLE, dn700);
+                                         EXPECT_EQ(SelectedDn(sizing), "700");
+                                         EXPECT_EQ(sizing.FocusId(), IDC_SIZE_TABLE);
+                                         sizing.PressDown();
+                                         EXPECT_EQ(SelectedDn(sizing), "800");
+                                         chosen = true;
+                                         sizing.PressEnter();
+                                       }));
          EXPECT_TRUE(chosen);
          // Back in the calculator: D is the chosen size's, the rest as typed, no result yet.
          EXPECT_TRUE(d.IsWindowEnabled());
@@ -100,8 +100,7 @@ std::vector<ProgramScenario> SizingScenarios() {
                    std::string(FormatFieldNumber(ComputePressureDrop(1000, 0.013, 0.8f, 200), 15).view()));
          w.PressEscape();
        },
-       IDCANCEL,
-       [](const CKorvaleDlg& d) { EXPECT_EQ(d.m_pipeDiameter, 0.8f); }},
+       IDCANCEL, [](const CKorvaleDlg& d) { EXPECT_EQ(d.m_pipeDiameter, 0.8f); }},
       {"NoStandardSizeMeetsATinyLimitAndARefusedSectionHasNoVerdicts",
        [](CKorvaleDlg&, UserWindow& w) {
          TypeTheSizingExample(w);

@@ -46,7 +46,8 @@ HWND ShownPrintDialog() {
         GetWindowThreadProcessId(window, &process);
         wchar_t kind[16] = L"";
         GetClassNameW(window, kind, 16);
-        if (process != GetCurrentProcessId() || !IsWindowVisible(window) || std::wstring(kind) != L"#32770") return TRUE;
+        if (process != GetCurrentProcessId() || !IsWindowVisible(window) || std::wstring(kind) != L"#32770")
+          return TRUE;
         reinterpret_cast<Search*>(data)->found = window;
         return FALSE;
       },

@@ -67,4 +67,3 @@ bool InstallWineFilePrinter() {
   // The print dialog starts on the default printer; without one it offers none.
   return HasPrinter(kWineFilePrinter) && SetDefaultPrinterW(kWineFilePrinter);
 }
-

@@ -32,7 +32,8 @@ bool Write(const QDir& folder, const char* name, const CalculationSheet& sheet) 
   PrintRequest range;
   CPrintDC recorder(memory.RunPrintDialog(nullptr, range));
   if (!PrintCalculationSheet(recorder, sheet)) return false;
-  std::ofstream texts(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")).toStdString(), std::ios::binary);
+  std::ofstream texts(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")).toStdString(),
+                      std::ios::binary);
   for (const MemoryPrintedPage& page : memory.documents.back().pages) {
     for (const std::string& text : page.Texts()) texts << Cp936ToUtf8(text) << '\n';
     texts << '\f' << '\n';

@@ -6,12 +6,12 @@
 // is made here, in the prefix the program runs in (WineFilePrinter.h).
 #include "tests/ui/SheetTestData.h"
 
+#include "base/windows/Utf16.h"
 #include "platform/CPrintDC.h"
 #include "platform/Resources.h"
 #include "platform/memory/MemoryPrintSystem.h"
 #include "platform/win32/print/Win32PrintJob.h"
 #include "platform/win32/print/Win32PrintSystem.h"
-#include "base/windows/Utf16.h"
 #include "res/ProgramResources.h"
 #include "tests/sheet/WineFilePrinter.h"
 #include "ui/SheetLayout.h"

@@ -42,13 +42,13 @@ struct BadInputCase {
   std::string name = {};
   std::string input = {};  // written to the input file
   std::vector<std::string> args = {"{in}"};
-  int status = 2;     // -1 when it is to end as for a gone reader
+  int status = 2;  // -1 when it is to end as for a gone reader
   std::string err = {};
   std::string out = {};
-  bool viaStdin = false;     // the input file is standard input, no argument names it
-  bool ontoInput = false;    // standard output appends to the input file
-  bool readerGone = false;   // standard output is a pipe nobody reads
-  bool stdoutClosed = false;  // no standard output at all, as after `>&-`
+  bool viaStdin = false;        // the input file is standard input, no argument names it
+  bool ontoInput = false;       // standard output appends to the input file
+  bool readerGone = false;      // standard output is a pipe nobody reads
+  bool stdoutClosed = false;    // no standard output at all, as after `>&-`
   std::string stdoutPath = {};  // a device instead of a file
   long addressSpaceKiB = 0;
   long fileSizeBytes = 0;
@@ -74,6 +74,7 @@ std::vector<BadInputCase> Cases() {
   std::vector<BadInputCase> cases;
   auto add = [&](BadInputCase c) { cases.push_back(std::move(c)); };
 
+  // clang-format off
   // Usage and files.
   add({.name = "UnknownOption", .args = {"--frobnicate"},
        .err = "korvale-batch: unknown option '--frobnicate' (try --help)\n"});
@@ -285,6 +286,7 @@ std::vector<BadInputCase> Cases() {
        .out = headerOut + Repeat(emptyCells, 3) + goodOut, .addressSpaceKiB = 12000});
 #endif
   return cases;
+  // clang-format on
 }
 
 std::string Replace(std::string text, const std::string& path) {
@@ -351,8 +353,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadInput, testing::ValuesIn(Cases()),
 TEST(BadInputPermissions, FileHeldByAnotherProgramIsRefused) {
   const std::string path = TempPath("held.csv");
   WriteFile(path, std::string(kHeader) + kGood);
-  const HANDLE held = CreateFileW(fs::path(std::u8string(path.begin(), path.end())).c_str(), GENERIC_READ, 0,
-                                  nullptr, OPEN_EXISTING, 0, nullptr);
+  const HANDLE held = CreateFileW(fs::path(std::u8string(path.begin(), path.end())).c_str(), GENERIC_READ, 0, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   const BatchResult result = RunBatch({path});
   CloseHandle(held);

@@ -19,16 +19,16 @@ struct BatchResult {
 // How to run it: arguments, where its standard streams go, and limits.
 struct BatchRun {
   std::vector<std::string> args;
-  std::string stdinPath;               // empty: the null device
+  std::string stdinPath;                 // empty: the null device
   std::optional<std::string> stdinPipe;  // instead, a pipe that a thread writes these bytes into
-  std::string stdoutPath;              // empty: a temporary file, read back into `out`
-  bool appendToStdout = false;         // opened for appending, as by `>>`, not truncated
-  bool stdoutReaderGone = false;       // standard output is a pipe nobody reads
-  bool stdoutClosed = false;           // no standard output, as after `>&-` (POSIX only)
+  std::string stdoutPath;                // empty: a temporary file, read back into `out`
+  bool appendToStdout = false;           // opened for appending, as by `>>`, not truncated
+  bool stdoutReaderGone = false;         // standard output is a pipe nobody reads
+  bool stdoutClosed = false;             // no standard output, as after `>&-` (POSIX only)
   bool endBySignalExpected = false;
-  long addressSpaceKiB = 0;            // RLIMIT_AS when not 0, as `ulimit -v` (POSIX only)
-  long fileSizeBytes = 0;              // RLIMIT_FSIZE when not 0, as `ulimit -f` (POSIX only)
-  bool measurePeak = false;            // tell its peak memory in BatchResult::peakKiB
+  long addressSpaceKiB = 0;  // RLIMIT_AS when not 0, as `ulimit -v` (POSIX only)
+  long fileSizeBytes = 0;    // RLIMIT_FSIZE when not 0, as `ulimit -f` (POSIX only)
+  bool measurePeak = false;  // tell its peak memory in BatchResult::peakKiB
 };
 
 // The executable under test.

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <thread>
 
 #include <fcntl.h>
@@ -42,8 +42,8 @@ void Feed(int fd, const std::string& bytes) {
 // In the child, before exec: nothing here may allocate.
 [[noreturn]] void ExecTool(const BatchRun& run, char* const* argv, const char* outPath, const char* errPath,
                            int stdinRead, int stdoutWrite) {
-  const int in = stdinRead >= 0 ? stdinRead
-                                : ::open(run.stdinPath.empty() ? "/dev/null" : run.stdinPath.c_str(), O_RDONLY);
+  const int in =
+      stdinRead >= 0 ? stdinRead : ::open(run.stdinPath.empty() ? "/dev/null" : run.stdinPath.c_str(), O_RDONLY);
   const int out = stdoutWrite >= 0
                       ? stdoutWrite
                       : ::open(outPath, O_WRONLY | O_CREAT | (run.appendToStdout ? O_APPEND : O_TRUNC), 0644);
@@ -171,8 +171,7 @@ bool AddressSpaceLimitHolds() {
       ::_exit(block == MAP_FAILED ? 1 : 0);
     }
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }();
   return holds;

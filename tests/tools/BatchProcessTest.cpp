@@ -26,6 +26,7 @@ struct FixtureCase {
 
 // One table for each quantity the header leaves out; each has rows without an
 // answer, reported with the reason and copied with the computed cell empty.
+// clang-format off
 const FixtureCase kFixtureCases[] = {
     {"worked-examples.csv", "worked-examples.expected.csv", nullptr, 0},
     {"quoted-crlf.csv", "quoted-crlf.expected.csv", nullptr, 0},
@@ -57,6 +58,7 @@ const FixtureCase kFixtureCases[] = {
     {"formula-darcy-weisbach-solve-e.csv", "formula-darcy-weisbach-solve-e.expected.csv", nullptr, 0,
      {"--formula", "darcy-weisbach"}},
 };
+// clang-format on
 
 TEST(KorvaleBatch, FixturesGiveTheExpectedTables) {
   for (const FixtureCase& c : kFixtureCases) {

@@ -167,9 +167,9 @@ BatchResult RunBatch(const BatchRun& run) {
   const std::wstring program = Wide(kTool);
   std::wstring line = CommandLine(kTool, run.args);
   PROCESS_INFORMATION process{};
-  const BOOL started = CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
-                                      EXTENDED_STARTUPINFO_PRESENT | CREATE_NO_WINDOW, nullptr, nullptr,
-                                      &startup.StartupInfo, &process);
+  const BOOL started =
+      CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE,
+                     EXTENDED_STARTUPINFO_PRESENT | CREATE_NO_WINDOW, nullptr, nullptr, &startup.StartupInfo, &process);
   DeleteProcThreadAttributeList(list);
   in.Close();
   out.Close();

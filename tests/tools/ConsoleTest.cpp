@@ -30,11 +30,11 @@ void RunInConsoleSession(const std::string& name) {
   // A log of its own: the console of the last session may still be closing.
   const std::string logPath = TempPath(name + ".log");
   SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
-  const HANDLE log = CreateFileW(Wide(logPath).c_str(), GENERIC_WRITE,
-                                 FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, &inherited, CREATE_ALWAYS, 0,
-                                 nullptr);
-  const HANDLE none = CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                                  OPEN_EXISTING, 0, nullptr);
+  const HANDLE log =
+      CreateFileW(Wide(logPath).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  &inherited, CREATE_ALWAYS, 0, nullptr);
+  const HANDLE none =
+      CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(log, INVALID_HANDLE_VALUE);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
@@ -117,8 +117,8 @@ protected:
     startup.hStdError = out_;
     std::wstring line = CommandLine(BatchToolPath(), args);
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(Wide(BatchToolPath()).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process);
+    const BOOL started = CreateProcessW(Wide(BatchToolPath()).c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
     EXPECT_TRUE(started) << "error " << GetLastError();
     if (!started) return nullptr;
@@ -150,10 +150,10 @@ protected:
   HANDLE in_ = INVALID_HANDLE_VALUE;
 };
 
-#define IN_CONSOLE_SESSION(suite, name)                    \
-  if (!InConsoleSession()) {                               \
-    RunInConsoleSession(#suite "." #name);                 \
-    return;                                                \
+#define IN_CONSOLE_SESSION(suite, name)    \
+  if (!InConsoleSession()) {               \
+    RunInConsoleSession(#suite "." #name); \
+    return;                                \
   }
 
 // Standard input a pipe that delivers the table over about 1.5 s, standard
@@ -182,7 +182,8 @@ TEST_F(ConsoleTest, ProgressLineRedrawnInPlaceAndCleared) {
       WriteFile(write, rows.data(), static_cast<DWORD>(rows.size()), &written, nullptr);
       for (int look = 0; look < 15; ++look) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        if (const std::wstring row = Row(0); !row.empty() && (shown.empty() || shown.back() != row)) shown.push_back(row);
+        if (const std::wstring row = Row(0); !row.empty() && (shown.empty() || shown.back() != row))
+          shown.push_back(row);
         elsewhere = elsewhere || !Row(1).empty() || Cursor().Y != 0;
       }
     }
@@ -272,8 +273,7 @@ TEST_F(ConsoleTest, CtrlCEndsTheRunAtOnce) {
       if (!busy) return;
       for (int i = 0; i < 20000; ++i) rows += "1000,0.013,0.5,200\n";
       WriteFile(write, "L,n,D,Q\n", 8, &written, nullptr);
-      while (!stop && WriteFile(write, rows.data() + 8, static_cast<DWORD>(rows.size() - 8), &written, nullptr)) {
-      }
+      while (!stop && WriteFile(write, rows.data() + 8, static_cast<DWORD>(rows.size() - 8), &written, nullptr)) {}
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_EQ(WaitForSingleObject(tool, 0), static_cast<DWORD>(WAIT_TIMEOUT)) << "ended before Ctrl+C";

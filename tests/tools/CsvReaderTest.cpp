@@ -78,7 +78,10 @@ const GoodCase kGoodCases[] = {
     {"quoted cell then CRLF", "\"a\"\r\n\"b\"", {{"a"}, {"b"}}, {1, 2}},
     {"blank lines", "a\n\nb\r\n\r\n", {{"a"}, {"<blank>"}, {"b"}, {"<blank>"}}, {1, 2, 3, 4}},
     {"quoted empty line is a cell", "\"\"\n", {{""}}, {1}},
-    {"UTF-8 text", "\xE6\xB5\x81\xE9\x87\x8F,\xF0\x9F\x92\xA7\n", {{"\xE6\xB5\x81\xE9\x87\x8F", "\xF0\x9F\x92\xA7"}}, {1}},
+    {"UTF-8 text",
+     "\xE6\xB5\x81\xE9\x87\x8F,\xF0\x9F\x92\xA7\n",
+     {{"\xE6\xB5\x81\xE9\x87\x8F", "\xF0\x9F\x92\xA7"}},
+     {1}},
     {"spaces kept", " a , b \n", {{" a ", " b "}}, {1}},
     {"empty input", "", {}, {}},
 };
@@ -184,12 +187,18 @@ struct LongCase {
 const LongCase kLongCases[] = {
     {"plain", "a\n0123456789A,x\nb\n", {{"a"}, {"<long>", "2"}, {"b"}}, {1, 2, 3}, "0123456789A,x"},
     {"CRLF", "0123456789A,x\r\nb\r\n", {{"<long>", "2"}, {"b"}}, {1, 2}, "0123456789A,x"},
-    {"quoted line breaks and CR", "\"01\r\n23\r\"\"45\",y\r\nb\n", {{"<long>", "2"}, {"b"}}, {1, 3},
+    {"quoted line breaks and CR",
+     "\"01\r\n23\r\"\"45\",y\r\nb\n",
+     {{"<long>", "2"}, {"b"}},
+     {1, 3},
      "\"01\r\n23\r\"\"45\",y"},
     {"last, without a line end", "b\n0123456789A", {{"b"}, {"<long>", "1"}}, {1, 2}, "0123456789A"},
     {"exactly the bound", "0123456789\r\n0123456789\n", {{"0123456789"}, {"0123456789"}}, {1, 2}, ""},
-    {"UTF-8 across the parts", "\xE6\xB5\x81\xE9\x87\x8F\xE6\xB5\x81\xE9\x87\x8F\n",
-     {{"<long>", "1"}}, {1}, "\xE6\xB5\x81\xE9\x87\x8F\xE6\xB5\x81\xE9\x87\x8F"},
+    {"UTF-8 across the parts",
+     "\xE6\xB5\x81\xE9\x87\x8F\xE6\xB5\x81\xE9\x87\x8F\n",
+     {{"<long>", "1"}},
+     {1},
+     "\xE6\xB5\x81\xE9\x87\x8F\xE6\xB5\x81\xE9\x87\x8F"},
 };
 
 TEST(CsvReader, LongRecordsPassThroughInParts) {

@@ -20,8 +20,7 @@ int main(int argc, char** argv) {
   }
   int status = 0;
   rusage usage{};
-  while (::wait4(pid, &status, 0, &usage) < 0) {
-  }
+  while (::wait4(pid, &status, 0, &usage) < 0) {}
   if (std::FILE* file = std::fopen(argv[1], "w")) {
     std::fprintf(file, "%ld\n", usage.ru_maxrss);
     std::fclose(file);

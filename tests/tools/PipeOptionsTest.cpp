@@ -148,8 +148,9 @@ TEST(PipeOptions, ACatalogueFileOfOnesOwnAndABadOne) {
             "source,the supplier's catalogue\nnominal,outside,wall,lining,inner\n"
             "63,63,3.8,,55.4\n75,75,4.5,,66.0\n90,90,5.4,,79.2\n110,110,6.6,,96.8\n125,125,7.4,,110.2\n");
   const std::string bad = TempPath("broken.csv");
-  WriteFile(bad, "name,Broken\ntitle,x\nmaterial,x\nstandard,x\nsize,dn\nsource,x\nnominal,outside,wall,lining,inner\n"
-                 "63,63,3.8,,55.5\n");
+  WriteFile(bad,
+            "name,Broken\ntitle,x\nmaterial,x\nstandard,x\nsize,dn\nsource,x\nnominal,outside,wall,lining,inner\n"
+            "63,63,3.8,,55.5\n");
   const BatchResult result = RunBatch({"--catalogue", bad, "--catalogue=" + good, "--pipe", "Supplier PE", "--add",
                                        "pipe", kSource + "/tools/sizing-sections.csv"});
   EXPECT_EQ(result.status, 1);  // the mains are larger than dn125
@@ -157,7 +158,8 @@ TEST(PipeOptions, ACatalogueFileOfOnesOwnAndABadOne) {
                             ":8: the inner diameter 55.5 of size 63 is not 63 - 2 x (3.8) = 55.4\n"),
             std::string::npos)
       << result.err;
-  EXPECT_NE(result.out.find("service line,250,0.011,5,1.5,0.102791,Supplier PE dn125\n"), std::string::npos) << result.out;
+  EXPECT_NE(result.out.find("service line,250,0.011,5,1.5,0.102791,Supplier PE dn125\n"), std::string::npos)
+      << result.out;
 
   const BatchResult missing = RunBatch({"--catalogue", bad, "--pipe", "Broken", kSizingTable});
   EXPECT_EQ(missing.status, 2);
@@ -202,12 +204,14 @@ TEST(PipeOptions, RefusesBadVelocityLimits) {
     const BatchResult result = RunBatch({"--vmax", text, kSizingTable});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, std::string("korvale-batch: --vmax takes a velocity in m/s above 0, or building for the "
-                                      "building-supply bands, not '") + text + "'\n");
+                                      "building-supply bands, not '") +
+                              text + "'\n");
   }
   const BatchResult without = RunBatch({"--vmax"});
   EXPECT_EQ(without.status, 2);
-  EXPECT_EQ(without.err, "korvale-batch: --vmax takes a velocity in m/s above 0, or building for the "
-                         "building-supply bands (try --help)\n");
+  EXPECT_EQ(without.err,
+            "korvale-batch: --vmax takes a velocity in m/s above 0, or building for the "
+            "building-supply bands (try --help)\n");
 }
 
 }  // namespace

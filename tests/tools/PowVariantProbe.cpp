@@ -8,7 +8,6 @@
 
 int main() {
   volatile double exponent = 5.333;  // not folded at compile time
-  for (const float D : {0.135474f, 0.1f, 0.3f, 0.5f})
-    std::printf("%a\n", std::pow(static_cast<double>(D), exponent));
+  for (const float D : {0.135474f, 0.1f, 0.3f, 0.5f}) std::printf("%a\n", std::pow(static_cast<double>(D), exponent));
   return 0;
 }

@@ -153,8 +153,9 @@ TEST(ProcessTable, MemoryRunningOutOnceAStretchIsWrittenNamesTheLineAfterIt) {
     options.jobs = jobs;
     EXPECT_EQ(ProcessTable(source, sink, "input", options), kFailed);
     EXPECT_EQ(sink.head, "L,n,D,Q,h\n1,1,1,1,1.067e-005\nx\n2,2,2,2,8.47074154304073e-006\n");
-    EXPECT_EQ(sink.complaints, (std::vector<std::string>{"line 3: the record has 1 cells, the header 4; copied unchanged",
-                                                         "out of memory at line 5"}));
+    EXPECT_EQ(sink.complaints,
+              (std::vector<std::string>{"line 3: the record has 1 cells, the header 4; copied unchanged",
+                                        "out of memory at line 5"}));
   }
 }
 

@@ -57,7 +57,8 @@ std::string RunOnTerminal(const std::vector<std::string>& options) {
   std::string shown;
   ::fcntl(master, F_SETFL, O_NONBLOCK);
   char buffer[4096];
-  for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;) shown.append(buffer, static_cast<std::size_t>(got));
+  for (ssize_t got; (got = ::read(master, buffer, sizeof buffer)) > 0;)
+    shown.append(buffer, static_cast<std::size_t>(got));
   ::close(master);
   EXPECT_EQ(ReadFile(outPath).size(), 10u + 6 * 2000 * 35) << "the table itself is unchanged";
   return shown;

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 constexpr std::size_t kNone = SIZE_MAX;
 
 struct HeaderCase {
@@ -24,6 +23,7 @@ constexpr auto kL = Quantity::kLength, kN = Quantity::kManningN, kD = Quantity::
                kH = Quantity::kHeadLoss;
 constexpr auto kV = AddedColumn::kVelocity, kI = AddedColumn::kGradient, kDn = AddedColumn::kStandardSize;
 
+// clang-format off
 const HeaderCase kHeaders[] = {
     {"L,n,D,Q", {}, "", kH, {0, 1, 2, 3, kNone}},
     {"name,Q,D,note,n,L", {}, "", kH, {5, 4, 2, 1, kNone}},
@@ -57,6 +57,7 @@ const HeaderCase kHeaders[] = {
     {"h,n,D,Q,h", {}, "the header names column h twice"},
     {"L,n,Q,h,dn", {kV, kDn}, "the header already has a column dn; remove or rename it, or leave dn out of --add"},
 };
+// clang-format on
 
 TEST(SectionColumns, FourNamedQuantitiesDecideTheUnknown) {
   for (const HeaderCase& c : kHeaders) {

@@ -9,7 +9,6 @@
 
 namespace {
 
-
 TEST(CsvWriter, QuotesOnlyWhereNeeded) {
   std::string out;
   CsvWriter writer(out);
@@ -30,19 +29,20 @@ struct RowCase {
 
 const RowCase kRows[] = {
     {"worked example", "a,1000,0.013,0.3,100\n", RowOutcome::kComputed, "a,1000,0.013,0.3,100,11.0806026299232\n", ""},
-    {"values rewritten as the calculator shows them", "\"x,y\",  1e3 ,1.30d-2,0.30000001,1E2\n",
-     RowOutcome::kComputed, "\"x,y\",1000,0.013,0.3,100,11.0806026299232\n", ""},
+    {"values rewritten as the calculator shows them", "\"x,y\",  1e3 ,1.30d-2,0.30000001,1E2\n", RowOutcome::kComputed,
+     "\"x,y\",1000,0.013,0.3,100,11.0806026299232\n", ""},
     {"all zero gives the default NaN", "a,0,0,0,0\n", RowOutcome::kComputed, "a,0,0,0,0,-1.#IND\n", ""},
     {"D beyond single range", "a,1000,0.013,1e39,100\n", RowOutcome::kComputed, "a,1000,0.013,1.#INF,100,0\n", ""},
     {"refused value", "a,1000,abc,0.3,100\n", RowOutcome::kRefused, "a,1000,abc,0.3,100,\n",
      "not a number: column n \"abc\""},
     {"several refused values", "a,1,,-0,1\n", RowOutcome::kRefused, "a,1,,-0,1,\n",
      "not a number: column n \"\", column D \"-0\""},
-    {"non-ASCII digit", "a,1000,0.013,\xEF\xBC\x91,100\n", RowOutcome::kRefused,
-     "a,1000,0.013,\xEF\xBC\x91,100,\n", "not a number: column D \"\xEF\xBC\x91\""},
+    {"non-ASCII digit", "a,1000,0.013,\xEF\xBC\x91,100\n", RowOutcome::kRefused, "a,1000,0.013,\xEF\xBC\x91,100,\n",
+     "not a number: column D \"\xEF\xBC\x91\""},
     {"line break in a value", "a,\"5\n\",1,1,1\n", RowOutcome::kRefused, "a,\"5\n\",1,1,1,\n",
      "not a number: column L \"5\\n\""},
-    {"too few cells", "a,1,2\n", RowOutcome::kRefused, "a,1,2\n", "the record has 3 cells, the header 5; copied unchanged"},
+    {"too few cells", "a,1,2\n", RowOutcome::kRefused, "a,1,2\n",
+     "the record has 3 cells, the header 5; copied unchanged"},
     {"too many cells", "a,1,2,3,4,5\n", RowOutcome::kRefused, "a,1,2,3,4,5\n",
      "the record has 6 cells, the header 5; copied unchanged"},
     {"blank line", "\n", RowOutcome::kBlank, "\n", ""},
@@ -75,6 +75,7 @@ struct SolvingRowCase {
 
 constexpr auto kV = AddedColumn::kVelocity, kI = AddedColumn::kGradient, kDn = AddedColumn::kStandardSize;
 
+// clang-format off
 const SolvingRowCase kSolvingRows[] = {
     // L = 1000 m, n = 0.013, Q = 200 L/s within 3 m: D 0.497069 m, so DN 500; v = 0.2 / (pi / 4 * D * D).
     {"sizing", "s,L,n,Q,h", {kDn, kV, kI}, "a,1000,0.013,200,3\n", RowOutcome::kComputed,
@@ -102,6 +103,7 @@ const SolvingRowCase kSolvingRows[] = {
     {"cells that do not line up", "s,L,n,Q,h", {kDn, kV}, "a,1000,0.013,200\n", RowOutcome::kRefused,
      "a,1000,0.013,200\n", "the record has 4 cells, the header 5; copied unchanged"},
 };
+// clang-format on
 
 TEST(SectionRow, WritesSolvedAndAddedColumns) {
   for (const SolvingRowCase& c : kSolvingRows) {

@@ -43,7 +43,8 @@ ShownExample ReadmeSizingExample() {
   std::istringstream words(readme.substr(lineStart, command + kSizingTable.size() - lineStart));
   std::string word;
   words >> word;  // the tool, as built
-  while (words >> word) example.args.push_back(std::filesystem::exists(kSource + "/" + word) ? kSource + "/" + word : word);
+  while (words >> word)
+    example.args.push_back(std::filesystem::exists(kSource + "/" + word) ? kSource + "/" + word : word);
   const std::size_t outputStart = readme.find("```csv\n", command) + 7;
   example.output = readme.substr(outputStart, readme.find("```", outputStart) - outputStart);
   return example;

@@ -34,15 +34,15 @@ TEST_P(AxisScaleTest, TakesTheSmallestRoundStepThatCoversInFourSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, AxisScaleTest,
-                         testing::Values(Scale{400, 100, 400},           // twice 200 L/s
+                         testing::Values(Scale{400, 100, 400},            // twice 200 L/s
                                          Scale{11.6295811519516, 5, 15},  // DN 500 at 400 L/s
                                          Scale{3.75, 1, 4}, Scale{1, 0.5, 1}, Scale{0.001, 0.0005, 0.001},
                                          Scale{0.3, 0.1, 0.3},  // 3 * 0.1 is not 0.3 in binary
                                          Scale{4.0000001, 2, 6}, Scale{1e300, 5e299, 1e300}));
 
 TEST(AxisScale, NothingToScaleHasNoScale) {
-  for (const double largest : {0.0, -1.0, std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()})
+  for (const double largest :
+       {0.0, -1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
     EXPECT_FALSE(ChooseAxisScale(largest, 4)) << largest;
 }
 
@@ -74,8 +74,8 @@ TEST(AxisScale, InRangeEndsAtTheLargestDoubleWhereTheRoundEndWouldPassIt) {
   // Just below, the round end is still a double.
   EXPECT_EQ(ChooseAxisScaleInRange(1.5e308, 4)->end, 1.5e308);
   // What has no scale at all still has none.
-  for (const double largest : {0.0, -1.0, 5e-324, std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()})
+  for (const double largest :
+       {0.0, -1.0, 5e-324, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
     EXPECT_FALSE(ChooseAxisScaleInRange(largest, 4)) << largest;
 }
 

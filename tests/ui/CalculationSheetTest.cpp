@@ -52,6 +52,7 @@ TEST_F(CalculationSheetTest, TheWorkedExampleShowsEachStepAndTheCalculatorsResul
   EXPECT_EQ(Cp936ToUtf8(document.author), "王工");
   const std::vector<std::string> texts = Utf8(document.pages[0].Texts());
   // The running header and footer, then the body.
+  // clang-format off
   EXPECT_TRUE(InOrder(texts, {"项目名称：滨江路给水管网", "管段水头损失计算书", "Korvale 计算", "第 1 页 共 1 页",
                               "日期：2027-01-03", "管段水头损失计算书",
                               "项目名称：滨江路给水管网", "设计人：王工", "日期：2027-01-03", "一、计算公式",
@@ -62,6 +63,7 @@ TEST_F(CalculationSheetTest, TheWorkedExampleShowsEachStepAndTheCalculatorsResul
                               "t4 = t3 ÷ 10^6", "0.04", "t5 = t2 × t4", "7.21292e-005", "t6 = t5 × L",
                               "0.0721292", "t7 = D^5.333", "h = t6 ÷ t7", "2.9073952879879", "四、计算结果",
                               "水头损失 h（m）", "2.9073952879879", "计算：王工", "校核：", "审核："}));
+  // clang-format on
 }
 
 // Sections whose head loss is no ordinary number: the sheet shows the
@@ -81,7 +83,8 @@ TEST_F(CalculationSheetTest, AnExtremeSectionShowsTheCalculatorsTextForH) {
   for (const Case& c : cases) {
     const MemoryDocument& document = Print({TestSheetTitle(), c.section});
     const std::string h = std::string(
-        FormatFieldNumber(ComputePressureDrop(c.section.length, c.section.manningN, c.section.diameter, c.section.flowRate), 15)
+        FormatFieldNumber(
+            ComputePressureDrop(c.section.length, c.section.manningN, c.section.diameter, c.section.flowRate), 15)
             .view());
     EXPECT_TRUE(InOrder(Utf8(document.pages[0].Texts()), {"h = t6 ÷ t7", h, "水头损失 h（m）", h})) << c.what;
   }
@@ -145,11 +148,13 @@ TEST_F(CalculationSheetTest, ALongTableContinuesOverPagesWithItsHeadingOnEach) {
     for (const std::string& text : Utf8(page.Texts())) all.push_back(text);
   const auto& table = std::get<TableSheet>(sheet.body);
   const TableSheetRow& lastRow = table.rows.back();
+  // clang-format off
   EXPECT_TRUE(InOrder(all, {"管段200", Cp936ToUtf8(lastRow.flow), Cp936ToUtf8(lastRow.pipe), Cp936ToUtf8(lastRow.frictionLoss),
                              Cp936ToUtf8(lastRow.frictionSum), "三、汇总", "沿程水头损失合计 ∑h_f（m）",
                              table.totals.frictionSum, "局部损失占沿程损失的百分数（%）", "10", "总水头损失（m）",
                              table.totals.totalLoss, "起点标高 z（m）", "12.5", "终点标高 z（m）", "18.25",
                              "终点所需水头（m）", "16", "起点所需水头 H（m）", table.totals.sourceHead}));
+  // clang-format on
 }
 
 TEST_F(CalculationSheetTest, ACellTooLongForItsColumnIsDrawnSmallerNotOverItsNeighbour) {
@@ -171,7 +176,8 @@ TEST_F(CalculationSheetTest, APageRangePrintsOnlyThosePagesNumberedAsInTheWhole)
   const MemoryDocument& document = Print(TableSheetOf(200), 2, 3);
   ASSERT_EQ(document.pages.size(), 2u);
   const std::vector<std::string> texts = Utf8(document.pages[0].Texts());
-  EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("第 2 页 共 "); }));
+  EXPECT_TRUE(
+      std::any_of(texts.begin(), texts.end(), [](const std::string& t) { return t.starts_with("第 2 页 共 "); }));
 }
 
 TEST_F(CalculationSheetTest, ARefusedPageAbandonsTheDocument) {

@@ -155,19 +155,18 @@ TEST_P(HeadLossCurveBoundsTest, EveryRowIsDrawnInsideTheControl) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, HeadLossCurveBoundsTest,
-    testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
-                    Section{"Huge", {"1e308", "1e308", "1e308", "1e308"}},
-                    Section{"InfiniteLimit", {"1000", "0.013", "200", "1e400"}},
-                    Section{"NegativeLength", {"-1000", "0.013", "200", "3"}},
-                    Section{"NegativeFlow", {"1000", "0.013", "-200", "3"}},
-                    Section{"NegativeLimit", {"1000", "0.013", "200", "-3"}},
-                    Section{"AllZero", {"0", "0", "0", "0"}},
-                    Section{"TinyFlow", {"1000", "0.013", "1e-300", "0"}},
-                    Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}},
-                    Section{"FlowNearTheLargestDouble", {"1e-300", "1e-100", "8e307", "0"}}),
-    [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sections, HeadLossCurveBoundsTest,
+                         testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
+                                         Section{"Huge", {"1e308", "1e308", "1e308", "1e308"}},
+                                         Section{"InfiniteLimit", {"1000", "0.013", "200", "1e400"}},
+                                         Section{"NegativeLength", {"-1000", "0.013", "200", "3"}},
+                                         Section{"NegativeFlow", {"1000", "0.013", "-200", "3"}},
+                                         Section{"NegativeLimit", {"1000", "0.013", "200", "-3"}},
+                                         Section{"AllZero", {"0", "0", "0", "0"}},
+                                         Section{"TinyFlow", {"1000", "0.013", "1e-300", "0"}},
+                                         Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}},
+                                         Section{"FlowNearTheLargestDouble", {"1e-300", "1e-100", "8e307", "0"}}),
+                         [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
 
 // A section whose head losses are all finite has its curve, however large the
 // limit or the flow: what no axis can hold is left out (an infinite limit) or
@@ -271,12 +270,10 @@ protected:
       switch (s->kind) {
         case Shape::Kind::Line:
           if (s->pen.Colour() == RGB(224, 224, 224) || (besideTheLimitLine && s->pen.Style() == PS_DASH)) break;
-          EXPECT_FALSE(Crosses(*s, box)) << "a line of " << s->points.size() << " points from " << s->points[0].x
-                                         << "," << s->points[0].y;
+          EXPECT_FALSE(Crosses(*s, box)) << "a line of " << s->points.size() << " points from " << s->points[0].x << ","
+                                         << s->points[0].y;
           break;
-        case Shape::Kind::Text:
-          EXPECT_FALSE(Overlap(TextBox(*s), box)) << Cp936ToUtf8(s->text);
-          break;
+        case Shape::Kind::Text: EXPECT_FALSE(Overlap(TextBox(*s), box)) << Cp936ToUtf8(s->text); break;
         case Shape::Kind::Fill:
           if (s->colour != RGB(255, 255, 255)) {
             EXPECT_FALSE(Overlap(s->rect, box)) << "a mark";
@@ -323,17 +320,15 @@ TEST_P(HeadLossCurveLimitLabelRowsTest, NoLineRunsThroughTheFlowsLabel) {
   ForEveryRow([&] { EXPECT_FALSE(PaintAndCheck(IsFlowLabel, false)); });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sections, HeadLossCurveLimitLabelRowsTest,
-    testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
-                    Section{"LimitAcrossTheCurve", {"1000", "0.013", "200", "10"}},
-                    // At DN 500 the line runs where the flow's label stood above its mark.
-                    Section{"LimitThroughTheFlowsLabel", {"1000", "0.013", "200", "4"}},
-                    Section{"LimitJustAboveTheFlowsLabel", {"1000", "0.013", "200", "3.8"}},
-                    Section{"ZeroLimitOnSubnormalHeadLosses", {"1e-300", "0.013", "1e-5", "0"}},
-                    Section{"ZeroLimit", {"1000", "0.013", "200", "0"}},
-                    Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}}),
-    [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sections, HeadLossCurveLimitLabelRowsTest,
+                         testing::Values(Section{"WorkedExample", {"1000", "0.013", "200", "3"}},
+                                         Section{"LimitAcrossTheCurve", {"1000", "0.013", "200", "10"}},
+                                         // At DN 500 the line runs where the flow's label stood above its mark.
+                                         Section{"LimitThroughTheFlowsLabel", {"1000", "0.013", "200", "4"}},
+                                         Section{"LimitJustAboveTheFlowsLabel", {"1000", "0.013", "200", "3.8"}},
+                                         Section{"ZeroLimitOnSubnormalHeadLosses", {"1e-300", "0.013", "1e-5", "0"}},
+                                         Section{"ZeroLimit", {"1000", "0.013", "200", "0"}},
+                                         Section{"LimitNearTheLargestDouble", {"1000", "0.013", "200", "1.7e308"}}),
+                         [](const testing::TestParamInfo<Section>& info) { return std::string(info.param.name); });
 
 }  // namespace
-

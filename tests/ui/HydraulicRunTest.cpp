@@ -65,7 +65,7 @@ TEST(HydraulicRun, EachRowIsWhatTheBatchToolWritesForIt) {
 TEST(HydraulicRun, TheBoreIsTheDiameterAsItsFieldHoldsItInMillimetres) {
   HydraulicRun run;
   run.Replace({{"a", "10", "0.3", "100", "0.013"}, {"b", "10", "0.1234567", "100", "0.013"}}, {"0", "0", "0", "0"});
-  EXPECT_EQ(run.CellText(0, kBore), "300");     // 0.300000011920929 m as a single
+  EXPECT_EQ(run.CellText(0, kBore), "300");      // 0.300000011920929 m as a single
   EXPECT_EQ(run.CellText(1, kBore), "123.457");  // six digits, as the D field shows them
 }
 
@@ -156,6 +156,7 @@ TEST_P(HydraulicRunEdit, UndoAndRedoRestoreEveryCell) {
   EXPECT_TRUE(run.Modified());
 }
 
+// clang-format off
 const EditCase kEdits[] = {
     {"SetCell", [](HydraulicRun& run) { run.SetCell(1, kPipe, "0.35"); }},
     {"SetParameter", [](HydraulicRun& run) { run.SetParameter(RunParameter::kResidualHead, "28"); }},
@@ -166,6 +167,7 @@ const EditCase kEdits[] = {
     {"PasteInside", [](HydraulicRun& run) { run.PasteBlock(1, kFlow, {{"1", "0.1"}, {"2", "0.2"}}); }},
     {"PastePastTheEnd", [](HydraulicRun& run) { run.PasteBlock(4, 0, {{"x", "5"}, {"y", "6", "0.1", "10", "0.011"}}); }},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Edits, HydraulicRunEdit, testing::ValuesIn(kEdits),
                          [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
@@ -230,7 +232,8 @@ TEST(HydraulicRunCatalogue, APipeCellNamesACatalogueSizeAndComputesWithItsBore) 
   ASSERT_TRUE(catalogue.problems.empty()) << CatalogueProblemLine(catalogue.problems.front());
   HydraulicRun run;
   run.SetCatalogue(&catalogue);
-  run.Replace({{"a", "10", "PE100 SDR17 dn110", "500", "0.011"}, {"b", "10", "0.0968", "500", "0.011"},
+  run.Replace({{"a", "10", "PE100 SDR17 dn110", "500", "0.011"},
+               {"b", "10", "0.0968", "500", "0.011"},
                {"c", "10", "PE100 SDR17 dn111", "500", "0.011"}},
               {"0", "0", "0", "0"});
   // The size's bore as its standard writes it, and the same loss as its D typed in metres.
@@ -247,8 +250,10 @@ TEST(HydraulicRunCatalogue, VelocitiesOutsideTheLimitsAreFlagged) {
   HydraulicRun run;
   run.SetCatalogue(&catalogue);
   // dn32 at 1 L/s: 1.7 m/s over its band's 1.2; dn160 at 5 L/s: 0.32 m/s under 0.6; dn110 at 10 L/s: 1.36 within 1.8.
-  run.Replace({{"a", "1", "PE100 SDR17 dn32", "100", "0.011"}, {"b", "5", "PE100 SDR17 dn160", "100", "0.011"},
-               {"c", "10", "PE100 SDR17 dn110", "100", "0.011"}, {"d", "100", "0.1", "100", "0.011"}},
+  run.Replace({{"a", "1", "PE100 SDR17 dn32", "100", "0.011"},
+               {"b", "5", "PE100 SDR17 dn160", "100", "0.011"},
+               {"c", "10", "PE100 SDR17 dn110", "100", "0.011"},
+               {"d", "100", "0.1", "100", "0.011"}},
               {"0", "0", "0", "0"});
   EXPECT_EQ(run.Result(0).velocityOutsideLimits, 1);
   EXPECT_EQ(run.Result(1).velocityOutsideLimits, -1);

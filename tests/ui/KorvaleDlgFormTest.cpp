@@ -82,7 +82,8 @@ TEST_P(RefusalTest, FieldsBeforeTheRefusedOneAreTakenTheRestShowTheirOldValues) 
     EXPECT_EQ(fields[i].member(dlg), std::strtod(expected, nullptr)) << fields[i].id;
     EXPECT_EQ(Text(fields[i].id), expected) << fields[i].id;
   }
-  EXPECT_EQ(dlg.m_pressureDrop, ComputePressureDrop(dlg.m_pipeLength, dlg.m_manningN, dlg.m_pipeDiameter, dlg.m_flowRate));
+  EXPECT_EQ(dlg.m_pressureDrop,
+            ComputePressureDrop(dlg.m_pipeLength, dlg.m_manningN, dlg.m_pipeDiameter, dlg.m_flowRate));
   EXPECT_EQ(Text(IDC_PRESSURE_DROP), Shown(dlg.m_pressureDrop));
   EXPECT_EQ(host.FocusId(), GetParam().refused);
 }

@@ -24,9 +24,7 @@ namespace {
 constexpr int kBaseX = 6;
 constexpr int kBaseY = 12;
 
-int BackToDialogUnits(int pixels, int base, int unitsPerBase) {
-  return (pixels * unitsPerBase + base / 2) / base;
-}
+int BackToDialogUnits(int pixels, int base, int unitsPerBase) { return (pixels * unitsPerBase + base / 2) / base; }
 
 constexpr UINT kTemplates[] = {IDD_ABOUTBOX, IDD_MAIN_DIALOG, IDD_SIZING_DIALOG, IDD_TABLE_DIALOG, IDD_SHEET};
 

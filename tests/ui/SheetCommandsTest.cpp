@@ -107,7 +107,8 @@ TEST_F(SheetCommandsTest, ARefusedFieldIsToldAndNoSheetOpens) {
 
 TEST_F(SheetCommandsTest, CancelInTheSheetOrThePrintDialogPrintsNothing) {
   TypeWorkedExample();
-  RunSheet(IDM_PRINT_SHEET, [](CSheetDlg&, MemoryControlHost&) {}, false);
+  RunSheet(
+      IDM_PRINT_SHEET, [](CSheetDlg&, MemoryControlHost&) {}, false);
   EXPECT_TRUE(printing.printDialogs.empty());
   printing.printerChosen = false;
   RunSheet(IDM_PRINT_SHEET, [](CSheetDlg&, MemoryControlHost&) {});

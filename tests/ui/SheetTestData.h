@@ -10,13 +10,9 @@
 
 #include <string>
 
-inline SheetTitle TestSheetTitle() {
-  return {Utf8ToCp936("滨江路给水管网"), Utf8ToCp936("王工"), "2027-01-03"};
-}
+inline SheetTitle TestSheetTitle() { return {Utf8ToCp936("滨江路给水管网"), Utf8ToCp936("王工"), "2027-01-03"}; }
 
-inline CalculationSheet WorkedExampleSheet() {
-  return {TestSheetTitle(), SectionSheet{1000, 0.013, "0.5", 0.5f, 200}};
-}
+inline CalculationSheet WorkedExampleSheet() { return {TestSheetTitle(), SectionSheet{1000, 0.013, "0.5", 0.5f, 200}}; }
 
 inline CalculationSheet WorkedExampleSizingSheet() {
   SizingSheet sizing{};
@@ -28,13 +24,15 @@ inline CalculationSheet WorkedExampleSizingSheet() {
     const float d = static_cast<float>(dn) / 1000.0f;
     const double h = ComputePressureDrop(1000, 0.013, d, 200);
     if (dn == 500) sizing.chosen = sizing.rows.size();
-    sizing.rows.push_back(
-        {std::to_string(dn), d, h, HydraulicGradient(1000, h), FlowVelocity(d, 200), Utf8ToCp936(h <= 3 ? "满足" : "超出")});
+    sizing.rows.push_back({std::to_string(dn), d, h, HydraulicGradient(1000, h), FlowVelocity(d, 200),
+                           Utf8ToCp936(h <= 3 ? "满足" : "超出")});
   }
   return {TestSheetTitle(), sizing};
 }
 
-inline std::string Shown(double value, int precision = 15) { return std::string(FormatFieldNumber(value, precision).view()); }
+inline std::string Shown(double value, int precision = 15) {
+  return std::string(FormatFieldNumber(value, precision).view());
+}
 
 // A run of `rows` sections as the table window would show it: its cells' texts.
 inline CalculationSheet TableSheetOf(int rows) {
@@ -50,7 +48,7 @@ inline CalculationSheet TableSheetOf(int rows) {
                           Shown(HydraulicGradient(length, h)), Shown(h), Shown(sum)});
   }
   const double local = sum * 0.1;
-  table.totals = {Shown(sum), "10", Shown(local), Shown(sum + local), "12.5", "18.25", "16",
-                  Shown((18.25 - 12.5) + (sum + local) + 16)};
+  table.totals = {Shown(sum), "10",    Shown(local), Shown(sum + local),
+                  "12.5",     "18.25", "16",         Shown((18.25 - 12.5) + (sum + local) + 16)};
   return {TestSheetTitle(), table};
 }

@@ -136,6 +136,7 @@ TEST_P(SizingWithoutDiameterTest, SaysWhyInTheFieldAndOnceForTheTable) {
     EXPECT_EQ(Row(static_cast<int>(i))[5].empty(), !GetParam().verdicts) << "DN " << kStandardSizes[i];
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Sections, SizingWithoutDiameterTest,
     testing::Values(
@@ -154,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         // No flow loses no head: every diameter keeps within, the smallest size is taken.
         NoDiameter{"NoFlow", {"1000", "0.013", "0", "3"}, "任何管径都满足该限值。", "", 15, true}),
     [](const testing::TestParamInfo<NoDiameter>& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST_F(SizingTest, NoSizeMeetingTheLimitMarksEveryRowAsExceeding) {
   Choose("0.001");

@@ -123,13 +123,14 @@ TEST_F(SizingSeriesTest, ASeriesListsItsSizesOnTheirRealBores) {
   ChooseSeries("PE100 SDR17");
   CalculatorFormula();
   EXPECT_EQ(Text(IDC_PIPE_SERIES), "PE100 给水管 SDR17 PN1.0");
-  EXPECT_EQ(Headings(),
-            (std::vector<std::string>{"公称尺寸", "外径×壁厚（mm）", "d_j（mm）", "h（m）", "i（m/km）", "v（m/s）", "判定"}));
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"公称尺寸", "外径×壁厚（mm）", "d_j（mm）", "h（m）", "i（m/km）",
+                                                  "v（m/s）", "判定"}));
   EXPECT_TRUE(Table().rows.empty());
   Section("1000", "0.013", "200", "3");
   Choose();
   EXPECT_TRUE(desktop.boxes.empty());
-  EXPECT_EQ(Table().rows.size(), ShippedCatalogue().series[static_cast<std::size_t>(SeriesIndex("PE100 SDR17"))].sizes.size());
+  EXPECT_EQ(Table().rows.size(),
+            ShippedCatalogue().series[static_cast<std::size_t>(SeriesIndex("PE100 SDR17"))].sizes.size());
   // dn500's bore of 440.6 mm loses far more than DN 500's 0.5 m; dn560's
   // 493.6 mm still loses 3.1 m; dn630 (555.2 mm) is the first that keeps within.
   EXPECT_EQ(RowOf(500)[1], "500 × 29.7");

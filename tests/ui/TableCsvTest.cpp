@@ -14,7 +14,8 @@ const std::string kHeader =
 
 TEST(TableCsv, WritesTheHeaderTheRowsAndTheParametersOnTheFirstRecord) {
   HydraulicRun run;
-  run.Replace({{Utf8ToCp936("干管 1"), "200", "0.5", "1000", "0.013"}, {"a,b", "", "", "", ""}}, {"15", "12.5", "20", "28", ""});
+  run.Replace({{Utf8ToCp936("干管 1"), "200", "0.5", "1000", "0.013"}, {"a,b", "", "", "", ""}},
+              {"15", "12.5", "20", "28", ""});
   EXPECT_EQ(WriteTableCsv(run, {}),
             "\xEF\xBB\xBF" + kHeader +
                 "干管 1,200,,0.5,1000,0.013,,500,1.01859163578813,2.9073952879879,2.9073952879879,2.9073952879879,"

@@ -37,9 +37,7 @@ protected:
   }
 
   GridCells& Grid() { return *host.GridCellsOf(kGrid); }
-  std::string Cell(int row, TableColumn column) {
-    return Cp936ToUtf8(Grid().Text(row, static_cast<int>(column)));
-  }
+  std::string Cell(int row, TableColumn column) { return Cp936ToUtf8(Grid().Text(row, static_cast<int>(column))); }
   std::string Text(int id) { return Cp936ToUtf8(host.Text(id)); }
 
   // Types a row's typed cells from its first one, Tab after each, as a user does.
@@ -58,7 +56,8 @@ protected:
     TypeRow(4, {"5-6", "30", "0.2", "400", "0.013"});
   }
   std::string TempFile(const std::string& name) {
-    files.push_back(testing::TempDir() + "korvale-table-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
+    files.push_back(testing::TempDir() + "korvale-table-" +
+                    std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + name);
     return files.back();
   }
 
@@ -191,8 +190,10 @@ TEST_F(TableTest, SavedThenOpenedAgainTheTableIsTheSame) {
   std::string bytes, problem;
   ASSERT_TRUE(AfxReadFileBytes(file, bytes, problem)) << problem;
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
-  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,,,,,\n"),
-            std::string::npos);
+  EXPECT_NE(
+      bytes.find(
+          "\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,,,,,\n"),
+      std::string::npos);
 
   CTableDlg again(file);
   MemoryControlHost window{*FindDialogTemplate(IDD_TABLE_DIALOG)};

@@ -49,8 +49,8 @@ TEST(CalculatorWindow, OpensCentredInItsSizeWithItsIconAndItsTabOrder) {
     EXPECT_EQ(style & (WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_THICKFRAME), 0u);
 
     // Tab goes through the fields, the button and the result, and round again.
-    for (const int id : {IDC_MANNING_N, IDC_PIPE_DIAMETER, IDC_FLOW_RATE, IDC_CALCULATE, IDC_PRESSURE_DROP,
-                         IDC_PIPE_LENGTH}) {
+    for (const int id :
+         {IDC_MANNING_N, IDC_PIPE_DIAMETER, IDC_FLOW_RATE, IDC_CALCULATE, IDC_PRESSURE_DROP, IDC_PIPE_LENGTH}) {
       PressKey(VK_TAB);
       EXPECT_EQ(FocusedControlId(window), id);
     }

@@ -92,8 +92,8 @@ TEST(ProgramWindows, TheSizingWindowStandsCentredOverTheCalculator) {
 }
 
 // A real series chosen by keyboard from the system's combo box: Shift+Tab up
-// from the L field to the box (past the formula, the maximum velocity and the rule), F4, the arrows and Enter in its list; the
-// table on the series' bores, the inner diameter back, the choice in the registry.
+// from the L field to the box (past the formula, the maximum velocity and the rule), F4, the arrows and Enter in its
+// list; the table on the series' bores, the inner diameter back, the choice in the registry.
 TEST(ProgramWindows, TheSizingWindowOnASeriesChosenByKeyboard) {
   CSizingDlg sizing(1000.0, 0.013, 200.0);
   const PipeCatalogue& catalogue = ProgramPipeCatalogue();

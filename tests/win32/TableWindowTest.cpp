@@ -101,7 +101,9 @@ TEST(TableWindow, FiveSectionsTypedGiveTheBatchToolsTexts) {
     const HWND window = host.Handle();
     const BoxAnswerer answerer([window] { return window; });
     PressKey(VK_ESCAPE);
-    EXPECT_TRUE(WaitUntil([&] { return !answerer.Seen().empty() && GetFileAttributesW(Utf8ToUtf16(file).c_str()) != INVALID_FILE_ATTRIBUTES; }));
+    EXPECT_TRUE(WaitUntil([&] {
+      return !answerer.Seen().empty() && GetFileAttributesW(Utf8ToUtf16(file).c_str()) != INVALID_FILE_ATTRIBUTES;
+    }));
     boxes = answerer.Seen();
   });
   EXPECT_EQ(result, IDCANCEL);
@@ -109,8 +111,9 @@ TEST(TableWindow, FiveSectionsTypedGiveTheBatchToolsTexts) {
   EXPECT_EQ(boxes[0].text, "是否保存对“未命名”的修改？");
   std::string bytes, problem;
   ASSERT_TRUE(AfxReadFileBytes(file, bytes, problem)) << problem;
-  EXPECT_NE(bytes.find("\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,"),
-            std::string::npos);
+  EXPECT_NE(
+      bytes.find("\n5-6,30,,0.2,400,0.013,,200,0.954929630092251,8.667635349103,3.4670541396412,12.0973012323386,"),
+      std::string::npos);
   DeleteFileW(Utf8ToUtf16(file).c_str());
 }
 
@@ -182,7 +185,8 @@ TEST(TableClipboard, CopyGivesTextAndHtmlAndASpreadsheetsBlockPastes) {
     PressKey(VK_HOME, {VK_CONTROL});
     PressKey('C', {VK_CONTROL});
     const std::wstring text = ClipboardText();
-    EXPECT_NE(text.find(L"\r\n1-2\t200\t0.5\t1000\t0.013\t\t500\t1.01859163578813\t2.9073952879879"), std::wstring::npos)
+    EXPECT_NE(text.find(L"\r\n1-2\t200\t0.5\t1000\t0.013\t\t500\t1.01859163578813\t2.9073952879879"),
+              std::wstring::npos)
         << Utf16ToUtf8(text);
     const std::string html = ClipboardBytes(RegisterClipboardFormatW(L"HTML Format"));
     EXPECT_NE(html.find("<td x:num>2.9073952879879</td>"), std::string::npos) << html;

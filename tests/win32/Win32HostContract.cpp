@@ -4,8 +4,8 @@
 #include "tests/platform/HostContract.h"
 #include "tests/win32/Win32User.h"
 
-#include "platform/CDialog.h"
 #include "base/windows/Utf16.h"
+#include "platform/CDialog.h"
 #include "platform/CWinApp.h"
 #include "platform/Cp936.h"
 #include "platform/GridNotices.h"
@@ -88,7 +88,8 @@ private:
       if (box == nullptr || std::find(m_boxes.begin(), m_boxes.end(), box) != m_boxes.end()) continue;
       const SeenBox read = ReadMessageBox(box);
       m_seen.push_back({read.caption, read.text, static_cast<int>(read.buttons.size()), read.exclamationIcon,
-                        static_cast<int>(o) - 1, IsWindowEnabled(m_window) != FALSE, IsWindowEnabled(m_window) != FALSE});
+                        static_cast<int>(o) - 1, IsWindowEnabled(m_window) != FALSE,
+                        IsWindowEnabled(m_window) != FALSE});
       m_boxes.push_back(box);
       if (m_seen.size() == 1 && m_inFirst) {
         m_held = box;
@@ -126,7 +127,8 @@ public:
   void ChooseFromSystemMenu(unsigned command) override { ::ChooseFromSystemMenu(m_window, command); }
   std::vector<MenuItem> SystemMenuAsShown() override {
     std::vector<MenuItem> shown;
-    for (const MenuItemShown& item : MenuItems(GetSystemMenu(m_window, FALSE))) shown.push_back({item.text, item.command});
+    for (const MenuItemShown& item : MenuItems(GetSystemMenu(m_window, FALSE)))
+      shown.push_back({item.text, item.command});
     return shown;
   }
 
@@ -258,7 +260,9 @@ public:
     if (grid == nullptr || grid->EditorCombo() == nullptr) return shown;
     const auto count = static_cast<int>(SendMessageW(grid->EditorCombo(), CB_GETCOUNT, 0, 0));
     for (int i = 0; i < count; ++i) {
-      std::wstring text(static_cast<std::size_t>(SendMessageW(grid->EditorCombo(), CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1, L'\0');
+      std::wstring text(
+          static_cast<std::size_t>(SendMessageW(grid->EditorCombo(), CB_GETLBTEXTLEN, static_cast<WPARAM>(i), 0)) + 1,
+          L'\0');
       SendMessageW(grid->EditorCombo(), CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data()));
       text.resize(text.size() - 1);
       shown.push_back(Utf16ToUtf8(text));
@@ -270,7 +274,6 @@ public:
     if (grid == nullptr) return "(no grid)";
     return grid->Editor() != nullptr && IsWindowVisible(grid->Editor()) ? ShownText(grid->Editor()) : "(no editor)";
   }
-
 
   std::optional<CRect> FrameOnScreen() override {
     RECT frame{};
@@ -297,25 +300,27 @@ public:
     return texts;
   }
 
-  std::vector<Box> AnswerBoxes(const std::function<void()>& act, const std::function<void(BoxUser&)>& inFirst) override {
+  std::vector<Box> AnswerBoxes(const std::function<void()>& act,
+                               const std::function<void(BoxUser&)>& inFirst) override {
     const BoxesAnswerer answerer(m_window, inFirst);
     act();
     return answerer.Seen();
   }
 
   bool InDialogItOpens(const std::function<void()>& act, const std::function<void(UserWindow&)>& inside) override {
-    const Watch opened([this]() -> HWND {
-                         Win32DialogHost* run = OpenedOver(m_window);
-                         return run != nullptr ? run->Handle() : nullptr;
-                       },
-                       [&](HWND) {
-                         Win32DialogHost* run = Win32DialogHost::InnermostRun();
-                         ProcessWaitingMessages();
-                         Win32UserWindow window(*run);
-                         inside(window);
-                         // A window left open is broken off.
-                         if (Win32DialogHost::InnermostRun() == run && run->IsRunning()) run->BreakOff();
-                       });
+    const Watch opened(
+        [this]() -> HWND {
+          Win32DialogHost* run = OpenedOver(m_window);
+          return run != nullptr ? run->Handle() : nullptr;
+        },
+        [&](HWND) {
+          Win32DialogHost* run = Win32DialogHost::InnermostRun();
+          ProcessWaitingMessages();
+          Win32UserWindow window(*run);
+          inside(window);
+          // A window left open is broken off.
+          if (Win32DialogHost::InnermostRun() == run && run->IsRunning()) run->BreakOff();
+        });
     act();
     ProcessWaitingMessages();
     return opened.Fired();
@@ -348,7 +353,8 @@ TEST(Win32Profile, ValuesLieUnderTheRegistryKeyAndTheApplicationsName) {
   const std::wstring key = L"Software\\KorvaleTest\\" + Cp936ToUtf16(app.m_pszAppName) + L"\\Sizing";
   wchar_t text[64] = {};
   DWORD size = sizeof text;
-  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Series", RRF_RT_REG_SZ, nullptr, text, &size), ERROR_SUCCESS);
+  ASSERT_EQ(RegGetValueW(HKEY_CURRENT_USER, key.c_str(), L"Series", RRF_RT_REG_SZ, nullptr, text, &size),
+            ERROR_SUCCESS);
   EXPECT_EQ(std::wstring(text), L"PE100 SDR17 \u7ba1");
   DWORD number = 0;
   size = sizeof number;

@@ -28,10 +28,8 @@ bool IsExtendedKey(WORD key) {
     case VK_PRIOR:
     case VK_NEXT:
     case VK_INSERT:
-    case VK_DELETE:
-      return true;
-    default:
-      return false;
+    case VK_DELETE: return true;
+    default: return false;
   }
 }
 
@@ -182,10 +180,8 @@ void TypeInto(HWND dialog, int id, std::wstring_view text) {
   if (!reached && IsWindowEnabled(dialog)) ADD_FAILURE() << "Tab never reached control " << id;
   PressKey(VK_HOME);
   PressKey(VK_END, {VK_SHIFT});
-  if (text.empty())
-    PressKey(VK_DELETE);
-  else
-    TypeText(text);
+  if (text.empty()) PressKey(VK_DELETE);
+  else TypeText(text);
 }
 
 void ChooseFromSystemMenu(HWND window, UINT command) {
@@ -330,7 +326,8 @@ SeenBox ReadMessageBox(HWND box) {
     if (IsClass(child, L"Button") && IsWindowVisible(child)) seen.buttons.push_back(ShownText(child));
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(child, GWL_STYLE));
     if (IsClass(child, L"Static") && (style & SS_TYPEMASK) == SS_ICON)
-      seen.exclamationIcon = seen.exclamationIcon || reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == warning;
+      seen.exclamationIcon =
+          seen.exclamationIcon || reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) == warning;
   }
   return seen;
 }
@@ -435,17 +432,18 @@ private:
 }  // namespace
 
 int RunDialog(CDialog& dialog, const std::function<void(Win32DialogHost&)>& script) {
-  Watch start([&dialog]() -> HWND {
-                Win32DialogHost* host = RunningHostOf(dialog);
-                return host != nullptr ? host->Handle() : nullptr;
-              },
-              [&dialog, &script](HWND) {
-                auto* host = dynamic_cast<Win32DialogHost*>(dialog.GetHost());
-                ProcessWaitingMessages();
-                script(*host);
-                // A window left open is broken off: its loop ends without a result.
-                if (dialog.GetHost() == host && host->IsRunning()) host->BreakOff();
-              });
+  Watch start(
+      [&dialog]() -> HWND {
+        Win32DialogHost* host = RunningHostOf(dialog);
+        return host != nullptr ? host->Handle() : nullptr;
+      },
+      [&dialog, &script](HWND) {
+        auto* host = dynamic_cast<Win32DialogHost*>(dialog.GetHost());
+        ProcessWaitingMessages();
+        script(*host);
+        // A window left open is broken off: its loop ends without a result.
+        if (dialog.GetHost() == host && host->IsRunning()) host->BreakOff();
+      });
   const Watchdog watchdog;
   return dialog.DoModal();
 }

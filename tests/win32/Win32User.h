@@ -7,9 +7,9 @@
 // takes them, so the dialog manager does with them what it does with a
 // user's. Texts are read back from the controls themselves.
 
+#include "base/windows/Utf16.h"
 #include "platform/Types.h"
 #include "platform/win32/Win32DialogHost.h"
-#include "base/windows/Utf16.h"
 #include "tests/platform/TestApp.h"
 
 #include <functional>

@@ -54,7 +54,8 @@ private slots:
     QFETCH(int, role);
     QFETCH(QString, name);
     QtDialogHost host(nullptr, *FindDialogTemplate(templateId), nullptr);
-    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(host.ControlAt(static_cast<std::size_t>(index)));
+    QAccessibleInterface* control =
+        QAccessible::queryAccessibleInterface(host.ControlAt(static_cast<std::size_t>(index)));
     QVERIFY(control != nullptr);
     QCOMPARE(static_cast<int>(control->role()), role);
     QCOMPARE(control->text(QAccessible::Name), name);
@@ -62,10 +63,12 @@ private slots:
 
   void resultFieldIsReadOnly() {
     QtDialogHost host(nullptr, *FindDialogTemplate(IDD_MAIN_DIALOG), nullptr);
-    QAccessibleInterface* result = QAccessible::queryAccessibleInterface(QtDialogHost::ToWidget(host.FindControl(IDC_PRESSURE_DROP)));
+    QAccessibleInterface* result =
+        QAccessible::queryAccessibleInterface(QtDialogHost::ToWidget(host.FindControl(IDC_PRESSURE_DROP)));
     QVERIFY(result != nullptr);
     QVERIFY(result->state().readOnly);
-    QAccessibleInterface* length = QAccessible::queryAccessibleInterface(QtDialogHost::ToWidget(host.FindControl(IDC_PIPE_LENGTH)));
+    QAccessibleInterface* length =
+        QAccessible::queryAccessibleInterface(QtDialogHost::ToWidget(host.FindControl(IDC_PIPE_LENGTH)));
     QVERIFY(!length->state().readOnly);
   }
 };

@@ -84,7 +84,8 @@ private slots:
     const QFont font = DialogFont(MainTemplate());
     QStringList families = font.families();
     for (QString& family : families) family = family.toCaseFolded();  // substitutes come folded
-    QCOMPARE(families, QStringList({kCarriedFamily.toCaseFolded(), kInstalledFamily.toCaseFolded(), QStringLiteral("宋体")}));
+    QCOMPARE(families,
+             QStringList({kCarriedFamily.toCaseFolded(), kInstalledFamily.toCaseFolded(), QStringLiteral("宋体")}));
     // A template text from the carried glyphs; characters they lack, such as
     // ideographs typed into a field, from the whole installed font.
     QCOMPARE(FamiliesDrawing(QStringLiteral("管段长度L"), font), QStringList{kCarriedFamily});

@@ -14,9 +14,9 @@
 #include <QTemporaryFile>
 #include <QTest>
 
+#include <unistd.h>
 #include <cstdio>
 #include <stdexcept>
-#include <unistd.h>
 
 namespace {
 
@@ -35,8 +35,7 @@ public:
   bool failPaint = false;
 };
 
-MESSAGE_MAP(FailingDialog, CDialog,
-            OnMessage(WM_COMMAND, BN_CLICKED, IDC_CALCULATE, &FailingDialog::OnCalculate),
+MESSAGE_MAP(FailingDialog, CDialog, OnMessage(WM_COMMAND, BN_CLICKED, IDC_CALCULATE, &FailingDialog::OnCalculate),
             OnMessage(WM_PAINT, &FailingDialog::OnPaint))
 
 // Standard error, written to a file for as long as this lives.

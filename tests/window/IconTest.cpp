@@ -22,10 +22,13 @@ using Bytes = std::vector<unsigned char>;
 // bottom-up order shows: top row red, green, cut out by the mask; bottom row
 // blue, white, black.
 constexpr QRgb kCut = 0;
-const QRgb kPicture[2][3] = {{qRgb(255, 0, 0), qRgb(0, 255, 0), kCut}, {qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(0, 0, 0)}};
+const QRgb kPicture[2][3] = {{qRgb(255, 0, 0), qRgb(0, 255, 0), kCut},
+                             {qRgb(0, 0, 255), qRgb(255, 255, 255), qRgb(0, 0, 0)}};
 
 // The picture in two colours: white where red or green shows, black elsewhere.
-QRgb InTwoColours(QRgb colour) { return qRed(colour) != 0 || qGreen(colour) != 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0); }
+QRgb InTwoColours(QRgb colour) {
+  return qRed(colour) != 0 || qGreen(colour) != 0 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+}
 
 void Put16(Bytes& out, unsigned value) {
   out.push_back(static_cast<unsigned char>(value & 0xFF));

@@ -17,23 +17,23 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QHeaderView>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QHeaderView>
-#include <QCompleter>
-#include <QInputMethodEvent>
-#include <QTableView>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWindow>
@@ -148,7 +148,8 @@ public:
     for (int c = 0; c < list->columnCount(); ++c) shown[0].push_back(list->headerItem()->text(c).toStdString());
     for (int r = 0; r < list->topLevelItemCount(); ++r) {
       shown.emplace_back();
-      for (int c = 0; c < list->columnCount(); ++c) shown.back().push_back(list->topLevelItem(r)->text(c).toStdString());
+      for (int c = 0; c < list->columnCount(); ++c)
+        shown.back().push_back(list->topLevelItem(r)->text(c).toStdString());
     }
     return shown;
   }
@@ -237,7 +238,8 @@ public:
     for (QLineEdit* editor : view->viewport()->findChildren<QLineEdit*>()) {
       if (!editor->isVisible() || editor->completer() == nullptr) continue;
       const QAbstractItemModel* model = editor->completer()->model();
-      for (int r = 0; r < model->rowCount(); ++r) shown.push_back(model->data(model->index(r, 0)).toString().toStdString());
+      for (int r = 0; r < model->rowCount(); ++r)
+        shown.push_back(model->data(model->index(r, 0)).toString().toStdString());
     }
     return shown;
   }
@@ -271,7 +273,8 @@ public:
     return texts;
   }
 
-  std::vector<Box> AnswerBoxes(const std::function<void()>& act, const std::function<void(BoxUser&)>& inFirst) override {
+  std::vector<Box> AnswerBoxes(const std::function<void()>& act,
+                               const std::function<void(BoxUser&)>& inFirst) override {
     BoxesSeen seen{m_dialog, m_host.Widget(), {}, {}};
     {
       const BoxAnswerer answerer(seen, inFirst ? &inFirst : nullptr);
@@ -336,8 +339,11 @@ private:
         for (const QPointer<QWidget>& known : seen.widgets)
           if (known.data() == box) return;
         // A modal box holds the window back however the framework left it.
-        Box shown{box->windowTitle().toStdString(), box->text().toStdString(),
-                  static_cast<int>(box->buttons().size()), box->icon() == QMessageBox::Warning, -1,
+        Box shown{box->windowTitle().toStdString(),
+                  box->text().toStdString(),
+                  static_cast<int>(box->buttons().size()),
+                  box->icon() == QMessageBox::Warning,
+                  -1,
                   seen.dialog.IsWindowEnabled() != FALSE && box->windowModality() == Qt::NonModal,
                   seen.dialog.IsWindowEnabled() != FALSE};
         for (std::size_t i = 0; i < seen.widgets.size(); ++i)

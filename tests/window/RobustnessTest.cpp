@@ -61,8 +61,10 @@ private slots:
     QTest::addColumn<Typing>("how");
     QTest::addColumn<QString>("text");
     QTest::newRow("full-width digits are no digits") << Typing::kInputMethod << QString::fromUtf8("１２３");
-    QTest::newRow("a character outside code page 936 between digits")
-        << Typing::kPaste << QString::fromUtf8("1\xF0\x9F\x98\x80" "2");
+    QTest::newRow("a character outside code page 936 between digits") << Typing::kPaste
+                                                                      << QString::fromUtf8(
+                                                                             "1\xF0\x9F\x98\x80"
+                                                                             "2");
     QTest::newRow("a character outside code page 936 from the input method")
         << Typing::kInputMethod << QString::fromUtf8("\xF0\x9F\x8C\x8A");
     QTest::newRow("a full-width space is no blank") << Typing::kInputMethod << QString::fromUtf8("5\xE3\x80\x80");

@@ -27,8 +27,8 @@ namespace {
 // What pdftotext reads from `pdf`, in the PDF's own order.
 QString PdfText(const QString& pdf) {
   QProcess reader;
-  reader.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
-                                             QStringLiteral("-")});
+  reader.start(QStringLiteral("pdftotext"),
+               {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
   if (!reader.waitForFinished(kWaitMs)) return {};
   return QString::fromUtf8(reader.readAllStandardOutput()).simplified();
 }
@@ -82,13 +82,15 @@ private slots:
       TypeInto(EditOf(dlg, IDC_PIPE_DIAMETER), QStringLiteral("0.5"));
       TypeInto(EditOf(dlg, IDC_FLOW_RATE), QStringLiteral("200"));
       // Armed first: each window's own loop runs inside the command, one after the other.
-      Watch fileWatch(Shown<QFileDialog>, [](QWidget*) { return true; }, [&](QWidget* window) {
-        auto* files = qobject_cast<QFileDialog*>(window);
-        QVERIFY(files != nullptr);
-        fileDialogSeen = true;
-        files->selectFile(pdf);
-        QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
-      });
+      Watch fileWatch(
+          Shown<QFileDialog>, [](QWidget*) { return true; },
+          [&](QWidget* window) {
+            auto* files = qobject_cast<QFileDialog*>(window);
+            QVERIFY(files != nullptr);
+            fileDialogSeen = true;
+            files->selectFile(pdf);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+          });
       ModalWatch sheetWatch([&](QWidget* sheet) {
         sheetSeen = true;
         QCOMPARE(sheet->windowTitle(), QStringLiteral("计算书"));
@@ -123,17 +125,19 @@ private slots:
       TypeInto(EditOf(dlg, IDC_MANNING_N), QStringLiteral("0.013"));
       TypeInto(EditOf(dlg, IDC_PIPE_DIAMETER), QStringLiteral("0.3"));
       TypeInto(EditOf(dlg, IDC_FLOW_RATE), QStringLiteral("200"));
-      Watch printWatch(Shown<QPrintDialog>, [](QWidget*) { return true; }, [&](QWidget* window) {
-        auto* print = qobject_cast<QPrintDialog*>(window);
-        QVERIFY(print != nullptr);
-        printDialogSeen = true;
-        // The printer the user chose: here the toolkit's printing to a file,
-        // its name typed into the dialog's field.
-        auto* fileName = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-        QVERIFY(fileName != nullptr);
-        TypeInto(fileName, printed, Typing::kPaste);
-        QMetaObject::invokeMethod(print, "accept", Qt::QueuedConnection);
-      });
+      Watch printWatch(
+          Shown<QPrintDialog>, [](QWidget*) { return true; },
+          [&](QWidget* window) {
+            auto* print = qobject_cast<QPrintDialog*>(window);
+            QVERIFY(print != nullptr);
+            printDialogSeen = true;
+            // The printer the user chose: here the toolkit's printing to a file,
+            // its name typed into the dialog's field.
+            auto* fileName = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+            QVERIFY(fileName != nullptr);
+            TypeInto(fileName, printed, Typing::kPaste);
+            QMetaObject::invokeMethod(print, "accept", Qt::QueuedConnection);
+          });
       ModalWatch sheetWatch([&](QWidget* sheet) { QVERIFY(KeyToFocus(sheet, Qt::Key_Return)); });
       ChooseFromSystemMenu(host, IDM_PRINT_SHEET);
       QTRY_VERIFY_WITH_TIMEOUT(printWatch.Fired(), kWaitMs);

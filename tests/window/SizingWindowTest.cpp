@@ -12,9 +12,9 @@
 #include "ui/KorvaleDlg.h"
 #include "ui/SizingDlg.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>

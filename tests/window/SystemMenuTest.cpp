@@ -64,7 +64,7 @@ private slots:
         QStringList texts;
         for (QAction* action : menu->actions()) texts << (action->isSeparator() ? QString("-") : action->text());
         QCOMPARE(texts, (QStringList{"移动(&M)", "-", "关闭(&C)\tAlt+F4", "-", "关于 Korvale(&A)...", "管径选择(&S)...",
-                                        "水力计算表(&T)...", "打印计算书(&P)...", "另存为 PDF(&F)..."}));
+                                     "水力计算表(&T)...", "打印计算书(&P)...", "另存为 PDF(&F)..."}));
         QAction* about = ActionFor(menu, IDM_ABOUTBOX);
         QVERIFY(about != nullptr);
         QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(about).center());

@@ -45,7 +45,9 @@ void TypeKeys(const QString& text) {
   for (const QChar c : text) QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
 }
 
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(QApplication::focusWidget(), key, modifiers); }
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+  QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+}
 
 const char* const kFive[5][5] = {
     {"1-2", "200", "0.5", "1000", "0.013"}, {"2-3", "150", "0.45", "800", "0.013"},

@@ -5,8 +5,8 @@
 
 #include "tests/window/WindowFixture.h"
 
-#include "platform/Resources.h"
 #include "platform/CommandIds.h"
+#include "platform/Resources.h"
 #include "platform/WindowSystem.h"
 #include "res/ResourceIds.h"
 
@@ -57,7 +57,8 @@ private slots:
       }
       QTest::keyClick(box, Qt::Key_Return);
     });
-    const int pressed = AfxGetWindowSystem()->CreateMessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION)->Run();
+    const int pressed =
+        AfxGetWindowSystem()->CreateMessageBox(nullptr, "text", "Pipe", MB_OK | MB_ICONEXCLAMATION)->Run();
     QApplication::setStyle(QStyleFactory::create(styleName));
 
     QCOMPARE(pressed, IDOK);

@@ -27,10 +27,8 @@ std::vector<WindowTestFactory>& Registry() {
 }
 
 void CloseWindow(QWidget* window) {
-  if (auto* dialog = qobject_cast<QDialog*>(window))
-    dialog->done(-2);
-  else
-    window->close();
+  if (auto* dialog = qobject_cast<QDialog*>(window)) dialog->done(-2);
+  else window->close();
 }
 
 }  // namespace
@@ -82,10 +80,8 @@ int RunAsMainWindow(CDialog& dialog, const std::function<void(QtDialogHost&)>& s
       QTest::qFail("the dialog has no window", __FILE__, __LINE__);
       return;
     }
-    if (QTest::qWaitForWindowActive(host->Widget(), kWaitMs))
-      script(*host);
-    else
-      QTest::qFail("the window did not become active", __FILE__, __LINE__);
+    if (QTest::qWaitForWindowActive(host->Widget(), kWaitMs)) script(*host);
+    else QTest::qFail("the window did not become active", __FILE__, __LINE__);
     if (HostOf(dialog) == host && host->Widget()->isVisible()) host->EndDialog(-2);
   });
   // Only a guard against hangs, well beyond any step's own wait.
@@ -109,10 +105,8 @@ void TypeInto(QLineEdit* edit, const QString& text, Typing how) {
   edit->selectAll();
   switch (how) {
     case Typing::kKeys:
-      if (text.isEmpty())
-        QTest::keyClick(edit, Qt::Key_Delete);
-      else
-        QTest::keyClicks(edit, text);
+      if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+      else QTest::keyClicks(edit, text);
       break;
     case Typing::kInputMethod: {
       QInputMethodEvent preedit(text, {});
@@ -165,10 +159,8 @@ Watch::Watch(std::function<QWidget*()> find, std::function<bool(QWidget*)> ready
                      m_timer.stop();
                      m_fired = true;
                      QPointer<QWidget> alive(found);
-                     if (isReady)
-                       f(found);
-                     else
-                       QTest::qFail("the window that opened never became ready", __FILE__, __LINE__);
+                     if (isReady) f(found);
+                     else QTest::qFail("the window that opened never became ready", __FILE__, __LINE__);
                      if (alive && alive->isVisible() && QTest::currentTestFailed()) CloseWindow(alive);
                    });
   m_timer.start(5);

@@ -4,7 +4,8 @@
 
 #include "ResourceModel.h"
 
-#include <windows.h>
+#include <windows.h>  // first: the other system headers need its types
+
 #include <commctrl.h>
 
 #include <algorithm>
@@ -22,7 +23,8 @@ constexpr WORD kChineseSimplified = MAKELANGID(LANG_CHINESE, SUBLANG_CHINESE_SIM
 std::string Utf8(std::wstring_view text) {
   if (text.empty()) return {};
   const int size = static_cast<int>(text.size());
-  const int length = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0, nullptr, nullptr);
+  const int length =
+      WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0, nullptr, nullptr);
   if (length <= 0) throw std::runtime_error("a resource text is no valid UTF-16");
   std::string utf8(static_cast<std::size_t>(length), '\0');
   WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, utf8.data(), length, nullptr, nullptr);
@@ -153,8 +155,7 @@ DialogModel ReadDialog(unsigned id) {
   const auto menu = r.NameOrNumber();
   dialog.hasMenu = !(std::holds_alternative<std::wstring>(menu) && std::get<std::wstring>(menu).empty());
   const auto windowClass = r.NameOrNumber();
-  dialog.hasClass =
-      !(std::holds_alternative<std::wstring>(windowClass) && std::get<std::wstring>(windowClass).empty());
+  dialog.hasClass = !(std::holds_alternative<std::wstring>(windowClass) && std::get<std::wstring>(windowClass).empty());
   dialog.caption = Utf8(r.String());
   if ((dialog.style & DS_SETFONT) != 0) {
     dialog.font.pointSize = r.Word();
@@ -184,12 +185,10 @@ DialogModel ReadDialog(unsigned id) {
     item.id = dialog.extended ? static_cast<std::int32_t>(r.Dword()) : r.Short();
     const auto itemClass = r.NameOrNumber();
     item.windowClass = std::holds_alternative<WORD>(itemClass) ? PredefinedClass(std::get<WORD>(itemClass), r)
-                                                              : Utf8(std::get<std::wstring>(itemClass));
+                                                               : Utf8(std::get<std::wstring>(itemClass));
     const auto text = r.NameOrNumber();
-    if (std::holds_alternative<WORD>(text))
-      item.textResource = std::get<WORD>(text);
-    else
-      item.text = Utf8(std::get<std::wstring>(text));
+    if (std::holds_alternative<WORD>(text)) item.textResource = std::get<WORD>(text);
+    else item.text = Utf8(std::get<std::wstring>(text));
     item.creationDataSize = r.Word();
     r.Take(item.creationDataSize);
     dialog.items.push_back(std::move(item));
@@ -204,10 +203,8 @@ std::vector<std::variant<std::wstring, WORD>> Names(LPCWSTR type) {
       GetModuleHandleW(nullptr), type,
       [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) -> BOOL {
         auto& into = *reinterpret_cast<std::vector<std::variant<std::wstring, WORD>>*>(list);
-        if (IS_INTRESOURCE(name))
-          into.emplace_back(static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)));
-        else
-          into.emplace_back(std::wstring(name));
+        if (IS_INTRESOURCE(name)) into.emplace_back(static_cast<WORD>(reinterpret_cast<ULONG_PTR>(name)));
+        else into.emplace_back(std::wstring(name));
         return TRUE;
       },
       reinterpret_cast<LONG_PTR>(&names));
@@ -217,7 +214,8 @@ std::vector<std::variant<std::wstring, WORD>> Names(LPCWSTR type) {
 std::vector<unsigned> NumberedNames(LPCWSTR type, const std::string& what) {
   std::vector<unsigned> numbers;
   for (const auto& name : Names(type)) {
-    if (!std::holds_alternative<WORD>(name)) throw std::runtime_error(what + " named by text: " + Utf8(std::get<std::wstring>(name)));
+    if (!std::holds_alternative<WORD>(name))
+      throw std::runtime_error(what + " named by text: " + Utf8(std::get<std::wstring>(name)));
     numbers.push_back(std::get<WORD>(name));
   }
   return numbers;
@@ -253,7 +251,8 @@ std::vector<IconImageModel> ReadIconGroup(unsigned id) {
     const WORD imageId = r.Word();
     const std::string imageWhat = what + "'s image " + std::to_string(imageId);
     const Bytes bytes = Resource(RT_ICON, MAKEINTRESOURCEW(imageId), imageWhat);
-    if (bytes.size != size) r.Fail(imageWhat + " is " + std::to_string(bytes.size) + " bytes, the group says " + std::to_string(size));
+    if (bytes.size != size)
+      r.Fail(imageWhat + " is " + std::to_string(bytes.size) + " bytes, the group says " + std::to_string(size));
     image.image.assign(bytes.data, bytes.data + bytes.size);
     images.push_back(std::move(image));
   }
@@ -334,7 +333,8 @@ VersionModel ReadVersion() {
     if (part.key == L"StringFileInfo") {
       for (const VersionNode& block : part.children) {
         std::vector<std::pair<std::string, std::string>> strings;
-        for (const VersionNode& string : block.children) strings.emplace_back(Utf8(string.key), Utf8(TextValue(r, string)));
+        for (const VersionNode& string : block.children)
+          strings.emplace_back(Utf8(string.key), Utf8(TextValue(r, string)));
         model.stringBlocks.emplace_back(Utf8(block.key), std::move(strings));
       }
     } else if (part.key == L"VarFileInfo") {
@@ -441,13 +441,14 @@ FontCoverage DialogFontCoverage(const FontModel& font, const std::vector<std::st
     std::vector<unsigned char> buffer(size);
     auto* metrics = reinterpret_cast<OUTLINETEXTMETRICW*>(buffer.data());
     if (GetOutlineTextMetricsW(dc, size, metrics) != 0)
-      coverage.family = Utf8(reinterpret_cast<const wchar_t*>(buffer.data() + reinterpret_cast<ULONG_PTR>(metrics->otmpFamilyName)));
+      coverage.family =
+          Utf8(reinterpret_cast<const wchar_t*>(buffer.data() + reinterpret_cast<ULONG_PTR>(metrics->otmpFamilyName)));
   }
   for (const std::string& text : texts) {
     const std::wstring wide = Wide(text);
     std::vector<WORD> glyphs(wide.size());
-    const DWORD converted = GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(),
-                                             GGI_MARK_NONEXISTING_GLYPHS);
+    const DWORD converted =
+        GetGlyphIndicesW(dc, wide.c_str(), static_cast<int>(wide.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
     std::u32string missing;
     for (std::size_t i = 0; i < wide.size(); ++i) {
       // A character beyond the BMP cannot be asked about one unit at a time: counted missing.
@@ -473,7 +474,8 @@ std::optional<std::string> ManifestSetting(const std::string& xmlNamespace, cons
 bool CommonControlsRedirected() {
   ACTCTX_SECTION_KEYED_DATA data{};
   data.cbSize = sizeof data;
-  return FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &data) != FALSE;
+  return FindActCtxSectionStringW(0, nullptr, ACTIVATION_CONTEXT_SECTION_DLL_REDIRECTION, L"comctl32.dll", &data) !=
+         FALSE;
 }
 
 std::string LoadedModulePath(const std::string& dll) {

@@ -60,10 +60,8 @@ DialogModel Expected(const DialogTemplate& dialog) {
   for (const DialogItemTemplate& item : dialog.items) {
     ItemModel m;
     m.windowClass = ClassOf(item.kind);
-    if (item.iconId != 0)
-      m.textResource = item.iconId;
-    else
-      m.text = std::string(item.text);
+    if (item.iconId != 0) m.textResource = item.iconId;
+    else m.text = std::string(item.text);
     m.id = item.id;
     m.style = item.style | KindStyles(item.kind);
     m.exStyle = item.exStyle;

@@ -13,7 +13,8 @@
 namespace {
 
 std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return text;
 }
 
@@ -92,9 +93,7 @@ TEST(WindowsResources, DialogTemplatesAreTheTables) {
   }
 }
 
-TEST(WindowsResources, StringTableIsTheTable) {
-  EXPECT_EQ(Compiled().strings, Expected().strings);
-}
+TEST(WindowsResources, StringTableIsTheTable) { EXPECT_EQ(Compiled().strings, Expected().strings); }
 
 TEST(WindowsResources, IconGroupHoldsTheIcoFilesImages) {
   ASSERT_EQ(Compiled().icons.size(), Expected().icons.size());
@@ -151,7 +150,8 @@ TEST(WindowsManifest, AsksForPerMonitorDpiAwarenessV2) {
   EXPECT_EQ(ManifestSetting("http://schemas.microsoft.com/SMI/2016/WindowsSettings", "dpiAwareness"),
             std::string("PerMonitorV2, PerMonitor"));
   // What Windows before 10 version 1607 reads instead: per monitor (v1).
-  EXPECT_EQ(ManifestSetting("http://schemas.microsoft.com/SMI/2005/WindowsSettings", "dpiAware"), std::string("true/pm"));
+  EXPECT_EQ(ManifestSetting("http://schemas.microsoft.com/SMI/2005/WindowsSettings", "dpiAware"),
+            std::string("true/pm"));
 }
 
 // What the test prefix holds: Debian has no SimSun, so tools/wine-run maps the
@@ -167,8 +167,6 @@ TEST(WinePrefix, TheDialogFontHasEveryGlyphOfTheTexts) {
   }
 }
 
-TEST(WinePrefix, SystemDpiIsTheOneAskedFor) {
-  EXPECT_EQ(SystemDpi(), ExpectedDpi());
-}
+TEST(WinePrefix, SystemDpiIsTheOneAskedFor) { EXPECT_EQ(SystemDpi(), ExpectedDpi()); }
 
 }  // namespace

@@ -34,10 +34,8 @@ std::optional<int> Number(const char* text) {
 std::string ShellQuoted(std::string_view text) {
   std::string quoted = "'";
   for (const char c : text) {
-    if (c == '\'')
-      quoted += "'\\''";
-    else
-      quoted += c;
+    if (c == '\'') quoted += "'\\''";
+    else quoted += c;
   }
   return quoted + "'";
 }

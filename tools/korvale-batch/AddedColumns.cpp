@@ -12,7 +12,7 @@
 namespace {
 
 constexpr std::array<AddedColumn, 7> kAll = {
-    AddedColumn::kVelocity,      AddedColumn::kGradient,     AddedColumn::kStandardSize, AddedColumn::kInnerDiameter,
+    AddedColumn::kVelocity,     AddedColumn::kGradient,     AddedColumn::kStandardSize, AddedColumn::kInnerDiameter,
     AddedColumn::kSizeHeadLoss, AddedColumn::kSizeVelocity, AddedColumn::kPipe};
 
 std::optional<AddedColumn> AddedColumnNamed(std::string_view name) {

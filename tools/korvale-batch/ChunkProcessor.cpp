@@ -5,7 +5,6 @@
 
 #include "tools/korvale-batch/CsvWriter.h"
 
-
 namespace {
 
 // Said as the bytes show it: cells that line up get empty appended ones.
@@ -40,15 +39,12 @@ void ChunkProcessor::Run(ChunkResult& result, long startLine, bool stopAfterReco
   for (;;) {
     switch (reader_.Next(row_)) {
       case CsvReader::Status::kNeedInput:
-      case CsvReader::Status::kEnd:
-        return;
+      case CsvReader::Status::kEnd: return;
       case CsvReader::Status::kError:
         result.Add(TableDiagnostic::Kind::kMalformed, reader_.errorLine() - startLine, reader_.errorText());
         result.failed = true;
         return;
-      case CsvReader::Status::kRawPart:
-        result.output.append(reader_.rawPart());
-        continue;
+      case CsvReader::Status::kRawPart: result.output.append(reader_.rawPart()); continue;
       case CsvReader::Status::kLongRecord: {
         // Copied as it came, with empty appended cells when its cells line up, like any refused record.
         const bool linesUp = reader_.longRecordCells() == columns_.count;

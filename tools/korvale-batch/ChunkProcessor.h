@@ -25,10 +25,10 @@ struct TableDiagnostic {
 struct ChunkResult {
   std::string output;
   std::vector<TableDiagnostic> diagnostics;
-  std::string texts;   // the diagnostics' texts, one after another
-  long lines = 0;      // line ends read
-  long openLines = 0;  // of those, the lines of a record still open at the stretch's end
-  long records = 0;    // records read, blank lines not counted
+  std::string texts;    // the diagnostics' texts, one after another
+  long lines = 0;       // line ends read
+  long openLines = 0;   // of those, the lines of a record still open at the stretch's end
+  long records = 0;     // records read, blank lines not counted
   bool failed = false;  // malformed: the table stops after this stretch
 
   void Clear() {

@@ -23,8 +23,7 @@ bool OrderedOutput::Write(const ChunkResult& result, std::uint64_t inputBytes) {
     const std::string line = std::to_string(line_ + diagnostic.line);
     if (diagnostic.kind == TableDiagnostic::Kind::kMalformed)
       AppendFilledText(messages_, Translated("malformed CSV in %s: line %s: %s"), {inputName_, line, result.Text(i)});
-    else
-      AppendFilledText(messages_, Translated("line %s: %s"), {line, result.Text(i)});
+    else AppendFilledText(messages_, Translated("line %s: %s"), {line, result.Text(i)});
     messageEnds_.push_back(messages_.size());
   }
   const std::string_view output = result.output;

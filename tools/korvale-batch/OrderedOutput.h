@@ -42,6 +42,6 @@ private:
   std::uint64_t bytes_ = 0;
   bool anyRefused_ = false;
   bool stopped_ = false;
-  std::string messages_;                 // a result's diagnostics as worded, kept for the next
+  std::string messages_;  // a result's diagnostics as worded, kept for the next
   std::vector<std::size_t> messageEnds_;
 };

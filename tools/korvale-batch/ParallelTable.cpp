@@ -75,25 +75,25 @@ private:
   // One lock; a condition for each kind of waiter, so that a change wakes only
   // the threads it concerns.
   os::Lock mutex_;
-  os::Condition slotFree_;     // the reader: a slot written out
-  os::Condition workWaiting_;  // the workers: a slot filled
-  os::Condition resultDone_;   // the writer: a slot processed
-  os::Condition partWritten_;  // a worker: its slot's part written out
-  os::Condition workerReady_;  // the reader: a worker has its memory, or could not get it
+  os::Condition slotFree_;                   // the reader: a slot written out
+  os::Condition workWaiting_;                // the workers: a slot filled
+  os::Condition resultDone_;                 // the writer: a slot processed
+  os::Condition partWritten_;                // a worker: its slot's part written out
+  os::Condition workerReady_;                // the reader: a worker has its memory, or could not get it
   std::vector<std::unique_ptr<Slot>> pool_;  // two for each worker that runs
   std::vector<Slot*> free_;                  // of those, the ones to fill
   std::vector<Slot*> order_;                 // the slots in flight, by their sequence number
-  std::uint64_t filled_ = 0;   // slots handed over so far
-  std::uint64_t claimed_ = 0;  // of those, taken by a worker
-  std::uint64_t written_ = 0;  // of those, written out
-  unsigned workers_ = 0;       // workers started and not given up
-  unsigned idle_ = 0;          // of those, waiting for a slot
-  unsigned starting_ = 0;      // of those, not yet ready
-  bool cannotGrow_ = false;    // a worker could not start: no more are tried
+  std::uint64_t filled_ = 0;                 // slots handed over so far
+  std::uint64_t claimed_ = 0;                // of those, taken by a worker
+  std::uint64_t written_ = 0;                // of those, written out
+  unsigned workers_ = 0;                     // workers started and not given up
+  unsigned idle_ = 0;                        // of those, waiting for a slot
+  unsigned starting_ = 0;                    // of those, not yet ready
+  bool cannotGrow_ = false;                  // a worker could not start: no more are tried
   bool inputDone_ = false;
   bool stop_ = false;
-  std::exception_ptr failure_;  // the first a worker or the writer threw
-  Slot* inHand_ = nullptr;      // acquired by the reader and not handed over
+  std::exception_ptr failure_;             // the first a worker or the writer threw
+  Slot* inHand_ = nullptr;                 // acquired by the reader and not handed over
   std::unique_ptr<os::Thread[]> threads_;  // the writer, then the workers
   unsigned threadsStarted_ = 0;
 };

@@ -78,8 +78,7 @@ bool ReadHeader(TableSource& source, TableSink& sink, const std::string& inputNa
         header.rest = reader.remaining();
         header.nextLine = reader.line();
         return true;
-      case CsvReader::Status::kError:
-        break;
+      case CsvReader::Status::kError: break;
     }
     // The first two bytes tell UTF-16 however the input came in reads: the
     // reader may refuse the first before the second has arrived.
@@ -107,15 +106,16 @@ unsigned JobsMemoryHolds(unsigned wanted, std::uint64_t memory) {
   return held >= wanted ? wanted : held > 0 ? static_cast<unsigned>(held) : 1;
 }
 
-ExitStatus ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options) {
+ExitStatus ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName,
+                        const TableOptions& options) {
   OrderedOutput output(sink, inputName);
   try {
     Header header;
     if (!ReadHeader(source, sink, inputName, options, header)) return kFailed;
     output.StartAtLine(header.nextLine);
     if (!output.Write(header.text)) return kFailed;
-    if (options.jobs > 1 && ProcessInParallel(source, header.columns, header.rest, header.inputEnded,
-                                              header.bytesRead, options, output))
+    if (options.jobs > 1 &&
+        ProcessInParallel(source, header.columns, header.rest, header.inputEnded, header.bytesRead, options, output))
       return output.status();
     // One job: read by read, on this thread.
     PendingInput pending{header.rest, header.inputEnded, header.bytesRead};

@@ -23,4 +23,5 @@ unsigned JobsMemoryHolds(unsigned wanted, std::uint64_t memory);
 // refused record and every empty added cell; returns the tool's exit status. `inputName` names the
 // source in diagnostics. Every number of jobs gives the same bytes, the same
 // diagnostics and the same status.
-ExitStatus ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName, const TableOptions& options = {});
+ExitStatus ProcessTable(TableSource& source, TableSink& sink, const std::string& inputName,
+                        const TableOptions& options = {});

@@ -150,9 +150,9 @@ bool FindSectionColumns(const CsvRow& header, const std::vector<AddedColumn>& ad
     return false;
   }
   if (named.empty()) {
-    problem = FilledText(Translated("the header names none of %s; four of them are needed to compute the fifth"),
-                         {all}) +
-              NearMissNames(spaced, why) + OneCellHint(header);
+    problem =
+        FilledText(Translated("the header names none of %s; four of them are needed to compute the fifth"), {all}) +
+        NearMissNames(spaced, why) + OneCellHint(header);
     return false;
   }
   if (named.size() + 1 < kQuantityCount) {

@@ -29,7 +29,7 @@ struct SectionColumns {
   // The series dn and the size's columns choose from (null: the nominal one), and the velocity rule.
   const PipeSeries* series = nullptr;
   VelocityLimit velocity;
-  FormulaChoice choice;   // the formula the rows are computed by
+  FormulaChoice choice;  // the formula the rows are computed by
   // The columns' names: L, D, Q, h, and the formula's coefficient (n, C or e) in n's place.
   std::array<std::string_view, kQuantityCount> names = QuantityNames(Formula::kKorvale);
 

@@ -53,8 +53,8 @@ struct ChosenSize {
 };
 
 // The text of an added column; false, with `problem`, when the cell stays empty.
-bool AddedCellText(const SectionColumns& columns, AddedColumn column, const QuantityValues& values,
-                   ChosenSize& chosen, FieldText& text, std::string& problem) {
+bool AddedCellText(const SectionColumns& columns, AddedColumn column, const QuantityValues& values, ChosenSize& chosen,
+                   FieldText& text, std::string& problem) {
   const double L = Of(values, Quantity::kLength), n = Of(values, Quantity::kManningN);
   const double Q = Of(values, Quantity::kFlow), h = Of(values, Quantity::kHeadLoss);
   const auto D = static_cast<float>(Of(values, Quantity::kDiameter));
@@ -76,6 +76,7 @@ bool AddedCellText(const SectionColumns& columns, AddedColumn column, const Quan
     return false;
   }
   const PipeSize& size = series.sizes[sizing.index];
+  // clang-format off
   switch (column) {
     case AddedColumn::kStandardSize: {
       char digits[16];
@@ -88,6 +89,7 @@ bool AddedCellText(const SectionColumns& columns, AddedColumn column, const Quan
     case AddedColumn::kSizeVelocity: text = FormatFieldNumber(sizing.check.velocity, kDoubleFieldPrecision); return true;
     default: break;
   }
+  // clang-format on
   return false;
 }
 

@@ -45,11 +45,11 @@ enum ExitStatus : int {
 };
 
 struct TableOptions {
-  unsigned jobs = 1;                 // workers; 1 reads, computes and writes on the calling thread
-  std::size_t chunkBytes = 1 << 18;  // the input a worker takes at a time
+  unsigned jobs = 1;                                     // workers; 1 reads, computes and writes on the calling thread
+  std::size_t chunkBytes = 1 << 18;                      // the input a worker takes at a time
   std::size_t maxRecordBytes = CsvReader::kMaxRowBytes;  // longer records are copied through
-  std::vector<AddedColumn> added;    // columns appended after the computed one
-  const PipeSeries* series = nullptr;  // the series dn chooses from; null: "nominal"
-  VelocityLimit velocity;              // the velocity rule dn applies beside h
-  FormulaChoice choice;                // the head-loss formula and the water temperature
+  std::vector<AddedColumn> added;                        // columns appended after the computed one
+  const PipeSeries* series = nullptr;                    // the series dn chooses from; null: "nominal"
+  VelocityLimit velocity;                                // the velocity rule dn applies beside h
+  FormulaChoice choice;                                  // the head-loss formula and the water temperature
 };

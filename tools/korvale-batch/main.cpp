@@ -36,124 +36,104 @@ constexpr unsigned kMaxJobs = 1024;
 // The usage text, a paragraph (or an option) to a message, so that each is
 // translated whole; the blank lines between them are not the translator's.
 constexpr const char* kUsageParts[] = {
-    TextToTranslate(
-        "Usage: korvale-batch [OPTION]... [FILE]\n"),
-    TextToTranslate(
-        "Computes the missing quantity of each pipe section in a CSV table: its head loss\n"
-        "h, or the diameter D, flow Q, length L or roughness n that an allowed h permits.\n"),
+    TextToTranslate("Usage: korvale-batch [OPTION]... [FILE]\n"),
+    TextToTranslate("Computes the missing quantity of each pipe section in a CSV table: its head loss\n"
+                    "h, or the diameter D, flow Q, length L or roughness n that an allowed h permits.\n"),
     "\n",
-    TextToTranslate(
-        "Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
-        "whose header names four of the columns L (length, m), n (Manning roughness),\n"
-        "D (diameter, m), Q (flow, L/s) and h (head loss, m), in any order; other columns\n"
-        "are carried through. The fifth is computed and appended as the last column,\n"
-        "named as its quantity: without h, the head loss; without D, the smallest\n"
-        "diameter the calculator's field can show whose head loss is at most h; without\n"
-        "Q, L or n, the largest value whose head loss is at most h. The header is the\n"
-        "first line, and its names are exact (\" n\" is not n); a header naming all\n"
-        "five, or fewer than four, is refused. Writes the table to standard output with\n"
-        "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
-        "D).\n"),
+    TextToTranslate("Reads FILE, or standard input when FILE is absent or \"-\": UTF-8 CSV (RFC 4180)\n"
+                    "whose header names four of the columns L (length, m), n (Manning roughness),\n"
+                    "D (diameter, m), Q (flow, L/s) and h (head loss, m), in any order; other columns\n"
+                    "are carried through. The fifth is computed and appended as the last column,\n"
+                    "named as its quantity: without h, the head loss; without D, the smallest\n"
+                    "diameter the calculator's field can show whose head loss is at most h; without\n"
+                    "Q, L or n, the largest value whose head loss is at most h. The header is the\n"
+                    "first line, and its names are exact (\" n\" is not n); a header naming all\n"
+                    "five, or fewer than four, is refused. Writes the table to standard output with\n"
+                    "the named quantities as the calculator shows them (15 significant digits, 6 for\n"
+                    "D).\n"),
     "\n",
-    TextToTranslate(
-        "A record with a value that is not a number, without an answer (a flow of 0 has\n"
-        "no smallest diameter, say), or with a different number of cells than the\n"
-        "header, is copied unchanged with the new cells empty (nothing is added when the\n"
-        "cells do not line up) and reported on standard error with the reason. So is a\n"
-        "record longer than 1048576 bytes, which is passed through as it is read, never\n"
-        "held whole. Diagnostics name the input line on which the record starts; the\n"
-        "header is line 1. Empty lines are copied. A quote left open is reported on the\n"
-        "line where it opens, after the rest of the input has been copied through.\n"),
+    TextToTranslate("A record with a value that is not a number, without an answer (a flow of 0 has\n"
+                    "no smallest diameter, say), or with a different number of cells than the\n"
+                    "header, is copied unchanged with the new cells empty (nothing is added when the\n"
+                    "cells do not line up) and reported on standard error with the reason. So is a\n"
+                    "record longer than 1048576 bytes, which is passed through as it is read, never\n"
+                    "held whole. Diagnostics name the input line on which the record starts; the\n"
+                    "header is line 1. Empty lines are copied. A quote left open is reported on the\n"
+                    "line where it opens, after the rest of the input has been copied through.\n"),
     "\n",
-    TextToTranslate(
-        "When standard error is a terminal and standard output is not, a run longer than\n"
-        "a second shows its progress on standard error.\n"),
+    TextToTranslate("When standard error is a terminal and standard output is not, a run longer than\n"
+                    "a second shows its progress on standard error.\n"),
     "\n",
-    TextToTranslate(
-        "On Windows the tool reads and writes the same bytes as on Linux (UTF-8, records\n"
-        "ended by LF, a CRLF inside quotes kept) and opens file names in any letters; a\n"
-        "console shows the diagnostics as text whatever its code page, and a table typed\n"
-        "into it ends with Ctrl+Z. In PowerShell, name the input file rather than piping\n"
-        "it in, and write the output through cmd.exe:\n"
-        "    cmd /c \"korvale-batch t.csv > out.csv\"\n"
-        "since PowerShell's | and > before version 7.4 re-encode what a program writes.\n"),
+    TextToTranslate("On Windows the tool reads and writes the same bytes as on Linux (UTF-8, records\n"
+                    "ended by LF, a CRLF inside quotes kept) and opens file names in any letters; a\n"
+                    "console shows the diagnostics as text whatever its code page, and a table typed\n"
+                    "into it ends with Ctrl+Z. In PowerShell, name the input file rather than piping\n"
+                    "it in, and write the output through cmd.exe:\n"
+                    "    cmd /c \"korvale-batch t.csv > out.csv\"\n"
+                    "since PowerShell's | and > before version 7.4 re-encode what a program writes.\n"),
     "\n",
-    TextToTranslate(
-        "Options:\n"),
-    TextToTranslate(
-        "  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
-        "              i, dn, dj, hdn, vdn and pipe separated by commas, in the order\n"
-        "              given: v the flow velocity (m/s), i the hydraulic gradient\n"
-        "              (m/km), dn the smallest size of the pipe series (--pipe; by\n"
-        "              default the standard sizes DN 15 to 2000 as D = DN / 1000) whose\n"
-        "              head loss keeps within h, and its velocity within --vmax; of that\n"
-        "              size dj its inner diameter (mm), hdn its head loss (m), vdn its\n"
-        "              velocity (m/s) and pipe its name, such as \"PE100 SDR17 dn110\"\n"
-        "              (left empty and reported when no size does); each name once, and\n"
-        "              a list given twice is joined; a header that has such a column is\n"
-        "              refused\n"),
-    TextToTranslate(
-        "  --pipe NAME size on the pipe series NAME: its sizes' inner diameters, as the\n"
-        "              D field holds them (default: nominal, D = DN / 1000)\n"),
-    TextToTranslate(
-        "  --pipes     list the pipe series as CSV (name, title, material, standard and\n"
-        "              edition, class, sizes, file) and exit\n"),
-    TextToTranslate(
-        "  --vmax V    a size qualifies only if its velocity is at most V m/s; with\n"
-        "              --vmax building, the building-supply bands: DN15-20 1.0 m/s,\n"
-        "              DN25-40 1.2, DN50-70 1.5, DN80 and up 1.8 (a dn series by the DN\n"
-        "              its dn stands for)\n"),
+    TextToTranslate("Options:\n"),
+    TextToTranslate("  --add LIST  after the computed column, append the columns of LIST, any of v,\n"
+                    "              i, dn, dj, hdn, vdn and pipe separated by commas, in the order\n"
+                    "              given: v the flow velocity (m/s), i the hydraulic gradient\n"
+                    "              (m/km), dn the smallest size of the pipe series (--pipe; by\n"
+                    "              default the standard sizes DN 15 to 2000 as D = DN / 1000) whose\n"
+                    "              head loss keeps within h, and its velocity within --vmax; of that\n"
+                    "              size dj its inner diameter (mm), hdn its head loss (m), vdn its\n"
+                    "              velocity (m/s) and pipe its name, such as \"PE100 SDR17 dn110\"\n"
+                    "              (left empty and reported when no size does); each name once, and\n"
+                    "              a list given twice is joined; a header that has such a column is\n"
+                    "              refused\n"),
+    TextToTranslate("  --pipe NAME size on the pipe series NAME: its sizes' inner diameters, as the\n"
+                    "              D field holds them (default: nominal, D = DN / 1000)\n"),
+    TextToTranslate("  --pipes     list the pipe series as CSV (name, title, material, standard and\n"
+                    "              edition, class, sizes, file) and exit\n"),
+    TextToTranslate("  --vmax V    a size qualifies only if its velocity is at most V m/s; with\n"
+                    "              --vmax building, the building-supply bands: DN15-20 1.0 m/s,\n"
+                    "              DN25-40 1.2, DN50-70 1.5, DN80 and up 1.8 (a dn series by the DN\n"
+                    "              its dn stands for)\n"),
     // xgettext:no-c-format
-    TextToTranslate(
-        "  --catalogue FILE\n"
-        "              read the pipe series of FILE as well (given again, each file);\n"
-        "              the series are also read from the installed folder and the\n"
-        "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
-        "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
-        "              reported with its line, and the other series stay usable\n"),
-    TextToTranslate(
-        "  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
-        "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
-        "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
-        "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
-        "              kPa/m), manning (full pipe, 10.2936 n^2 (Q^2/10^6) L/D^(16/3)) or\n"
-        "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
-        "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
-        "              or e (the wall's roughness in mm) in n's place\n"),
-    TextToTranslate(
-        "  --temperature T\n"
-        "              the water's temperature for darcy-weisbach, 0 to 39 degrees\n"
-        "              Celsius (default 10): its viscosity, from the International\n"
-        "              Critical Tables\n"),
-    TextToTranslate(
-        "  --jobs N    compute on N threads (default: the cores this process may use),\n"
-        "              at most one for each 32 MiB of the machine's memory (or of\n"
-        "              ulimit -v); the output is the same for every N; memory grows\n"
-        "              with N, never with the table: about 2 MiB a job, up to 8 MiB\n"
-        "              on records near 1048576 bytes\n"),
-    TextToTranslate(
-        "  --quiet     show no progress line\n"),
-    TextToTranslate(
-        "  --help      show this text and exit\n"),
-    TextToTranslate(
-        "  --version   show the version and exit\n"),
+    TextToTranslate("  --catalogue FILE\n"
+                    "              read the pipe series of FILE as well (given again, each file);\n"
+                    "              the series are also read from the installed folder and the\n"
+                    "              user's, $XDG_DATA_HOME/korvale/pipes (~/.local/share/korvale/pipes)\n"
+                    "              on Linux, %APPDATA%\\Korvale\\pipes on Windows; a refused file is\n"
+                    "              reported with its line, and the other series stay usable\n"),
+    TextToTranslate("  --formula F compute the head loss by formula F: korvale (the calculator's,\n"
+                    "              the default), hazen-williams (outdoor mains, 10.67 q^1.852 /\n"
+                    "              (C^1.852 d^4.87)), hazen-williams-building (building supply,\n"
+                    "              105 C^-1.85 d^-4.87 q^1.85 kPa/m, taken to metres at 9.80665\n"
+                    "              kPa/m), manning (full pipe, 10.2936 n^2 (Q^2/10^6) L/D^(16/3)) or\n"
+                    "              darcy-weisbach (Colebrook-White, 64/Re up to Re 2000); the\n"
+                    "              coefficient's column is then n, C (both Hazen-Williams forms), n\n"
+                    "              or e (the wall's roughness in mm) in n's place\n"),
+    TextToTranslate("  --temperature T\n"
+                    "              the water's temperature for darcy-weisbach, 0 to 39 degrees\n"
+                    "              Celsius (default 10): its viscosity, from the International\n"
+                    "              Critical Tables\n"),
+    TextToTranslate("  --jobs N    compute on N threads (default: the cores this process may use),\n"
+                    "              at most one for each 32 MiB of the machine's memory (or of\n"
+                    "              ulimit -v); the output is the same for every N; memory grows\n"
+                    "              with N, never with the table: about 2 MiB a job, up to 8 MiB\n"
+                    "              on records near 1048576 bytes\n"),
+    TextToTranslate("  --quiet     show no progress line\n"),
+    TextToTranslate("  --help      show this text and exit\n"),
+    TextToTranslate("  --version   show the version and exit\n"),
     "\n",
-    TextToTranslate(
-        "Sizing a pipe: for the section\n"
-        "    section,L,n,Q,h\n"
-        "    trunk main,1000,0.013,200,3\n"
-        "korvale-batch --add v,i,dn writes the diameter D that keeps its head loss within\n"
-        "3 m, the velocity and gradient at that D, and the standard size to order:\n"
-        "    section,L,n,Q,h,D,v,i,dn\n"
-        "    trunk main,1000,0.013,200,3,0.497069,1.03063943166775,3,500\n"),
+    TextToTranslate("Sizing a pipe: for the section\n"
+                    "    section,L,n,Q,h\n"
+                    "    trunk main,1000,0.013,200,3\n"
+                    "korvale-batch --add v,i,dn writes the diameter D that keeps its head loss within\n"
+                    "3 m, the velocity and gradient at that D, and the standard size to order:\n"
+                    "    section,L,n,Q,h,D,v,i,dn\n"
+                    "    trunk main,1000,0.013,200,3,0.497069,1.03063943166775,3,500\n"),
     "\n",
-    TextToTranslate(
-        "Exit status: 0 when every record was computed in full, 1 when some were refused\n"
-        "or have an empty dn, 2 on a usage error, a bad header, malformed CSV, an input\n"
-        "or output error, output onto the input file, or a lack of memory. When the\n"
-        "reader of standard output goes away, the tool stops at once without a message,\n"
-        "ended by SIGPIPE (status 141 in the shell), as cat and other filters do; on\n"
-        "Windows it exits with that same status, 141. Ctrl+C ends it at once.\n"),
+    TextToTranslate("Exit status: 0 when every record was computed in full, 1 when some were refused\n"
+                    "or have an empty dn, 2 on a usage error, a bad header, malformed CSV, an input\n"
+                    "or output error, output onto the input file, or a lack of memory. When the\n"
+                    "reader of standard output goes away, the tool stops at once without a message,\n"
+                    "ended by SIGPIPE (status 141 in the shell), as cat and other filters do; on\n"
+                    "Windows it exits with that same status, 141. Ctrl+C ends it at once.\n"),
 };
 
 std::string Usage() {
@@ -201,8 +181,9 @@ std::string PipesTable(const PipeCatalogue& catalogue) {
       if (!sizes.empty()) sizes += ' ';
       sizes += series.sizePrefix + std::to_string(size.nominal);
     }
-    for (const std::string* cell : std::initializer_list<const std::string*>{&series.name, &series.title, &series.material, &series.standard,
-                                    &series.pressureClass, &sizes, &series.file})
+    for (const std::string* cell :
+         std::initializer_list<const std::string*>{&series.name, &series.title, &series.material, &series.standard,
+                                                   &series.pressureClass, &sizes, &series.file})
       writer.Cell(*cell);
     writer.EndRow();
   }
@@ -228,12 +209,9 @@ std::string FormulaNames() {
 int Show(std::string_view text) {
   os::Error error;
   switch (os::WriteStandardOutput(text, error)) {
-    case os::Written::kAll:
-      return kAllComputed;
-    case os::Written::kReaderGone:
-      os::EndForGoneReader();
-    case os::Written::kError:
-      break;
+    case os::Written::kAll: return kAllComputed;
+    case os::Written::kReaderGone: os::EndForGoneReader();
+    case os::Written::kError: break;
   }
   Complain(FilledText(Translated("cannot write the output: %s"), {error.Text()}));
   return kFailed;
@@ -402,13 +380,9 @@ public:
 
   bool Write(std::string_view bytes) override {
     switch (os::WriteStandardOutput(bytes, error_)) {
-      case os::Written::kAll:
-        return true;
-      case os::Written::kReaderGone:
-        ClearProgress();
-        os::EndForGoneReader();
-      case os::Written::kError:
-        break;
+      case os::Written::kAll: return true;
+      case os::Written::kReaderGone: ClearProgress(); os::EndForGoneReader();
+      case os::Written::kError: break;
     }
     return false;
   }
@@ -453,8 +427,8 @@ int Run(const std::vector<std::string>& args) {
       std::string names;
       for (const PipeSeries& known : catalogue->series)
         names += (names.empty() ? std::string() : Translated(", ")) + ShownText(known.name, '\'');
-      Complain(FilledText(Translated("no pipe series named %s; the series are %s"),
-                          {ShownText(options.pipe, '\''), names}));
+      Complain(
+          FilledText(Translated("no pipe series named %s; the series are %s"), {ShownText(options.pipe, '\''), names}));
       return kFailed;
     }
   }
@@ -465,8 +439,7 @@ int Run(const std::vector<std::string>& args) {
     inputName = "'" + *options.path + "'";
     os::Error error;
     switch (input.Open(*options.path, error)) {
-      case os::Input::Opened::kYes:
-        break;
+      case os::Input::Opened::kYes: break;
       case os::Input::Opened::kCannotOpen:
         Complain(FilledText(Translated("cannot open %s: %s"), {inputName, error.Text()}));
         return kFailed;

@@ -109,8 +109,8 @@ void CheckNonExtended(const DialogTemplate& dialog) {
 
 void WriteDialog(std::ostream& out, const DialogTemplate& dialog) {
   if (!dialog.extended) CheckNonExtended(dialog);
-  out << dialog.id << (dialog.extended ? " DIALOGEX " : " DIALOG ") << dialog.x << ", " << dialog.y << ", "
-      << dialog.cx << ", " << dialog.cy;
+  out << dialog.id << (dialog.extended ? " DIALOGEX " : " DIALOG ") << dialog.x << ", " << dialog.y << ", " << dialog.cx
+      << ", " << dialog.cy;
   if (dialog.extended) out << ", " << dialog.helpId;
   out << "\nSTYLE " << Hex(dialog.style) << "\n";
   if (dialog.exStyle != 0) out << "EXSTYLE " << Hex(dialog.exStyle) << "\n";

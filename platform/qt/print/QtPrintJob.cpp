@@ -114,7 +114,8 @@ bool QtPrintJob::EndDoc() {
   if (m_painter == nullptr) return false;
   const bool ended = m_painter->end();
   m_painter.reset();
-  if (auto* printer = dynamic_cast<QPrinter*>(m_device.get())) return ended && printer->printerState() != QPrinter::Error;
+  if (auto* printer = dynamic_cast<QPrinter*>(m_device.get()))
+    return ended && printer->printerState() != QPrinter::Error;
   return ended;
 }
 

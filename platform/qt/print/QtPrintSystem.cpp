@@ -36,9 +36,10 @@ std::unique_ptr<PrintJob> QtPrintSystem::RunPrintDialog(HWND owner, PrintRequest
 }
 
 PdfDestination QtPrintSystem::ChoosePdfJob(HWND owner, std::string_view suggestedName, std::unique_ptr<PrintJob>& job) {
-  const QString suggested = QDir::home().filePath(QString::fromUtf8(suggestedName.data(), static_cast<qsizetype>(suggestedName.size())));
-  QString path = QFileDialog::getSaveFileName(QtDialogHost::ToWidget(owner), QString(), suggested,
-                                              QStringLiteral("PDF (*.pdf)"));
+  const QString suggested =
+      QDir::home().filePath(QString::fromUtf8(suggestedName.data(), static_cast<qsizetype>(suggestedName.size())));
+  QString path =
+      QFileDialog::getSaveFileName(QtDialogHost::ToWidget(owner), QString(), suggested, QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return PdfDestination::Cancelled;
   if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) path += QStringLiteral(".pdf");
   job = CreateQtPdfJob(path);

@@ -1,7 +1,7 @@
 #include "platform/win32/print/Win32PrintSystem.h"
 
-#include "platform/win32/print/Win32PrintJob.h"
 #include "base/windows/Utf16.h"
+#include "platform/win32/print/Win32PrintJob.h"
 
 #include <commdlg.h>
 #include <objbase.h>

@@ -133,8 +133,8 @@ int main() {
       readings.Add(std::bit_cast<std::uint64_t>(ParseFieldNumber(text.view()).value_or(-1.0)));
     }
   }
-  std::printf("power sweep %016" PRIx64 "\ntexts %016" PRIx64 "\nreadings %016" PRIx64 "\n", power.value,
-              texts.value, readings.value);
+  std::printf("power sweep %016" PRIx64 "\ntexts %016" PRIx64 "\nreadings %016" PRIx64 "\n", power.value, texts.value,
+              readings.value);
   std::printf("DiameterPower(1) %016" PRIx64 "\n", std::bit_cast<std::uint64_t>(DiameterPower(1.0f)));
   return 0;
 }
