@@ -1,5 +1,7 @@
 #include "calc/MessagePattern.h"
 
+#include <iterator>
+
 namespace {
 
 // Where the placeholder at `pattern[i]` (a '%') ends, and which value it takes
@@ -19,10 +21,8 @@ std::size_t PlaceholderEnd(std::string_view pattern, std::size_t i, std::size_t&
   return 0;
 }
 
-}  // namespace
-
-std::string FilledPattern(std::string_view pattern, std::span<const std::string> values) {
-  std::string text;
+template <typename Values>
+void AppendFilled(std::string& text, std::string_view pattern, const Values& values) {
   std::size_t next = 0;  // the value a plain %s takes
   std::size_t copied = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -36,10 +36,47 @@ std::string FilledPattern(std::string_view pattern, std::span<const std::string>
     const std::size_t end = PlaceholderEnd(pattern, i, next, which);
     if (end == 0) continue;
     text.append(pattern.substr(copied, i - copied));
-    if (which < values.size()) text.append(values[which]);
+    if (which < values.size()) text.append(std::data(values)[which]);
     copied = end;
     i = end - 1;
   }
   text.append(pattern.substr(copied));
+}
+
+}  // namespace
+
+void AppendFilledText(std::string& text, std::string_view pattern, std::initializer_list<std::string_view> values) {
+  AppendFilled(text, pattern, values);
+}
+
+std::string FilledText(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  AppendFilled(text, pattern, values);
   return text;
+}
+
+std::string FilledText(std::string_view pattern, std::span<const std::string> values) {
+  std::string text;
+  AppendFilled(text, pattern, values);
+  return text;
+}
+
+void FillAround(std::string& text, std::string_view pattern) {
+  std::size_t next = 0, which = 0;
+  for (std::size_t i = 0; i + 1 < pattern.size(); ++i) {
+    if (pattern[i] != '%') continue;
+    if (pattern[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    const std::size_t end = PlaceholderEnd(pattern, i, next, which);
+    if (end == 0) continue;
+    // The parts around the placeholder, "%%" made one percent sign.
+    const std::string_view before = pattern.substr(0, i), after = pattern.substr(end);
+    if (before.find('%') == std::string_view::npos) text.insert(0, before);
+    else text.insert(0, FilledText(before, {}));
+    AppendFilledText(text, after, {});
+    return;
+  }
+  text = FilledText(pattern, {});  // no placeholder: the pattern alone
 }

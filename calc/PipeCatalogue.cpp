@@ -340,7 +340,7 @@ const PipeSeries* FindPipeSeries(const PipeCatalogue& catalogue, std::string_vie
 }
 
 CatalogueProblem MakeCatalogueProblem(int line, const char* pattern, std::vector<std::string> values) {
-  CatalogueProblem problem{line, FilledPattern(pattern, values), pattern, std::move(values)};
+  CatalogueProblem problem{line, FilledText(pattern, values), pattern, std::move(values)};
   return problem;
 }
 
@@ -349,12 +349,11 @@ std::string CatalogueProblemLine(const PipeCatalogue::FileProblem& problem) {
 }
 
 std::string CatalogueProblemLine(const PipeCatalogue::FileProblem& problem, const PatternTranslation& translate) {
-  std::string what = FilledPattern(translate(problem.problem.pattern), problem.problem.values);
+  std::string what = FilledText(translate(problem.problem.pattern), problem.problem.values);
   if (problem.problem.line <= 0)
     // TRANSLATORS: a problem of a whole file: the file's name, then the problem.
-    return FilledPattern(translate(PatternToTranslate("%s: %s")),
-                         std::vector<std::string>{problem.file, std::move(what)});
+    return FilledText(translate(PatternToTranslate("%s: %s")), std::vector<std::string>{problem.file, std::move(what)});
   // TRANSLATORS: a problem at a line of a file: the file's name, the line's number, then the problem.
-  return FilledPattern(translate(PatternToTranslate("%s:%s: %s")),
-                       std::vector<std::string>{problem.file, std::to_string(problem.problem.line), std::move(what)});
+  return FilledText(translate(PatternToTranslate("%s:%s: %s")),
+                    std::vector<std::string>{problem.file, std::to_string(problem.problem.line), std::move(what)});
 }

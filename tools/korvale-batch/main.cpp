@@ -14,10 +14,10 @@
 #include "tools/korvale-batch/ProgressLine.h"
 #include "tools/korvale-batch/ShownText.h"
 
-#include "base/FilledText.h"
 #include "base/OperatingSystem.h"
 #include "base/ProgramPath.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 #include <charconv>
 #include <chrono>
