@@ -1,5 +1,7 @@
 #include "calc/CatalogueCells.h"
 
+#include "calc/MessagePattern.h"
+
 #include <cstdint>
 
 namespace {
@@ -59,7 +61,7 @@ std::string QuotedInMessage(std::string_view text) {
   return shown + '"';
 }
 
-bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells, std::string& problem) {
+bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells, const char*& problem) {
   cells.clear();
   std::size_t i = 0;
   for (;;) {
@@ -68,7 +70,7 @@ bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells,
       ++i;
       for (;;) {
         if (i >= line.size()) {
-          problem = "a quoted cell is not closed on its line";
+          problem = PatternToTranslate("a quoted cell is not closed on its line");
           return false;
         }
         if (line[i] == '"') {
@@ -83,7 +85,7 @@ bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells,
         cell += line[i++];
       }
       if (i < line.size() && line[i] != ',') {
-        problem = "a quoted cell is followed by more than a comma";
+        problem = PatternToTranslate("a quoted cell is followed by more than a comma");
         return false;
       }
     } else {
@@ -91,7 +93,7 @@ bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells,
       const std::size_t end = comma == std::string_view::npos ? line.size() : comma;
       cell.assign(line.substr(i, end - i));
       if (cell.find('"') != std::string::npos) {
-        problem = "a quote inside a cell that does not start with one";
+        problem = PatternToTranslate("a quote inside a cell that does not start with one");
         return false;
       }
       i = end;

@@ -11,8 +11,9 @@
 
 // Splits one line (without its end) into its cells: commas part them, a cell
 // in double quotes may hold commas and "" for a quote. False, with a one-line
-// `problem`, for a quote left open or one inside a cell that does not start with one.
-bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells, std::string& problem);
+// `problem` (an English text marked by PatternToTranslate), for a quote left
+// open or one inside a cell that does not start with one.
+bool SplitCatalogueCells(std::string_view line, std::vector<std::string>& cells, const char*& problem);
 
 // Where `line` stops being UTF-8 text (an overlong form, a surrogate or a code
 // point past U+10FFFF is none): the byte's index, or nothing when it all is.

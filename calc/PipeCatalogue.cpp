@@ -52,8 +52,10 @@ public:
     }
     Finish();
     if (untold_ > 0)
-      problems_.push_back(
-          {0, "and " + std::to_string(untold_) + " more problem" + (untold_ == 1 ? "" : "s") + " after these"});
+      problems_.push_back(MakeCatalogueProblem(0,
+                                               untold_ == 1 ? PatternToTranslate("and %s more problem after these")
+                                                            : PatternToTranslate("and %s more problems after these"),
+                                               {std::to_string(untold_)}));
     ParsedPipeSeries parsed;
     if (problems_.empty()) parsed.series = std::move(series_);
     parsed.problems = std::move(problems_);
@@ -65,18 +67,19 @@ private:
   // problem a line: the first ones are told, the rest counted.
   static constexpr std::size_t kMostProblemsTold = 20;
 
-  void Problem(int line, std::string what) {
-    if (problems_.size() < kMostProblemsTold) problems_.push_back({line, std::move(what)});
+  void Problem(int line, const char* pattern, std::vector<std::string> values = {}) {
+    if (problems_.size() < kMostProblemsTold)
+      problems_.push_back(MakeCatalogueProblem(line, pattern, std::move(values)));
     else ++untold_;
   }
 
   void ReadLine(int line, std::string_view content) {
     if (const std::optional<std::size_t> at = FirstByteNotUtf8(content)) {
-      Problem(line, "the line is not UTF-8 text (at byte " + std::to_string(*at + 1) + ")");
+      Problem(line, PatternToTranslate("the line is not UTF-8 text (at byte %s)"), {std::to_string(*at + 1)});
       return;
     }
     std::vector<std::string> cells;
-    std::string problem;
+    const char* problem = "";
     if (!SplitCatalogueCells(content, cells, problem)) {
       Problem(line, problem);
       return;
@@ -94,8 +97,8 @@ private:
       return;
     }
     if (cells.size() != 2) {
-      Problem(line, "the row " + QuotedInMessage(key) + " has " + std::to_string(cells.size()) +
-                        " cells; a series' row is a key and its value");
+      Problem(line, PatternToTranslate("the row %s has %s cells; a series' row is a key and its value"),
+              {QuotedInMessage(key), std::to_string(cells.size())});
       return;
     }
     const std::string& value = cells[1];
@@ -110,40 +113,45 @@ private:
     else if (key == "coefficient") field = &series_.coefficient;
     else if (key == "coefficient source") field = &series_.coefficientSource;
     if (key == "source") {
-      if (value.empty()) Problem(line, "the source is empty");
+      if (value.empty()) Problem(line, PatternToTranslate("the source is empty"));
       else series_.sources.push_back(value);
       return;
     }
     if (field == nullptr) {
-      Problem(line, "unknown key " + QuotedInMessage(key) +
-                        "; the keys are name, title, material, standard, class, size, formula, coefficient, "
-                        "coefficient source and source, then the row nominal,outside,wall,lining,inner");
+      Problem(line,
+              PatternToTranslate("unknown key %s; the keys are name, title, material, standard, class, size, formula, "
+                                 "coefficient, coefficient source and source, then the row "
+                                 "nominal,outside,wall,lining,inner"),
+              {QuotedInMessage(key)});
       return;
     }
     if (!field->empty()) {
-      Problem(line, "the key " + QuotedInMessage(key) + " is given twice");
+      Problem(line, PatternToTranslate("the key %s is given twice"), {QuotedInMessage(key)});
       return;
     }
     if (value.empty()) {
-      Problem(line, "the value of " + QuotedInMessage(key) + " is empty");
+      Problem(line, PatternToTranslate("the value of %s is empty"), {QuotedInMessage(key)});
       return;
     }
     if (key == "size" && value != "DN" && value != "dn") {
-      Problem(line, "the size is " + QuotedInMessage(value) + "; it is DN or dn");
+      Problem(line, PatternToTranslate("the size is %s; it is DN or dn"), {QuotedInMessage(value)});
       return;
     }
     if (key == "formula" && !IsKnownFormulaName(value)) {
-      Problem(line, "unknown formula " + QuotedInMessage(value) +
-                        "; the formulas are korvale, hazen-williams, hazen-williams-building, manning and "
-                        "darcy-weisbach");
+      Problem(line,
+              PatternToTranslate("unknown formula %s; the formulas are korvale, hazen-williams, "
+                                 "hazen-williams-building, manning and darcy-weisbach"),
+              {QuotedInMessage(value)});
       return;
     }
     if (key == "coefficient" && !PipeDecimalTenThousandths(value)) {
-      Problem(line, "the coefficient " + QuotedInMessage(value) + " is not a decimal number such as 140 or 0.013");
+      Problem(line, PatternToTranslate("the coefficient %s is not a decimal number such as 140 or 0.013"),
+              {QuotedInMessage(value)});
       return;
     }
     if (key == "name" && value.find(',') != std::string::npos) {
-      Problem(line, "the name " + QuotedInMessage(value) + " holds a comma, which --pipe could not take apart");
+      Problem(line, PatternToTranslate("the name %s holds a comma, which --pipe could not take apart"),
+              {QuotedInMessage(value)});
       return;
     }
     *field = value;
@@ -154,17 +162,17 @@ private:
     headerLine_ = line;
     if (cells.size() != kSizeColumns.size() ||
         !std::equal(cells.begin(), cells.end(), kSizeColumns.begin(), kSizeColumns.end()))
-      Problem(line, "the sizes' header is not nominal,outside,wall,lining,inner");
+      Problem(line, PatternToTranslate("the sizes' header is not nominal,outside,wall,lining,inner"));
   }
 
-  // A dimension cell: empty, or a decimal text; its value, or nothing when empty.
-  bool Dimension(int line, std::string_view column, const std::string& text, std::optional<std::int64_t>& value) {
+  // A dimension cell: empty, or a decimal text; its value, or nothing when
+  // empty. `refusal` tells a text that is no length, for the cell's column.
+  bool Dimension(int line, const char* refusal, const std::string& text, std::optional<std::int64_t>& value) {
     value.reset();
     if (text.empty()) return true;
     value = PipeDecimalTenThousandths(text);
     if (!value) {
-      Problem(line, "the " + std::string(column) + " " + QuotedInMessage(text) +
-                        " is not a decimal length in mm such as 110 or 6.6");
+      Problem(line, refusal, {QuotedInMessage(text)});
       return false;
     }
     return true;
@@ -172,50 +180,66 @@ private:
 
   void ReadSize(int line, const std::vector<std::string>& cells) {
     if (cells.size() != kSizeColumns.size()) {
-      Problem(line, "the size has " + std::to_string(cells.size()) + " cells, the header 5");
+      Problem(line, PatternToTranslate("the size has %s cells, the header 5"), {std::to_string(cells.size())});
       return;
     }
     const std::optional<int> nominal = NominalSize(cells[0]);
     if (!nominal) {
-      Problem(line, "the nominal size " + QuotedInMessage(cells[0]) + " is not a whole number from 1 to 100000");
+      Problem(line, PatternToTranslate("the nominal size %s is not a whole number from 1 to 100000"),
+              {QuotedInMessage(cells[0])});
       return;
     }
     std::optional<std::int64_t> outside, wall, lining, inner;
-    if (!Dimension(line, "outside diameter", cells[1], outside) || !Dimension(line, "wall", cells[2], wall) ||
-        !Dimension(line, "lining", cells[3], lining) || !Dimension(line, "inner diameter", cells[4], inner))
+    if (!Dimension(line, PatternToTranslate("the outside diameter %s is not a decimal length in mm such as 110 or 6.6"),
+                   cells[1], outside) ||
+        !Dimension(line, PatternToTranslate("the wall %s is not a decimal length in mm such as 110 or 6.6"), cells[2],
+                   wall) ||
+        !Dimension(line, PatternToTranslate("the lining %s is not a decimal length in mm such as 110 or 6.6"), cells[3],
+                   lining) ||
+        !Dimension(line, PatternToTranslate("the inner diameter %s is not a decimal length in mm such as 110 or 6.6"),
+                   cells[4], inner))
       return;
     if (!inner || *inner == 0) {
-      Problem(line, "the size " + cells[0] + " has no inner diameter");
+      Problem(line, PatternToTranslate("the size %s has no inner diameter"), {cells[0]});
       return;
     }
     if (outside.has_value() != wall.has_value()) {
-      Problem(line, "the size " + cells[0] + " gives " +
-                        (outside ? "an outside diameter without a wall" : "a wall without an outside diameter"));
+      Problem(line,
+              outside ? PatternToTranslate("the size %s gives an outside diameter without a wall")
+                      : PatternToTranslate("the size %s gives a wall without an outside diameter"),
+              {cells[0]});
       return;
     }
     if (!outside && lining) {
-      Problem(line, "the size " + cells[0] + " gives a lining without an outside diameter and a wall");
+      Problem(line, PatternToTranslate("the size %s gives a lining without an outside diameter and a wall"),
+              {cells[0]});
       return;
     }
     if (outside) {
       const std::int64_t bore = *outside - 2 * (*wall + lining.value_or(0));
       if (bore != *inner) {
-        Problem(line, "the inner diameter " + cells[4] + " of size " + cells[0] + " is not " + cells[1] + " - 2 x (" +
-                          cells[2] + (lining ? " + " + cells[3] : std::string()) +
-                          ") = " + (bore > 0 ? PipeDecimalText(bore) : std::string("a length below zero")));
+        // The sum in brackets is arithmetic, no words: one value.
+        std::string walls = lining ? cells[2] + " + " + cells[3] : cells[2];
+        if (bore > 0)
+          Problem(line, PatternToTranslate("the inner diameter %s of size %s is not %s - 2 x (%s) = %s"),
+                  {cells[4], cells[0], cells[1], std::move(walls), PipeDecimalText(bore)});
+        else
+          Problem(line,
+                  PatternToTranslate("the inner diameter %s of size %s is not %s - 2 x (%s) = a length below zero"),
+                  {cells[4], cells[0], cells[1], std::move(walls)});
         return;
       }
     }
     if (!series_.sizes.empty()) {
       const PipeSize& before = series_.sizes.back();
       if (*nominal <= before.nominal) {
-        Problem(line, "the size " + cells[0] + " does not come after " + std::to_string(before.nominal) +
-                          ": the sizes go from smallest to largest");
+        Problem(line, PatternToTranslate("the size %s does not come after %s: the sizes go from smallest to largest"),
+                {cells[0], std::to_string(before.nominal)});
         return;
       }
       if (*inner <= previousInner_) {
-        Problem(line, "the inner diameter " + cells[4] + " of size " + cells[0] + " is not larger than " +
-                          before.inner + " of the size before");
+        Problem(line, PatternToTranslate("the inner diameter %s of size %s is not larger than %s of the size before"),
+                {cells[4], cells[0], before.inner});
         return;
       }
     }
@@ -236,15 +260,18 @@ private:
         {"size", &series_.sizePrefix},
     }};
     for (const auto& [key, value] : required)
-      if (value->empty()) Problem(0, "the series has no " + std::string(key));
-    if (series_.sources.empty()) Problem(0, "the series names no source for its table");
+      // TRANSLATORS: the value is one of the file's keys, name, title, material, standard or size.
+      if (value->empty()) Problem(0, PatternToTranslate("the series has no %s"), {std::string(key)});
+    if (series_.sources.empty()) Problem(0, PatternToTranslate("the series names no source for its table"));
     if (series_.formula.empty() != series_.coefficient.empty())
-      Problem(0, series_.formula.empty() ? "the series gives a coefficient without a formula"
-                                         : "the series gives a formula without its coefficient");
+      Problem(0, series_.formula.empty() ? PatternToTranslate("the series gives a coefficient without a formula")
+                                         : PatternToTranslate("the series gives a formula without its coefficient"));
     if (!series_.coefficient.empty() && series_.coefficientSource.empty())
-      Problem(0, "the series gives a coefficient without its coefficient source");
-    if (!inTable_) Problem(0, "the series has no row nominal,outside,wall,lining,inner before its sizes");
-    else if (series_.sizes.empty() && problems_.empty()) Problem(headerLine_, "the series has no sizes");
+      Problem(0, PatternToTranslate("the series gives a coefficient without its coefficient source"));
+    if (!inTable_)
+      Problem(0, PatternToTranslate("the series has no row nominal,outside,wall,lining,inner before its sizes"));
+    else if (series_.sizes.empty() && problems_.empty())
+      Problem(headerLine_, PatternToTranslate("the series has no sizes"));
   }
 
   PipeSeries series_;
@@ -290,10 +317,16 @@ void AddCatalogueFile(PipeCatalogue& catalogue, std::string_view file, std::stri
     catalogue.problems.push_back({std::string(file), std::move(problem)});
   if (!parsed.series) return;
   if (const PipeSeries* taken = FindPipeSeries(catalogue, parsed.series->name)) {
-    catalogue.problems.push_back({std::string(file),
-                                  {0, "a series named " + QuotedInMessage(taken->name) + " is read already" +
-                                          (taken->file.empty() ? std::string(" (built in)") : " from " + taken->file) +
-                                          "; this file is left out"}});
+    catalogue.problems.push_back(
+        {std::string(file),
+         taken->file.empty()
+             ? MakeCatalogueProblem(0,
+                                    PatternToTranslate("a series named %s is read already (built in); this file is "
+                                                       "left out"),
+                                    {QuotedInMessage(taken->name)})
+             : MakeCatalogueProblem(
+                   0, PatternToTranslate("a series named %s is read already from %s; this file is left out"),
+                   {QuotedInMessage(taken->name), taken->file})});
     return;
   }
   parsed.series->file = file;
@@ -306,8 +339,21 @@ const PipeSeries* FindPipeSeries(const PipeCatalogue& catalogue, std::string_vie
   return nullptr;
 }
 
+CatalogueProblem MakeCatalogueProblem(int line, const char* pattern, std::vector<std::string> values) {
+  CatalogueProblem problem{line, FilledText(pattern, values), pattern, std::move(values)};
+  return problem;
+}
+
 std::string CatalogueProblemLine(const PipeCatalogue::FileProblem& problem) {
-  std::string line = problem.file;
-  if (problem.problem.line > 0) line += ':' + std::to_string(problem.problem.line);
-  return line + ": " + problem.problem.what;
+  return CatalogueProblemLine(problem, [](const char* english) { return std::string_view(english); });
+}
+
+std::string CatalogueProblemLine(const PipeCatalogue::FileProblem& problem, const PatternTranslation& translate) {
+  std::string what = FilledText(translate(problem.problem.pattern), problem.problem.values);
+  if (problem.problem.line <= 0)
+    // TRANSLATORS: a problem of a whole file: the file's name, then the problem.
+    return FilledText(translate(PatternToTranslate("%s: %s")), std::vector<std::string>{problem.file, std::move(what)});
+  // TRANSLATORS: a problem at a line of a file: the file's name, the line's number, then the problem.
+  return FilledText(translate(PatternToTranslate("%s:%s: %s")),
+                    std::vector<std::string>{problem.file, std::to_string(problem.problem.line), std::move(what)});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/MessagePattern.h"
 #include "calc/PipeSeries.h"
 
 #include <optional>
@@ -8,11 +9,17 @@
 #include <string_view>
 #include <vector>
 
-// What is wrong with a catalogue file, at a line (1 first; 0: the file as a whole).
+// What is wrong with a catalogue file, at a line (1 first; 0: the file as a
+// whole): an English pattern and its values, and the two filled in.
 struct CatalogueProblem {
   int line = 0;
-  std::string what;  // one line of English, without a full stop
+  std::string what;          // one line of English, without a full stop
+  const char* pattern = "";  // marked by PatternToTranslate
+  std::vector<std::string> values;
 };
+
+// The problem at `line` that `pattern` (marked by PatternToTranslate) tells with `values`.
+CatalogueProblem MakeCatalogueProblem(int line, const char* pattern, std::vector<std::string> values = {});
 
 // A catalogue file read: the series, or every problem found and no series.
 struct ParsedPipeSeries {
@@ -58,6 +65,9 @@ const PipeSeries* FindPipeSeries(const PipeCatalogue& catalogue, std::string_vie
 
 // A problem as one line: "FILE:LINE: what", or "FILE: what" for the whole file.
 std::string CatalogueProblemLine(const PipeCatalogue::FileProblem& problem);
+// The same in a caller's language: `translate` gives each pattern (the
+// problem's and the line's) before it is filled.
+std::string CatalogueProblemLine(const PipeCatalogue::FileProblem& problem, const PatternTranslation& translate);
 
 // The formula names a series may give as its default.
 bool IsKnownFormulaName(std::string_view name);

@@ -31,25 +31,27 @@ bool IsFolder(const fs::path& path) {
 // Reads one file into the catalogue, or the reason it cannot be read.
 void AddFile(PipeCatalogue& catalogue, const fs::path& path) {
   const std::string name = Utf8Of(path);
-  auto refuse = [&](std::string what) { catalogue.problems.push_back({name, {0, std::move(what)}}); };
+  auto refuse = [&](const char* pattern, std::vector<std::string> values = {}) {
+    catalogue.problems.push_back({name, MakeCatalogueProblem(0, pattern, std::move(values))});
+  };
   std::error_code error;
   if (!fs::is_regular_file(path, error)) {
-    refuse(fs::exists(path, error) ? "not a file" : "no such file");
+    refuse(fs::exists(path, error) ? PatternToTranslate("not a file") : PatternToTranslate("no such file"));
     return;
   }
   const std::uintmax_t size = fs::file_size(path, error);
   if (error) {
-    refuse("cannot be read: " + error.message());
+    refuse(PatternToTranslate("cannot be read: %s"), {error.message()});
     return;
   }
   if (size > kLargestFile) {
-    refuse("the file has " + std::to_string(size) + " bytes; a catalogue file has at most 1 MiB");
+    refuse(PatternToTranslate("the file has %s bytes; a catalogue file has at most 1 MiB"), {std::to_string(size)});
     return;
   }
   std::ifstream in(path, std::ios::binary);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in && !in.eof()) {
-    refuse("cannot be read");
+    refuse(PatternToTranslate("cannot be read"));
     return;
   }
   AddCatalogueFile(catalogue, name, text);
@@ -62,7 +64,10 @@ void AddFolder(PipeCatalogue& catalogue, const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     if (it->path().extension() == ".csv") files.push_back(it->path());
-  if (error) catalogue.problems.push_back({Utf8Of(folder), {0, "the folder cannot be listed: " + error.message()}});
+  if (error)
+    catalogue.problems.push_back(
+        {Utf8Of(folder),
+         MakeCatalogueProblem(0, PatternToTranslate("the folder cannot be listed: %s"), {error.message()})});
   std::sort(files.begin(), files.end());
   for (const fs::path& file : files) AddFile(catalogue, file);
 }

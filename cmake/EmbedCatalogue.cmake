@@ -1,6 +1,6 @@
 # cmake -DMO=file.mo -DOUT=file.cpp -P EmbedCatalogue.cmake: the compiled
-# catalogue as the bytes of a C++ array, for the Windows build, which reads it
-# in place (base/windows/Translation.cpp).
+# catalogue as the bytes of a C++ array, which base/ChineseCatalogue.cpp reads
+# in place.
 file(READ ${MO} hex HEX)
 string(LENGTH "${hex}" digits)
 math(EXPR size "${digits} / 2")

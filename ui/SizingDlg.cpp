@@ -1,5 +1,6 @@
 #include "ui/SizingDlg.h"
 
+#include "base/ChineseCatalogue.h"
 #include "calc/ComputePressureDrop.h"
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/Formula.h"
@@ -196,7 +197,12 @@ BOOL CSizingDlg::OnInitDialog() {
   ShowColumns();
   // A catalogue file refused: the first problem with its file and line, and how many there are.
   if (const std::vector<PipeCatalogue::FileProblem>& problems = m_catalogue.problems; !problems.empty()) {
-    std::string note = LoadedString(IDS_CATALOGUE_FILE_REFUSED) + Utf8ToCp936(CatalogueProblemLine(problems.front()));
+    // In the interface's Chinese, from the batch tool's catalogue: one set of translations for both.
+    const std::string line = CatalogueProblemLine(problems.front(), [](const char* english) {
+      const char* chinese = BuiltInChineseCatalogue().Find(english);
+      return std::string_view(chinese != nullptr ? chinese : english);
+    });
+    std::string note = LoadedString(IDS_CATALOGUE_FILE_REFUSED) + Utf8ToCp936(line);
     if (problems.size() > 1)
       note += "; " + std::to_string(problems.size()) + " " + LoadedString(IDS_CATALOGUE_PROBLEMS_IN_ALL);
     SetDlgItemText(IDC_SIZE_TABLE_NOTE, note);

@@ -5,7 +5,6 @@
 
 #include "base/OperatingSystem.h"
 
-#include "base/FilledText.h"
 #include "base/GatheredWrite.h"
 #include "base/Translation.h"
 #include "base/Utf8.h"
@@ -413,7 +412,7 @@ std::string Error::Text() const {
       if (c == '\r' || c == '\n') c = ' ';
   }
   if (message != nullptr) LocalFree(message);
-  return text.empty() ? FilledText(Translated("Windows error %s"), {std::to_string(code)}) : text;
+  return text.empty() ? std::string(Translated("Windows error")) + " " + std::to_string(code) : text;
 }
 
 Input::Input() : handle_(reinterpret_cast<std::intptr_t>(GetStdHandle(STD_INPUT_HANDLE))) {}

@@ -10,7 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -208,6 +211,109 @@ TEST(PipeCatalogue, ARefusedFileLeavesTheOtherSeriesUsable) {
             "again.csv: a series named \"Test PE\" is read already from good.csv; this file is left out");
   EXPECT_EQ(CatalogueProblemLine(catalogue.problems[2]),
             "nominal.csv: a series named \"nominal\" is read already (built in); this file is left out");
+}
+
+// A translation's patterns take their values where the translation orders
+// them, the file and line's framing as well as the problem's.
+TEST(PipeCatalogue, AProblemLineTakesEachPatternThroughTheTranslation) {
+  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
+  AddCatalogueFile(catalogue, "bad.csv", kHead + "110,110,6.6,,96.9\n");
+  AddCatalogueFile(catalogue, "nominal.csv",
+                   "name,nominal\n" + kHead.substr(kHead.find('\n') + 1) + "110,110,6.6,,96.8\n");
+  const std::map<std::string, std::string> chinese = {
+      {"%s:%s: %s", "%s 第 %s 行：%s"},
+      {"%s: %s", "%s：%s"},
+      {"the inner diameter %s of size %s is not %s - 2 x (%s) = %s",
+       "公称尺寸 %2$s 的内径 %1$s 不等于 %3$s - 2 x (%4$s) = %5$s"},
+  };
+  std::vector<std::string> asked;
+  const PatternTranslation translate = [&](const char* english) {
+    asked.emplace_back(english);
+    const auto found = chinese.find(english);
+    return found == chinese.end() ? std::string_view(english) : std::string_view(found->second);
+  };
+  ASSERT_EQ(catalogue.problems.size(), 2u);
+  EXPECT_EQ(CatalogueProblemLine(catalogue.problems[0], translate),
+            "bad.csv 第 8 行：公称尺寸 110 的内径 96.9 不等于 110 - 2 x (6.6) = 96.8");
+  EXPECT_EQ(CatalogueProblemLine(catalogue.problems[1], translate),
+            "nominal.csv：a series named \"nominal\" is read already (built in); this file is left out");
+  EXPECT_EQ(asked, (std::vector<std::string>{"the inner diameter %s of size %s is not %s - 2 x (%s) = %s", "%s:%s: %s",
+                                             "a series named %s is read already (built in); this file is left out",
+                                             "%s: %s"}));
+}
+
+// The msgids of the catalogue's template, each joined from its quoted lines.
+std::set<std::string> TemplateTexts() {
+  std::ifstream in(KORVALE_CATALOGUE_TEMPLATE);
+  std::set<std::string> texts;
+  std::string line, text;
+  bool inId = false;
+  const auto unquoted = [](const std::string& quoted) {
+    std::string out;
+    for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
+      if (quoted[i] == '\\' && i + 2 < quoted.size()) ++i;
+      out += quoted[i];
+    }
+    return out;
+  };
+  while (std::getline(in, line)) {
+    if (line.rfind("msgid ", 0) == 0) {
+      inId = true;
+      text = unquoted(line.substr(6));
+    } else if (inId && !line.empty() && line[0] == '"') {
+      text += unquoted(line);
+    } else if (inId) {
+      inId = false;
+      texts.insert(text);
+    }
+  }
+  return texts;
+}
+
+// A problem told by a pattern that tools/update-catalogue does not extract
+// (a literal without PatternToTranslate) would stay English for every user.
+TEST(PipeCatalogue, EveryProblemsPatternIsInTheCatalogueTemplate) {
+  const std::set<std::string> texts = TemplateTexts();
+  ASSERT_FALSE(texts.empty()) << KORVALE_CATALOGUE_TEMPLATE;
+  const std::string preamble = kHead.substr(0, kHead.find("nominal,"));
+  const std::string refused[] = {
+      kHead + "110,110,6.6,,96.9\n",
+      kHead + "300,326,6.2,4.0,306.6\n",
+      kHead + "10,100,60,,20\n",
+      kHead + "125,125,7.4,,110.2\n110,110,6.6,,96.8\n",
+      kHead + "110,110,6.6,,96.8\n125,,,,96.8\n",
+      kHead + "110,x,6.6,,96.8\n",
+      kHead + "110,110,x,,96.8\n",
+      kHead + "110,110,6.6,x,96.8\n",
+      kHead + "110,110,6.6,,x\n",
+      kHead + "110.5,110,6.6,,96.8\n",
+      kHead + "110,110,6.6,,\n",
+      kHead + "110,110,,,96.8\n",
+      kHead + "110,,6.6,,96.8\n",
+      kHead + "110,,,1,96.8\n",
+      kHead + "110,110,6.6\n",
+      kHead,
+      "nmae,x\nname,x\nname,y\ntitle,\nsize,mm\nformula,colebrook\ncoefficient,x\nsource,\na,b,c\n",
+      "name,\"a,b\"\nformula,manning\n" + kHead.substr(kHead.find('\n') + 1),
+      "coefficient,1\n" + kHead,
+      "source,\"open\nsource,\"a\"b\nsource,a\"b\ntitle,\xB2\xE2\n",
+      preamble.substr(0, preamble.find("nominal,")) + "nominal,od,wall,lining,inner\n",
+      "",
+  };
+  PipeCatalogue catalogue = CatalogueWithNominalSeries(kStandardSizes);
+  for (const std::string& text : refused) AddCatalogueFile(catalogue, "bad.csv", text);
+  for (const int rows : {21, 30}) {
+    std::string many = kHead;
+    for (int row = 0; row < rows; ++row) many += "x,1,1,,1\n";
+    AddCatalogueFile(catalogue, "many.csv", many);
+  }
+  AddCatalogueFile(catalogue, "one.csv", "name,nominal\n" + kHead.substr(kHead.find('\n') + 1) + "110,110,6.6,,96.8\n");
+  AddCatalogueFile(catalogue, "good.csv", kHead + "110,110,6.6,,96.8\n");
+  AddCatalogueFile(catalogue, "again.csv", kHead + "110,110,6.6,,96.8\n");
+  std::set<std::string> patterns;
+  for (const PipeCatalogue::FileProblem& problem : catalogue.problems) patterns.insert(problem.problem.pattern);
+  for (const std::string& pattern : patterns) EXPECT_TRUE(texts.count(pattern)) << pattern;
+  for (const char* framing : {"%s:%s: %s", "%s: %s"}) EXPECT_TRUE(texts.count(framing)) << framing;
 }
 
 }  // namespace

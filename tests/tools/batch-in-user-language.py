@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """korvale-batch in a Chinese user's language: its usage, a diagnostic of each
-kind (an option, the header, a record, the system's error words) in Chinese,
+kind (an option, the header, a record, the system's error words, the pipe
+catalogue's problems) in Chinese,
 each one line, and the table's bytes the same as in English. The English texts
 are checked everywhere else; here English only once, to show it stays.
 
@@ -25,8 +26,8 @@ if wine:
 TABLE = b"section,L,n,Q,h\ntrunk main,1000,0.013,200,3\n"
 
 
-def run(args, stdin=b"", chinese=True):
-    env = dict(os.environ, LOCPATH=locales)
+def run(args, stdin=b"", chinese=True, extra_env=None):
+    env = dict(os.environ, LOCPATH=locales, **(extra_env or {}))
     for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
         env.pop(name, None)
     if chinese:
@@ -70,6 +71,22 @@ with tempfile.TemporaryDirectory() as folder:
     missing = os.path.join(folder, "无此文件.csv")
     status, out, err = run([missing])
     expect("the system's words", err, "korvale-batch: 无法打开 '%s'：没有那个文件或目录\n" % missing)
+
+# A catalogue problem translated whole, its values put where the translation
+# orders them, at a line and for a whole file. The user's folder is an empty
+# one on Linux; Wine's prefix is new.
+with tempfile.TemporaryDirectory() as folder:
+    bad = os.path.join(folder, "bad.csv")
+    with open(bad, "wb") as f:
+        f.write(b"name,x\ntitle,y\nmaterial,z\nstandard,s\nsize,dn\nsource,a\n"
+                b"nominal,outside,wall,lining,inner\n110,110,6.6,,96.9\n")
+    missing = os.path.join(folder, "missing.csv")
+    status, out, err = run(["--pipes", "--catalogue", bad, "--catalogue", missing],
+                           extra_env={"XDG_DATA_HOME": folder})
+    expect("the catalogue's problems", err,
+           "korvale-batch: 管材目录：%s 第 8 行：公称尺寸 110 的内径 96.9 不等于 110 - 2 x (6.6) = 96.8\n"
+           "korvale-batch: 管材目录：%s：文件不存在\n" % (bad, missing))
+    expect("the catalogue's status", status, 1)
 
 # The table itself does not change with the language.
 _, chinese, chinese_err = run(["--quiet", "--add", "v,i,dn"], TABLE)

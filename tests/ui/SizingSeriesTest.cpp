@@ -331,7 +331,9 @@ TEST_F(SizingSeriesTest, ARefusedCatalogueFileIsNamedWithItsLine) {
   Open(catalogue);
   const std::string note = Text(IDC_SIZE_TABLE_NOTE);
   EXPECT_EQ(note.rfind("管材目录文件未读入：mine.csv", 0), 0u) << note;
-  EXPECT_NE(note.find(CatalogueProblemLine(catalogue.problems.front())), std::string::npos) << note;
+  // The problem worded in the interface's Chinese, from the batch tool's catalogue, its values in place.
+  EXPECT_EQ(note,
+            "管材目录文件未读入：mine.csv 第 3 行：公称尺寸 100 的内径 999 不等于 114.3 - 2 x (4.5) = 105.3; 6 处问题");
   EXPECT_EQ(host->FindById(IDC_PIPE_SERIES)->items.size(), 1u);
   // The nominal series still sizes, and the note then says what it does.
   host->Type(IDC_HEAD_LOSS_LIMIT, "3");

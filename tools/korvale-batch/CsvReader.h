@@ -2,8 +2,8 @@
 
 #include "base/Utf8.h"
 
-#include "base/FilledText.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "tools/korvale-batch/NameList.h"
 
-#include "base/FilledText.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 std::string NameList(const std::vector<std::string_view>& names, Joined joined) {
   if (names.empty()) return {};

@@ -1,7 +1,7 @@
 #include "tools/korvale-batch/OrderedOutput.h"
 
-#include "base/FilledText.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 #include <cstdio>
 

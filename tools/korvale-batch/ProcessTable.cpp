@@ -1,7 +1,7 @@
 #include "tools/korvale-batch/ProcessTable.h"
 
-#include "base/FilledText.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 #include "tools/korvale-batch/ChunkProcessor.h"
 #include "tools/korvale-batch/CsvReader.h"

@@ -1,7 +1,7 @@
 #include "tools/korvale-batch/SectionRow.h"
 
-#include "base/FilledText.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 #include "calc/FlowVelocityAndGradient.h"
 #include "calc/FormulaSolvers.h"

@@ -14,10 +14,10 @@
 #include "tools/korvale-batch/ProgressLine.h"
 #include "tools/korvale-batch/ShownText.h"
 
-#include "base/FilledText.h"
 #include "base/OperatingSystem.h"
 #include "base/ProgramPath.h"
 #include "base/Translation.h"
+#include "calc/MessagePattern.h"
 
 #include <charconv>
 #include <chrono>
@@ -166,7 +166,9 @@ bool NeedsCatalogue(const Options& options) {
 // Each refused catalogue file's problems, one line each.
 void ReportCatalogueProblems(const PipeCatalogue& catalogue) {
   for (const PipeCatalogue::FileProblem& problem : catalogue.problems)
-    Complain(FilledText(Translated("pipe catalogue: %s"), {CatalogueProblemLine(problem)}));
+    Complain(FilledText(Translated("pipe catalogue: %s"), {CatalogueProblemLine(problem, [](const char* english) {
+                          return Translated(std::string_view(english));
+                        })}));
 }
 
 // The series as a CSV table: name, title, material, standard, class, sizes, file.

@@ -1,4 +1,6 @@
-#include "base/FilledText.h"
+#include "calc/MessagePattern.h"
+
+#include <iterator>
 
 namespace {
 
@@ -19,9 +21,8 @@ std::size_t PlaceholderEnd(std::string_view pattern, std::size_t i, std::size_t&
   return 0;
 }
 
-}  // namespace
-
-void AppendFilledText(std::string& text, std::string_view pattern, std::initializer_list<std::string_view> values) {
+template <typename Values>
+void AppendFilled(std::string& text, std::string_view pattern, const Values& values) {
   std::size_t next = 0;  // the value a plain %s takes
   std::size_t copied = 0;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -35,16 +36,28 @@ void AppendFilledText(std::string& text, std::string_view pattern, std::initiali
     const std::size_t end = PlaceholderEnd(pattern, i, next, which);
     if (end == 0) continue;
     text.append(pattern.substr(copied, i - copied));
-    if (which < values.size()) text.append(values.begin()[which]);
+    if (which < values.size()) text.append(std::data(values)[which]);
     copied = end;
     i = end - 1;
   }
   text.append(pattern.substr(copied));
 }
 
+}  // namespace
+
+void AppendFilledText(std::string& text, std::string_view pattern, std::initializer_list<std::string_view> values) {
+  AppendFilled(text, pattern, values);
+}
+
 std::string FilledText(std::string_view pattern, std::initializer_list<std::string_view> values) {
   std::string text;
-  AppendFilledText(text, pattern, values);
+  AppendFilled(text, pattern, values);
+  return text;
+}
+
+std::string FilledText(std::string_view pattern, std::span<const std::string> values) {
+  std::string text;
+  AppendFilled(text, pattern, values);
   return text;
 }
 
