@@ -4,6 +4,7 @@
 // MAX_PATH that the tool opens.
 
 #include "BatchProcess.h"
+#include "VersionStrings.h"
 
 #include "res/Version.h"
 
@@ -47,18 +48,9 @@ std::optional<FileVersion> FixedVersion(const std::wstring& exe) {
                       HIWORD(fixed->dwProductVersionLS), LOWORD(fixed->dwProductVersionLS)}};
 }
 
-// As Explorer asks: the first translation's block, then the key.
 std::optional<std::wstring> VersionString(const std::wstring& exe, const std::wstring& key) {
-  std::vector<unsigned char> info = VersionBlock(exe);
-  void* value = nullptr;
-  UINT length = 0;
-  if (info.empty() || !VerQueryValueW(info.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4)
-    return std::nullopt;
-  const auto* translation = static_cast<const WORD*>(value);
-  wchar_t block[64];
-  swprintf(block, 64, L"\\StringFileInfo\\%04X%04X\\", translation[0], translation[1]);
-  if (!VerQueryValueW(info.data(), (block + key).c_str(), &value, &length)) return std::nullopt;
-  return std::wstring(static_cast<const wchar_t*>(value));
+  std::vector<unsigned char> block = VersionBlock(exe);
+  return VersionStringIn(block, key);
 }
 
 // A resource's bytes, the exe loaded as data; empty when it has none.

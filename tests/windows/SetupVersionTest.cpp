@@ -2,6 +2,8 @@
 // English and one in Chinese, each a resource of its own language, so that
 // the system picks the user's.
 
+#include "VersionStrings.h"
+
 #include "res/Version.h"
 
 #include <gtest/gtest.h>
@@ -30,18 +32,6 @@ std::vector<unsigned char> VersionResourceOf(LANGID language) {
   return block;
 }
 
-std::optional<std::wstring> Value(std::vector<unsigned char>& block, const std::wstring& key) {
-  void* value = nullptr;
-  UINT length = 0;
-  if (block.empty() || !VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", &value, &length) || length < 4)
-    return std::nullopt;
-  const auto* translation = static_cast<const WORD*>(value);
-  wchar_t path[64];
-  swprintf(path, 64, L"\\StringFileInfo\\%04x%04x\\", translation[0], translation[1]);
-  if (!VerQueryValueW(block.data(), (path + key).c_str(), &value, &length)) return std::nullopt;
-  return std::wstring(static_cast<const wchar_t*>(value));
-}
-
 struct Block {
   const char* name;
   LANGID language;
@@ -56,11 +46,11 @@ TEST_P(SetupVersionTest, TheBlockOfTheLanguageSpeaksIt) {
   std::vector<unsigned char> block = VersionResourceOf(GetParam().language);
   ASSERT_FALSE(block.empty()) << "no version resource of language " << std::hex << GetParam().language;
   const std::wstring version = L"" KORVALE_VERSION_STRING;
-  EXPECT_EQ(Value(block, L"ProductName"), std::wstring(L"Korvale"));
-  EXPECT_EQ(Value(block, L"FileVersion"), version);
-  EXPECT_EQ(Value(block, L"FileDescription"), L"Korvale " + version + GetParam().description);
-  EXPECT_EQ(Value(block, L"CompanyName"), std::wstring(GetParam().company));
-  EXPECT_EQ(Value(block, L"LegalCopyright"), std::wstring(GetParam().copyright));
+  EXPECT_EQ(VersionStringIn(block, L"ProductName"), std::wstring(L"Korvale"));
+  EXPECT_EQ(VersionStringIn(block, L"FileVersion"), version);
+  EXPECT_EQ(VersionStringIn(block, L"FileDescription"), L"Korvale " + version + GetParam().description);
+  EXPECT_EQ(VersionStringIn(block, L"CompanyName"), std::wstring(GetParam().company));
+  EXPECT_EQ(VersionStringIn(block, L"LegalCopyright"), std::wstring(GetParam().copyright));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SetupVersionTest,
