@@ -3,6 +3,7 @@
 #include "calc/ColebrookWhite.h"
 #include "calc/DiameterEstimate.h"
 #include "calc/FirstHoldingIndex.h"
+#include "calc/LargestDoubleWithin.h"
 #include "calc/FormulaPower.h"
 #include "calc/HazenWilliams.h"
 #include "calc/RefusedSolveInputs.h"
@@ -66,18 +67,6 @@ Solved<double> SmallestWithin(FieldKind kind, double limit, double estimate, Hea
   if (first == grid.first()) return SolveFailure::kEveryValueMeets;
   if (first > grid.last()) return SolveFailure::kNoValueMeets;
   return grid.ValueAt(first);
-}
-
-// The largest value of the double grid within the limit, for a rising head loss.
-template <typename HeadLoss>
-Solved<double> LargestWithin(double limit, double estimate, HeadLoss headLoss) {
-  const FieldDecimalGrid& grid = FieldGridOf(FieldKind::kDouble);
-  auto exceeds = [&](FieldDecimalGrid::Index i) { return !(headLoss(grid.ValueAt(i)) <= limit); };
-  const FieldDecimalGrid::Index firstExceeding =
-      FirstHoldingIndex(grid.first(), grid.last(), grid.IndexNear(estimate), exceeds);
-  if (firstExceeding == grid.first()) return SolveFailure::kNoValueMeets;
-  if (firstExceeding > grid.last()) return SolveFailure::kEveryValueMeets;
-  return grid.ValueAt(firstExceeding - 1);
 }
 
 Solved<double> HeadLossWith(const FormulaChoice& choice, double c, double L, float D, double Q) {
@@ -169,18 +158,18 @@ Solved<double> SolveMissingQuantityWith(const FormulaChoice& choice, Quantity un
   switch (unknown) {
     case Quantity::kLength: {
       auto loss = [&](double x) { return FormulaHeadLoss(f, c, x, D, Q, T); };
-      return LargestWithin(h, h / loss(1.0), loss);
+      return LargestDoubleWithin(h, h / loss(1.0), loss);
     }
     case Quantity::kFlow: {
       auto loss = [&](double x) { return FormulaHeadLoss(f, c, L, D, x, T); };
-      return LargestWithin(h, Root(h / loss(1.0), growth.flow), loss);
+      return LargestDoubleWithin(h, Root(h / loss(1.0), growth.flow), loss);
     }
     case Quantity::kManningN: {
       auto loss = [&](double x) { return FormulaHeadLoss(f, x, L, D, Q, T); };
       const double estimate = Root(h / loss(1.0), growth.coefficient);
       if (InfoOf(f).coefficient == CoefficientKind::kHazenWilliamsC)
         return SmallestWithin(FieldKind::kDouble, h, estimate, loss);
-      return LargestWithin(h, estimate, loss);
+      return LargestDoubleWithin(h, estimate, loss);
     }
     default: break;
   }

@@ -1,7 +1,7 @@
 #include "calc/SolveDoubleQuantity.h"
 
 #include "calc/ComputePressureDrop.h"
-#include "calc/FirstHoldingIndex.h"
+#include "calc/LargestDoubleWithin.h"
 #include "calc/RefusedSolveInputs.h"
 #include "form/FieldDecimalGrid.h"
 #include "numeric/DefinedArithmetic.h"
@@ -9,21 +9,6 @@
 #include <initializer_list>
 
 namespace {
-
-// The largest value v a double field can show (0, or a decimal of at most 15
-// significant digits) with headLoss(v) <= limit, while the next larger one the
-// field can show exceeds it. headLoss must not fall as v grows; `estimate` is
-// where the search starts.
-template <typename HeadLoss>
-Solved<double> LargestValueWithin(double limit, double estimate, HeadLoss headLoss) {
-  const FieldDecimalGrid& grid = FieldGridOf(FieldKind::kDouble);
-  auto exceeds = [&](FieldDecimalGrid::Index i) { return !(headLoss(grid.ValueAt(i)) <= limit); };
-  const FieldDecimalGrid::Index firstExceeding =
-      FirstHoldingIndex(grid.first(), grid.last(), grid.IndexNear(estimate), exceeds);
-  if (firstExceeding == grid.first()) return SolveFailure::kNoValueMeets;
-  if (firstExceeding > grid.last()) return SolveFailure::kEveryValueMeets;
-  return grid.ValueAt(firstExceeding - 1);
-}
 
 // How the head loss grows with an unknown held in a double field.
 enum class HeadLossGrowth {
@@ -39,7 +24,7 @@ Solved<double> SolveDoubleQuantity(std::initializer_list<double> known, double l
                                    HeadLoss headLoss) {
   if (const auto refused = RefusedSolveInputs(known, limit)) return *refused;
   const double ratio = DefinedQuotient(limit, headLoss(1.0));
-  return LargestValueWithin(limit, growth == HeadLossGrowth::kSquare ? DefinedSquareRoot(ratio) : ratio, headLoss);
+  return LargestDoubleWithin(limit, growth == HeadLossGrowth::kSquare ? DefinedSquareRoot(ratio) : ratio, headLoss);
 }
 
 }  // namespace
