@@ -3,11 +3,11 @@
 // given, each beside the texts the same sheet drew on a printer in memory, in
 // order, one a line and a form feed between pages (section.txt ...), for
 // check-sheet-pdfs to hold against what pdftotext reads back.
+#include "tests/sheet/SheetTexts.h"
 #include "tests/ui/SheetTestData.h"
 
 #include "platform/CPrintDC.h"
 #include "platform/Resources.h"
-#include "platform/memory/MemoryPrintSystem.h"
 #include "platform/qt/print/QtPrintJob.h"
 #include "res/ProgramResources.h"
 #include "ui/SheetLayout.h"
@@ -28,17 +28,9 @@ bool Write(const QDir& folder, const char* name, const CalculationSheet& sheet) 
     std::fprintf(stderr, "write-sheets: %s.pdf was not written\n", name);
     return false;
   }
-  MemoryPrintSystem memory;
-  PrintRequest range;
-  CPrintDC recorder(memory.RunPrintDialog(nullptr, range));
-  if (!PrintCalculationSheet(recorder, sheet)) return false;
   std::ofstream texts(folder.filePath(QString::fromLatin1(name) + QStringLiteral(".txt")).toStdString(),
                       std::ios::binary);
-  for (const MemoryPrintedPage& page : memory.documents.back().pages) {
-    for (const std::string& text : page.Texts()) texts << Cp936ToUtf8(text) << '\n';
-    texts << '\f' << '\n';
-  }
-  return static_cast<bool>(texts);
+  return WriteSheetTexts(sheet, texts);
 }
 
 }  // namespace

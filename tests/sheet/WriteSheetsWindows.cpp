@@ -4,12 +4,12 @@
 // (a Windows path); beside each, the texts the same sheet drew on a printer in
 // memory (section.txt ...), as write-sheets writes them on Linux. The printer
 // is made here, in the prefix the program runs in (WineFilePrinter.h).
+#include "tests/sheet/SheetTexts.h"
 #include "tests/ui/SheetTestData.h"
 
 #include "base/windows/Utf16.h"
 #include "platform/CPrintDC.h"
 #include "platform/Resources.h"
-#include "platform/memory/MemoryPrintSystem.h"
 #include "platform/win32/print/Win32PrintJob.h"
 #include "platform/win32/print/Win32PrintSystem.h"
 #include "res/ProgramResources.h"
@@ -29,16 +29,8 @@ bool Write(const std::wstring& folder, const char* name, const CalculationSheet&
     std::fprintf(stderr, "write-sheets: %s.ps was not written\n", name);
     return false;
   }
-  MemoryPrintSystem memory;
-  PrintRequest range;
-  CPrintDC recorder(memory.RunPrintDialog(nullptr, range));
-  if (!PrintCalculationSheet(recorder, sheet)) return false;
   std::ofstream texts((base + L".txt").c_str(), std::ios::binary);
-  for (const MemoryPrintedPage& page : memory.documents.back().pages) {
-    for (const std::string& text : page.Texts()) texts << Cp936ToUtf8(text) << '\n';
-    texts << '\f' << '\n';
-  }
-  return static_cast<bool>(texts);
+  return WriteSheetTexts(sheet, texts);
 }
 
 }  // namespace
